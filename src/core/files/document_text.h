@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/network.h"
+
+namespace zyp::files {
+
+// A network with the name of the tab it belongs to, as a workspace document holds it.
+struct NamedNetwork {
+    std::string name;
+    model::Network network;
+    bool operator==(const NamedNetwork&) const = default;
+};
+
+// The readable JSON text of one network (tab file and JSON export) and of all tabs (workspace
+// file): two-space indent, members in the program's order, no final line break.
+std::string writeTabDocument(const model::Network& network);
+std::string writeWorkspaceDocument(const std::vector<NamedNetwork>& tabs);
+
+// Compact serialisation used to tell whether a tab changed since it was saved. A booting device
+// counts as on, so the end of a boot never marks a tab as changed.
+std::string fingerprint(const model::Network& network);
+
+// The checks that decide what a parsed file holds.
+bool isDeviceRecord(const model::Json& value);
+bool isNetworkDocument(const model::Json& value);
+bool isWorkspaceDocument(const model::Json& value);
+
+// Reads the devices and cables of an object that passed isNetworkDocument.
+model::Network readNetwork(const model::Json& document);
+
+} // namespace zyp::files

@@ -1,0 +1,121 @@
+#include "model/device_ports.h"
+
+#include "model/address_notation.h"
+
+namespace zyp::model {
+
+namespace {
+
+constexpr std::uint32_t kWanPortBase = (203u << 24) | (0u << 16) | (113u << 8) | 1u;
+
+std::int64_t storedPortCount(const Device& device, std::int64_t fallback) {
+    const auto count = device.portCount.value_or(fallback);
+    return count >= 1 && count <= kMaxPortCount ? count : fallback;
+}
+
+template <class T>
+const std::optional<T>* entryAt(const std::optional<std::vector<std::optional<T>>>& list,
+                                std::int64_t port) {
+    if (!list || port < 0 || port >= static_cast<std::int64_t>(list->size()))
+        return nullptr;
+    return &(*list)[static_cast<std::size_t>(port)];
+}
+
+} // namespace
+
+const Device* deviceById(const Network& network, std::string_view id) {
+    for (const auto& device : network.devices) {
+        if (device.id == id)
+            return &device;
+    }
+    return nullptr;
+}
+
+bool isPoweredOn(const Device& device) { return device.powerState.value_or("on") == "on"; }
+
+bool isBooting(const Device& device) { return device.powerState == "booting"; }
+
+bool isManaged(const Device& device) { return device.managed.value_or(false); }
+
+bool originatesTraffic(const Device& device) {
+    return device.type != DeviceType::Switch && device.type != DeviceType::Wcd;
+}
+
+std::int64_t portCountOf(const Device& device) {
+    switch (device.type) {
+    case DeviceType::Pc:
+        return 1;
+    case DeviceType::Server:
+        return 2;
+    case DeviceType::Switch:
+        return storedPortCount(device, 8);
+    case DeviceType::RouterConsumer:
+        return 5;
+    case DeviceType::RouterEnterprise:
+        return 3;
+    case DeviceType::Wcd:
+        return storedPortCount(device, 1);
+    }
+    return 1;
+}
+
+std::string interfaceName(const Device& device, std::int64_t port) {
+    const bool inRange = port >= 0 && port < portCountOf(device);
+    if (inRange) {
+        const auto n = std::to_string(port);
+        switch (device.type) {
+        case DeviceType::Pc:
+            return "eth0";
+        case DeviceType::Server:
+            return port == 0 ? "eth0" : "mgmt0";
+        case DeviceType::Switch:
+            return "Fa0/" + std::to_string(port + 1);
+        case DeviceType::RouterConsumer:
+            return port == 0 ? "WAN" : "Fa0/" + n;
+        case DeviceType::RouterEnterprise:
+            return "GigabitEthernet0/" + n;
+        case DeviceType::Wcd:
+            return "ISP" + std::to_string(port + 1);
+        }
+    }
+    return "if" + std::to_string(port);
+}
+
+bool isVlanPort(const Device& device, std::int64_t port) {
+    if (device.type == DeviceType::Switch)
+        return isManaged(device) && port >= 0 && port < portCountOf(device);
+    if (device.type == DeviceType::RouterConsumer)
+        return port >= 1 && port <= 4;
+    return false;
+}
+
+std::int64_t portVlan(const Device& device, std::int64_t port) {
+    if (!isVlanPort(device, port))
+        return 1;
+    const auto* entry = entryAt(device.portVlans, port);
+    if (!entry || !*entry || **entry == 0)
+        return 1;
+    return **entry;
+}
+
+std::string portMode(const Device& device, std::int64_t port) {
+    if (!isVlanPort(device, port))
+        return "access";
+    // Only "trunk" changes behaviour; any other stored text carries traffic as an access port.
+    const auto* entry = entryAt(device.portModes, port);
+    return entry && *entry == "trunk" ? "trunk" : "access";
+}
+
+std::string wanPortAddress(std::int64_t port) {
+    return numberToAddress(static_cast<std::uint64_t>(kWanPortBase) +
+                           static_cast<std::uint64_t>(port));
+}
+
+std::string deviceIdOf(const CableEnd& end) { return end.deviceId.value_or(""); }
+
+std::int64_t portIndexOf(const CableEnd& end) {
+    const auto port = end.portIndex.value_or(-1);
+    return port >= 0 ? port : -1;
+}
+
+} // namespace zyp::model

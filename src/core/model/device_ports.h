@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/network.h"
+
+namespace zyp::model {
+
+// Reading defaults of a device's optional fields live here and nowhere else.
+
+// Port counts a file may hold beyond this are not a network anyone drew; they read as the default
+// so that nothing iterates over millions of ports.
+inline constexpr std::int64_t kMaxPortCount = 64;
+
+const Device* deviceById(const Network& network, std::string_view id);
+
+bool isPoweredOn(const Device& device);
+bool isBooting(const Device& device);
+bool isManaged(const Device& device);
+// Switches and WAN ports only pass traffic on; every other type can start a ping or a web request.
+bool originatesTraffic(const Device& device);
+
+std::int64_t portCountOf(const Device& device);
+std::string interfaceName(const Device& device, std::int64_t port);
+
+bool isVlanPort(const Device& device, std::int64_t port);
+std::int64_t portVlan(const Device& device, std::int64_t port);
+std::string portMode(const Device& device, std::int64_t port); // "access" or "trunk"
+
+// The fixed public address that port `port` of a WAN port hands out.
+std::string wanPortAddress(std::int64_t port);
+
+std::string deviceIdOf(const CableEnd& end);
+std::int64_t portIndexOf(const CableEnd& end); // -1 when the end names no port
+
+} // namespace zyp::model
