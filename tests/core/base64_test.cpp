@@ -5,7 +5,9 @@
 namespace zyp::files {
 namespace {
 
-std::vector<unsigned char> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<unsigned char> bytesOf(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 struct Encoding {
     std::string_view plain;
@@ -14,8 +16,14 @@ struct Encoding {
 
 // The RFC 4648 vectors, plus the two symbols that differ between Base64 alphabets.
 constexpr Encoding kKnownEncodings[] = {
-    {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-    {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff", "+/8="},
+    {"", ""},
+    {"f", "Zg=="},
+    {"fo", "Zm8="},
+    {"foo", "Zm9v"},
+    {"foob", "Zm9vYg=="},
+    {"fooba", "Zm9vYmE="},
+    {"foobar", "Zm9vYmFy"},
+    {"\xfb\xff", "+/8="},
 };
 
 TEST(Base64, EncodesAndDecodesKnownVectors) {
@@ -41,9 +49,15 @@ TEST(Base64, LargeInputIsOneContinuousEncoding) {
 
 TEST(Base64, DecodingToleratesWhiteSpaceAndMissingPadding) {
     const Encoding cases[] = {
-        {"foobar", "Zm9v\nYmFy"},    {"foobar", " Zm9v\r\n\tYmFy \n"}, {"fooba", "Zm9vYmE"},
-        {"f", "Zg"},                 {"fo", "Zm8"},                    {"f", "Zg=\n="},
-        {"f", "Z g = = \n"},         {"", ""},                         {"", " \n\t"},
+        {"foobar", "Zm9v\nYmFy"},
+        {"foobar", " Zm9v\r\n\tYmFy \n"},
+        {"fooba", "Zm9vYmE"},
+        {"f", "Zg"},
+        {"fo", "Zm8"},
+        {"f", "Zg=\n="},
+        {"f", "Z g = = \n"},
+        {"", ""},
+        {"", " \n\t"},
     };
     for (const auto& [plain, encoded] : cases)
         EXPECT_EQ(decodeBase64(encoded), bytesOf(plain)) << encoded;
@@ -51,22 +65,12 @@ TEST(Base64, DecodingToleratesWhiteSpaceAndMissingPadding) {
 
 TEST(Base64, DecodingRejectsAnythingElse) {
     const std::string_view cases[] = {
-        "Zm9v*mFy",       // outside the alphabet
-        "Zm9-YmFy",       // URL-safe alphabet
-        "Zm9_YmFy",       //
-        "Zm9vYmF\xC3\xA9", // non-ASCII
-        std::string_view("Zm9v\0mFy", 8),
-        "Zm9vY",          // one character over in the last group
-        "Z",              //
-        "Zg=",            // padding that does not complete the group
-        "Zg===",          //
-        "Zm9v=",          // padding after a complete group
-        "Zg==Zg==",       // padding in the middle
-        "Zm=9v",          //
-        "=Zg",            //
-        "=",              //
-        "====",           //
-    };
+        // outside the alphabet
+        "Zm9v*mFy", "Zm9-YmFy", "Zm9_YmFy", "Zm9vYmF\xC3\xA9", std::string_view("Zm9v\0mFy", 8),
+        // one character over in the last group
+        "Zm9vY", "Z",
+        // "=" that is not exactly the final padding
+        "Zg=", "Zg===", "Zm9v=", "Zg==Zg==", "Zg==Zm9v", "Zm=9v", "=Zg", "=", "===="};
     for (const auto text : cases)
         EXPECT_EQ(decodeBase64(text), std::nullopt) << text;
 }

@@ -4,6 +4,7 @@
 
 #include "files/document_text.h"
 #include "files/open_project.h"
+#include "model/device_ports.h"
 
 namespace zyp::files {
 namespace {
@@ -12,7 +13,7 @@ using model::Json;
 
 // A document as the program writes it: every member in its fixed order, with nested records,
 // a hole in a port list, non-ASCII text, escapes and both empty forms.
-constexpr const char* kWrittenNetwork = R"({
+constexpr const char* kWrittenNetwork = R"json({
   "version": 1,
   "devices": [
     {
@@ -88,7 +89,7 @@ constexpr const char* kWrittenNetwork = R"({
       ]
     }
   ]
-})";
+})json";
 
 Json parse(std::string_view text) { return Json::parse(text, nullptr, false); }
 

@@ -12,7 +12,7 @@ constexpr int kInitialHeight = 600;
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QString::fromStdString(windowTitle()));
+    setWindowTitle(QString::fromStdString(programTitle()));
     resize(kInitialWidth, kInitialHeight);
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("editorArea"));

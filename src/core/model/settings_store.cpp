@@ -1,0 +1,213 @@
+#include "model/settings_store.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+namespace zyp::model {
+
+namespace {
+
+// No genuine record nests anywhere near this deep. The JSON library copies, compares and writes
+// nested values recursively, so a deeper stored text could exhaust the stack.
+constexpr int kMaxNesting = 256;
+
+bool nestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting)
+                return true;
+        } else if (c == ']' || c == '}')
+            --depth;
+    }
+    return false;
+}
+
+// None when the text is not JSON (or nests too deep to handle safely).
+std::optional<Json> parseJson(std::string_view text) {
+    if (nestsTooDeep(text))
+        return std::nullopt;
+    Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (parsed.is_discarded())
+        return std::nullopt;
+    return parsed;
+}
+
+std::string compactText(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return content.str();
+}
+
+// The file's object of texts; empty when the file is missing or holds anything else.
+Json readTextObject(const std::filesystem::path& file) {
+    const auto content = readWholeFile(file);
+    if (!content)
+        return Json::object();
+    auto parsed = parseJson(*content);
+    if (!parsed || !parsed->is_object())
+        return Json::object();
+    return std::move(*parsed);
+}
+
+} // namespace
+
+std::optional<std::string> MemorySettingsStore::read(std::string_view key) {
+    if (m_readsFail)
+        return std::nullopt;
+    return stored(key);
+}
+
+bool MemorySettingsStore::write(std::string_view key, const std::string& text) {
+    if (m_writesFail)
+        return false;
+    try {
+        m_texts.insert_or_assign(std::string(key), text);
+    } catch (...) {
+        return false;
+    }
+    ++m_writeCount;
+    return true;
+}
+
+std::optional<std::string> MemorySettingsStore::stored(std::string_view key) const {
+    const auto it = m_texts.find(key);
+    if (it == m_texts.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void MemorySettingsStore::setStored(std::string_view key, std::string text) {
+    m_texts.insert_or_assign(std::string(key), std::move(text));
+}
+
+FileSettingsStore::FileSettingsStore(std::filesystem::path file) : m_file(std::move(file)) {}
+
+std::optional<std::string> FileSettingsStore::read(std::string_view key) {
+    try {
+        const Json texts = readTextObject(m_file);
+        const auto it = texts.find(key);
+        if (it == texts.end() || !it->is_string())
+            return std::nullopt;
+        return it->get<std::string>();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+bool FileSettingsStore::write(std::string_view key, const std::string& text) {
+    std::filesystem::path temporary = m_file;
+    temporary += ".tmp";
+    try {
+        Json texts = readTextObject(m_file);
+        texts[std::string(key)] = text;
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            if (!out)
+                return false;
+            out << texts.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+            out.close();
+            if (!out) {
+                std::error_code ignored;
+                std::filesystem::remove(temporary, ignored);
+                return false;
+            }
+        }
+        std::error_code error;
+        std::filesystem::rename(temporary, m_file, error);
+        if (error) {
+            std::filesystem::remove(temporary, error);
+            return false;
+        }
+        return true;
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return false;
+    }
+}
+
+GlobalSettings loadSettings(SettingsStore& store) {
+    try {
+        const auto text = store.read(kSettingsStoreKey);
+        if (!text)
+            return GlobalSettings();
+        const auto stored = parseJson(*text);
+        if (!stored || !stored->is_object())
+            return GlobalSettings();
+        return GlobalSettings::fromStored(*stored);
+    } catch (...) {
+        return GlobalSettings();
+    }
+}
+
+bool saveSettings(SettingsStore& store, const GlobalSettings& settings) {
+    try {
+        return store.write(kSettingsStoreKey, compactText(settings.record()));
+    } catch (...) {
+        return false;
+    }
+}
+
+GlobalSettingsProvider::GlobalSettingsProvider(SettingsStore& store)
+    : m_store(store), m_settings(loadSettings(store)) {
+    saveSettings(m_store, m_settings);
+}
+
+void GlobalSettingsProvider::updateSettings(const Json& partial) {
+    try {
+        replace(m_settings.merged(partial));
+    } catch (...) {
+        // Out of memory while copying: the settings stay as they were.
+    }
+}
+
+void GlobalSettingsProvider::resetDefaults() {
+    try {
+        replace(GlobalSettings());
+    } catch (...) {
+        // As above.
+    }
+}
+
+void GlobalSettingsProvider::setChangeCallback(ChangeCallback callback) {
+    m_onChange = std::move(callback);
+}
+
+void GlobalSettingsProvider::replace(GlobalSettings settings) {
+    m_settings = std::move(settings);
+    saveSettings(m_store, m_settings);
+    if (!m_onChange)
+        return;
+    try {
+        m_onChange(m_settings);
+    } catch (...) {
+        // A failing listener must not undo a change that is already in effect and saved.
+    }
+}
+
+} // namespace zyp::model
