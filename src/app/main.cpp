@@ -1,6 +1,6 @@
-#include <QApplication>
-
 #include "host/main_window.h"
+
+#include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <variant>
-
 #include "files/document_text.h"
 #include "files/open_project.h"
 #include "model/device_ports.h"
+
+#include <gtest/gtest.h>
+#include <variant>
 
 namespace zyp::files {
 namespace {
@@ -91,7 +90,9 @@ constexpr const char* kWrittenNetwork = R"json({
   ]
 })json";
 
-Json parse(std::string_view text) { return Json::parse(text, nullptr, false); }
+Json parse(std::string_view text) {
+    return Json::parse(text, nullptr, false);
+}
 
 model::Network openedNetwork(std::string_view text) {
     auto result = readDocumentText(text);
@@ -101,7 +102,8 @@ model::Network openedNetwork(std::string_view text) {
 }
 
 TEST(DocumentText, EmptyNetworkAndEmptyWorkspace) {
-    EXPECT_EQ(writeTabDocument({}), "{\n  \"version\": 1,\n  \"devices\": [],\n  \"cables\": []\n}");
+    EXPECT_EQ(writeTabDocument({}),
+              "{\n  \"version\": 1,\n  \"devices\": [],\n  \"cables\": []\n}");
     EXPECT_EQ(writeWorkspaceDocument({{"Netwerk 1", {}}}),
               "{\n  \"version\": 1,\n  \"tabs\": [\n    {\n      \"name\": \"Netwerk 1\",\n"
               "      \"devices\": [],\n      \"cables\": []\n    }\n  ]\n}");
@@ -182,12 +184,13 @@ TEST(DocumentText, KeepsUnknownAndWrongTypedMembers) {
     std::vector<std::string> order;
     for (const auto& [key, value] : device.items())
         order.push_back(key);
-    EXPECT_EQ(order, (std::vector<std::string>{"id", "type", "label", "x", "y", "config",
-                                               "powerState", "futureField", "portCount",
-                                               "portVlans", "managed"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"id", "type", "label", "x", "y", "config", "powerState",
+                                        "futureField", "portCount", "portVlans", "managed"}));
     EXPECT_EQ(device["futureField"], parse(R"({"a": [1, 2.5, "x"]})"));
     EXPECT_EQ(device["portCount"], "8");
-    EXPECT_EQ(device["config"].dump(), R"({"firewall":{"enabled":"yes","rules":[1]},"ipMode":7,"extra":null})");
+    EXPECT_EQ(device["config"].dump(),
+              R"({"firewall":{"enabled":"yes","rules":[1]},"ipMode":7,"extra":null})");
     EXPECT_EQ(written["cables"][0].dump(),
               R"({"to":{"deviceId":"d9","portIndex":"2"},"id":5,"from":"d1","note":true})");
 
@@ -221,15 +224,16 @@ TEST(DocumentText, FingerprintTreatsBootingAsOnAndSeesEveryOtherChange) {
 }
 
 TEST(DocumentChecks, DeviceRecords) {
-    const auto base = parse(R"({"id": "d1", "type": "PC", "label": "PC-1", "x": 1, "y": 2.5, "config": {}})");
+    const auto base =
+        parse(R"({"id": "d1", "type": "PC", "label": "PC-1", "x": 1, "y": 2.5, "config": {}})");
     EXPECT_TRUE(isDeviceRecord(base));
     struct Case {
         const char* member;
         const char* value;
     };
     const Case refused[] = {
-        {"id", "1"},        {"type", "\"LAPTOP\""}, {"type", "\"pc\""}, {"label", "null"},
-        {"x", "\"10\""},    {"y", "true"},          {"config", "[]"},   {"config", "null"},
+        {"id", "1"},     {"type", "\"LAPTOP\""}, {"type", "\"pc\""}, {"label", "null"},
+        {"x", "\"10\""}, {"y", "true"},          {"config", "[]"},   {"config", "null"},
     };
     for (const auto& c : refused) {
         auto record = base;

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "model/catalogue.h"
 #include "model/device_ports.h"
 #include "model/id_counter.h"
+
+#include <gtest/gtest.h>
 
 namespace zyp::model {
 namespace {
@@ -21,12 +21,18 @@ TEST(DevicePorts, PortCountReadsDefaultsAndRefusesAbsurdCounts) {
         std::int64_t expected;
     };
     const Case cases[] = {
-        {DeviceType::Switch, std::nullopt, 8},  {DeviceType::Switch, 24, 24},
-        {DeviceType::Wcd, std::nullopt, 1},     {DeviceType::Wcd, 5, 5},
-        {DeviceType::Pc, 7, 1},                 {DeviceType::Server, std::nullopt, 2},
-        {DeviceType::RouterConsumer, 9, 5},     {DeviceType::RouterEnterprise, std::nullopt, 3},
-        {DeviceType::Switch, 0, 8},             {DeviceType::Switch, -4, 8},
-        {DeviceType::Switch, 1'000'000'000, 8}, {DeviceType::Wcd, 100000, 1},
+        {DeviceType::Switch, std::nullopt, 8},
+        {DeviceType::Switch, 24, 24},
+        {DeviceType::Wcd, std::nullopt, 1},
+        {DeviceType::Wcd, 5, 5},
+        {DeviceType::Pc, 7, 1},
+        {DeviceType::Server, std::nullopt, 2},
+        {DeviceType::RouterConsumer, 9, 5},
+        {DeviceType::RouterEnterprise, std::nullopt, 3},
+        {DeviceType::Switch, 0, 8},
+        {DeviceType::Switch, -4, 8},
+        {DeviceType::Switch, 1'000'000'000, 8},
+        {DeviceType::Wcd, 100000, 1},
     };
     for (const auto& c : cases) {
         auto d = deviceOf(c.type);
@@ -168,9 +174,15 @@ TEST(IdCounter, IdNumbers) {
         const char* id;
         std::int64_t number;
     };
-    const Case cases[] = {{"d1", 1},      {"d0041", 41},   {"d", 0},
-                          {"D5", 0},      {"d5a", 0},      {"x12", 0},
-                          {"", 0},        {"d-3", 0},      {"d99999999999999999999999", 0},
+    const Case cases[] = {{"d1", 1},
+                          {"d0041", 41},
+                          {"d", 0},
+                          {"D5", 0},
+                          {"d5a", 0},
+                          {"x12", 0},
+                          {"", 0},
+                          {"d-3", 0},
+                          {"d99999999999999999999999", 0},
                           {"d999999999999999", 999999999999999}};
     for (const auto& c : cases)
         EXPECT_EQ(idNumber(c.id), c.number) << c.id;

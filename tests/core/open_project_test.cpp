@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <variant>
-
 #include "files/document_text.h"
 #include "files/open_project.h"
 #include "model/network_json.h"
+
+#include <gtest/gtest.h>
+#include <variant>
 
 namespace zyp::files {
 namespace {
@@ -138,7 +137,8 @@ TEST(OpenProject, IdCounterContinuesAboveLoadedIds) {
     model::IdCounter ws;
     raiseIdCounter(ws, open("w.zyp", sealed(R"({"tabs": [
         {"name": "A", "devices": [], "cables": [{"id": "d77", "from": {}, "to": {}}]},
-        {"name": "B", "devices": [)" + deviceJson("d12") + R"(], "cables": []}]})")));
+        {"name": "B", "devices": [)" + deviceJson("d12") +
+                                            R"(], "cables": []}]})")));
     EXPECT_EQ(ws.next(), "d78");
 
     // A refused file changes nothing.
@@ -176,7 +176,8 @@ TEST(OpenProject, MalformedRecordsOpenAndRoundTrip) {
         const auto second = readDocumentText(written);
         ASSERT_TRUE(std::holds_alternative<OpenedNetwork>(second)) << written;
         EXPECT_EQ(writeTabDocument(std::get<OpenedNetwork>(second).network), written);
-        EXPECT_EQ(fingerprint(std::get<OpenedNetwork>(second).network), fingerprint(opened->network));
+        EXPECT_EQ(fingerprint(std::get<OpenedNetwork>(second).network),
+                  fingerprint(opened->network));
     }
 }
 

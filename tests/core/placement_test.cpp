@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "editor/device_geometry.h"
 #include "editor/toolbox_placement.h"
 #include "model/device_ports.h"
 #include "model/placement.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace zyp::model {
 namespace {
@@ -34,9 +33,9 @@ TEST(Toolbox, CategoriesAndItems) {
     }
     EXPECT_EQ(keys, (std::vector<std::string_view>{"eindapparaten", "servers", "netwerkapparatuur",
                                                    "wan-provider", "aantekeningen-vormen"}));
-    EXPECT_EQ(items, (std::vector<std::string_view>{"pc", "server-web", "server-dns",
-                                                    "server-dhcp", "server-generic", "switch",
-                                                    "router", "enterprise-router", "wcd"}));
+    EXPECT_EQ(items, (std::vector<std::string_view>{"pc", "server-web", "server-dns", "server-dhcp",
+                                                    "server-generic", "switch", "router",
+                                                    "enterprise-router", "wcd"}));
     EXPECT_EQ(itemByKey("server-generic")->namePrefix, "Server");
     EXPECT_EQ(itemByKey("server-generic")->label, "Generieke server");
     EXPECT_EQ(itemByKey("laptop"), nullptr);

@@ -1,8 +1,8 @@
 #include "host/main_window.h"
 
-#include <QWidget>
-
 #include "app_info.h"
+
+#include <QWidget>
 
 namespace zyp::app {
 

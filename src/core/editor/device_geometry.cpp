@@ -25,17 +25,21 @@ PortPlacement switchPort(std::int64_t portCount, std::int64_t port) {
     const auto block = port / kPortsPerBlock;
     const auto slot = port % kPortsPerBlock;
     if (portCount <= kPortsPerBlock)
-        return {x0 + kSwitchColumnPitch * static_cast<double>(block) + kPortPitch * static_cast<double>(slot), 0,
-                PortSide::Bottom};
+        return {x0 + kSwitchColumnPitch * static_cast<double>(block) +
+                    kPortPitch * static_cast<double>(slot),
+                0, PortSide::Bottom};
     const auto column = block / 2;
     const bool top = block % 2 == 0;
-    return {x0 + kSwitchColumnPitch * static_cast<double>(column) + kPortPitch * static_cast<double>(slot),
+    return {x0 + kSwitchColumnPitch * static_cast<double>(column) +
+                kPortPitch * static_cast<double>(slot),
             top ? -20.0 : 20.0, top ? PortSide::Top : PortSide::Bottom};
 }
 
 } // namespace
 
-double snapCoordinate(double value) { return std::floor(value / kGridSize + 0.5) * kGridSize; }
+double snapCoordinate(double value) {
+    return std::floor(value / kGridSize + 0.5) * kGridSize;
+}
 
 double deviceWidth(model::DeviceType type, std::int64_t portCount) {
     switch (type) {
@@ -63,7 +67,8 @@ PortPlacement portPlacement(model::DeviceType type, std::int64_t portCount, std:
         return port == 0 ? fallback : PortPlacement{kPortDy, 0, PortSide::Right};
     case model::DeviceType::RouterConsumer:
         return port == 0 ? PortPlacement{-60, kPortDy, PortSide::Bottom}
-                         : PortPlacement{-20 + 20 * static_cast<double>(port - 1), kPortDy, PortSide::Bottom};
+                         : PortPlacement{-20 + 20 * static_cast<double>(port - 1), kPortDy,
+                                         PortSide::Bottom};
     case model::DeviceType::RouterEnterprise:
         return {-20 + 20 * static_cast<double>(port), kPortDy, PortSide::Bottom};
     case model::DeviceType::Wcd:

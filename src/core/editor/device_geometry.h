@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/network.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "model/network.h"
 
 namespace zyp::editor {
 

@@ -1,8 +1,8 @@
 #include "files/document_text.h"
 
-#include <cmath>
-
 #include "model/network_json.h"
+
+#include <cmath>
 
 namespace zyp::files {
 

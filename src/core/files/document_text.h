@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/network.h"
+
 #include <string>
 #include <vector>
-
-#include "model/network.h"
 
 namespace zyp::files {
 

@@ -20,14 +20,14 @@ bool endsWithExtension(std::string_view name, std::string_view extension) {
         return false;
     const auto tail = name.substr(name.size() - suffix.size());
     return std::equal(tail.begin(), tail.end(), suffix.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
     });
 }
 
 std::optional<Json> parseJson(std::string_view text) {
     bool tooDeep = false;
-    const Json::parser_callback_t limitDepth = [&tooDeep](int depth, Json::parse_event_t,
-                                                          Json&) {
+    const Json::parser_callback_t limitDepth = [&tooDeep](int depth, Json::parse_event_t, Json&) {
         if (depth > kMaxNestingDepth)
             tooDeep = true;
         return !tooDeep;
@@ -44,7 +44,9 @@ std::optional<Json> parseJson(std::string_view text) {
     }
 }
 
-OpenResult failure(std::string_view message) { return OpenFailure{std::string(message)}; }
+OpenResult failure(std::string_view message) {
+    return OpenFailure{std::string(message)};
+}
 
 } // namespace
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "files/document_text.h"
+#include "files/secure_container.h"
+#include "model/id_counter.h"
+
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
-
-#include "files/document_text.h"
-#include "files/secure_container.h"
-#include "model/id_counter.h"
 
 namespace zyp::files {
 

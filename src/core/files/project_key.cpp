@@ -1,6 +1,7 @@
 #include "files/project_key.h"
 
 #include "files/base64.h"
+#include "model/text_trim.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -18,11 +19,11 @@
 namespace zyp::files {
 
 namespace fs = std::filesystem;
+using model::trimWhiteSpace;
 
 namespace {
 
 constexpr std::size_t kKeyTextLength = 44;
-constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 // A key file holds one line; anything much longer is not a key and is not read in full.
 constexpr std::size_t kMaxKeyFileBytes = 4096;
 // Another copy of the program that just created the user key file may not have written it yet.
@@ -42,14 +43,6 @@ template <class Buffer> void wipe(Buffer& buffer) {
     if (!buffer.empty())
         OPENSSL_cleanse(buffer.data(), buffer.size());
     buffer.clear();
-}
-
-std::string_view trimWhiteSpace(std::string_view text) {
-    const auto first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(kWhiteSpace);
-    return text.substr(first, last - first + 1);
 }
 
 KeyPreparation failure(std::string problem) {

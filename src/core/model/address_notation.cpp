@@ -1,5 +1,7 @@
 #include "model/address_notation.h"
 
+#include "model/text_trim.h"
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -10,17 +12,6 @@
 namespace zyp::model {
 
 namespace {
-
-constexpr std::string_view kWhiteSpace = " \t\r\n\f\v";
-
-std::string_view trim(std::string_view text) {
-    const auto first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(kWhiteSpace);
-    return text.substr(first, last - first + 1);
-}
 
 // Keeps empty parts, so "1..2.3" has four parts and "1.2.3.4." five.
 std::vector<std::string_view> split(std::string_view text, char separator) {
@@ -134,7 +125,7 @@ std::string withLastOctet(std::string_view address, int last) {
 } // namespace
 
 bool isValidAddress(std::string_view text) {
-    const auto parts = split(trim(text), '.');
+    const auto parts = split(trimWhiteSpace(text), '.');
     if (parts.size() != 4) {
         return false;
     }
@@ -148,7 +139,7 @@ bool isValidAddress(std::string_view text) {
 
 std::uint32_t addressToNumber(std::string_view address) {
     std::uint32_t value = 0;
-    for (auto part : split(trim(address), '.')) {
+    for (auto part : split(trimWhiteSpace(address), '.')) {
         value = value * 256u + static_cast<std::uint32_t>(octetValue(part).value_or(0));
     }
     return value;
@@ -187,7 +178,8 @@ std::string maskFromPrefix(double prefix) {
 int prefixFromMask(std::string_view mask) {
     long long total = 0;
     for (auto part : split(mask, '.')) {
-        const auto value = digitsValue(trim(part), std::numeric_limits<std::uint32_t>::max());
+        const auto value =
+            digitsValue(trimWhiteSpace(part), std::numeric_limits<std::uint32_t>::max());
         if (value) {
             total += std::popcount(*value);
         }
@@ -198,15 +190,15 @@ int prefixFromMask(std::string_view mask) {
 }
 
 std::optional<Cidr> parseCidr(std::string_view text) {
-    const auto parts = split(trim(text), '/');
+    const auto parts = split(trimWhiteSpace(text), '/');
     if (parts.size() < 2) {
         return std::nullopt;
     }
-    const auto address = trim(parts[0]);
+    const auto address = trimWhiteSpace(parts[0]);
     if (!isValidAddress(address)) {
         return std::nullopt;
     }
-    const auto prefixText = trim(parts[1]);
+    const auto prefixText = trimWhiteSpace(parts[1]);
     double prefix = 0.0;
     if (!prefixText.empty()) {
         const auto value = decimalValue(prefixText);
@@ -222,7 +214,7 @@ std::optional<char> addressClass(std::string_view address) {
     if (!isValidAddress(address)) {
         return std::nullopt;
     }
-    const int first = octetValue(split(trim(address), '.').front()).value_or(0);
+    const int first = octetValue(split(trimWhiteSpace(address), '.').front()).value_or(0);
     // 127 is the device itself (loopback), not a network of any class.
     if (first == 127) {
         return std::nullopt;
@@ -254,7 +246,7 @@ std::optional<std::string> addToLastOctet(std::string_view address, long long de
     if (!isValidAddress(address)) {
         return std::nullopt;
     }
-    const auto trimmed = trim(address);
+    const auto trimmed = trimWhiteSpace(address);
     const long long last = octetValue(split(trimmed, '.').back()).value_or(0);
     // Clamp delta first so that last + delta cannot overflow.
     const long long sum = last + std::clamp(delta, -1000LL, 1000LL);
@@ -262,7 +254,7 @@ std::optional<std::string> addToLastOctet(std::string_view address, long long de
 }
 
 bool isValidPort(std::string_view text) {
-    const auto value = digitsValue(trim(text), 65535);
+    const auto value = digitsValue(trimWhiteSpace(text), 65535);
     return value && *value >= 1;
 }
 

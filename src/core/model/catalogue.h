@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/network.h"
+
 #include <array>
 #include <string_view>
-
-#include "model/network.h"
 
 namespace zyp::model {
 

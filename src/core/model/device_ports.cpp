@@ -31,11 +31,17 @@ const Device* deviceById(const Network& network, std::string_view id) {
     return nullptr;
 }
 
-bool isPoweredOn(const Device& device) { return device.powerState.value_or("on") == "on"; }
+bool isPoweredOn(const Device& device) {
+    return device.powerState.value_or("on") == "on";
+}
 
-bool isBooting(const Device& device) { return device.powerState == "booting"; }
+bool isBooting(const Device& device) {
+    return device.powerState == "booting";
+}
 
-bool isManaged(const Device& device) { return device.managed.value_or(false); }
+bool isManaged(const Device& device) {
+    return device.managed.value_or(false);
+}
 
 bool originatesTraffic(const Device& device) {
     return device.type != DeviceType::Switch && device.type != DeviceType::Wcd;
@@ -111,7 +117,9 @@ std::string wanPortAddress(std::int64_t port) {
                            static_cast<std::uint64_t>(port));
 }
 
-std::string deviceIdOf(const CableEnd& end) { return end.deviceId.value_or(""); }
+std::string deviceIdOf(const CableEnd& end) {
+    return end.deviceId.value_or("");
+}
 
 std::int64_t portIndexOf(const CableEnd& end) {
     const auto port = end.portIndex.value_or(-1);

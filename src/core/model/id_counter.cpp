@@ -12,9 +12,13 @@ constexpr std::int64_t kLargestCountedId = 999'999'999'999'999;
 
 } // namespace
 
-std::string IdCounter::next() { return "d" + std::to_string(m_next++); }
+std::string IdCounter::next() {
+    return "d" + std::to_string(m_next++);
+}
 
-void IdCounter::raiseTo(std::int64_t next) { m_next = std::max(m_next, next); }
+void IdCounter::raiseTo(std::int64_t next) {
+    m_next = std::max(m_next, next);
+}
 
 void IdCounter::raiseAbove(const Network& loaded) {
     std::int64_t largest = 0;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "model/network.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "model/network.h"
 
 namespace zyp::model {
 

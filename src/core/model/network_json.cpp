@@ -1,8 +1,8 @@
 #include "model/network_json.h"
 
-#include <array>
-
 #include "model/record_codec.h"
+
+#include <array>
 
 namespace zyp::model {
 
@@ -47,10 +47,10 @@ template <> struct ValueCodec<DeviceType> {
 };
 
 template <> struct Fields<FirewallRule> {
-    static constexpr auto list = std::make_tuple(
-        field("id", &FirewallRule::id), field("name", &FirewallRule::name),
-        field("protocol", &FirewallRule::protocol), field("port", &FirewallRule::port),
-        field("action", &FirewallRule::action));
+    static constexpr auto list =
+        std::make_tuple(field("id", &FirewallRule::id), field("name", &FirewallRule::name),
+                        field("protocol", &FirewallRule::protocol),
+                        field("port", &FirewallRule::port), field("action", &FirewallRule::action));
 };
 
 template <> struct Fields<FirewallConfig> {
@@ -78,9 +78,10 @@ template <> struct Fields<OobManagement> {
 
 template <> struct Fields<ServerRoles> {
     static constexpr auto list = std::make_tuple(
-        field("dhcpEnabled", &ServerRoles::dhcpEnabled), field("dhcpScope", &ServerRoles::dhcpScope),
-        field("webEnabled", &ServerRoles::webEnabled), field("webHtml", &ServerRoles::webHtml),
-        field("dnsEnabled", &ServerRoles::dnsEnabled), field("dnsRecords", &ServerRoles::dnsRecords),
+        field("dhcpEnabled", &ServerRoles::dhcpEnabled),
+        field("dhcpScope", &ServerRoles::dhcpScope), field("webEnabled", &ServerRoles::webEnabled),
+        field("webHtml", &ServerRoles::webHtml), field("dnsEnabled", &ServerRoles::dnsEnabled),
+        field("dnsRecords", &ServerRoles::dnsRecords),
         field("fileEnabled", &ServerRoles::fileEnabled),
         field("oobManagement", &ServerRoles::oobManagement));
 };
@@ -156,12 +157,16 @@ std::optional<Device> readDevice(const Json& object) {
     return codec::readRecord<Device>(object, false);
 }
 
-Json writeDevice(const Device& device) { return codec::writeRecord(device); }
+Json writeDevice(const Device& device) {
+    return codec::writeRecord(device);
+}
 
 std::optional<Cable> readCable(const Json& object) {
     return codec::readRecord<Cable>(object, false);
 }
 
-Json writeCable(const Cable& cable) { return codec::writeRecord(cable); }
+Json writeCable(const Cable& cable) {
+    return codec::writeRecord(cable);
+}
 
 } // namespace zyp::model

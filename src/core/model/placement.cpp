@@ -1,8 +1,8 @@
 #include "model/placement.h"
 
-#include <array>
-
 #include "model/address_notation.h"
+
+#include <array>
 
 namespace zyp::model {
 
@@ -15,7 +15,8 @@ constexpr std::array<ToolboxItem, 1> kEndDevices{{
 constexpr std::array<ToolboxItem, 4> kServers{{
     {"server-web", DeviceType::Server, "Webserver", "Webserver", ItemConfiguration::WebServer},
     {"server-dns", DeviceType::Server, "DNS-server", "DNS-server", ItemConfiguration::DnsServer},
-    {"server-dhcp", DeviceType::Server, "DHCP-server", "DHCP-server", ItemConfiguration::DhcpServer},
+    {"server-dhcp", DeviceType::Server, "DHCP-server", "DHCP-server",
+     ItemConfiguration::DhcpServer},
     {"server-generic", DeviceType::Server, "Generieke server", "Server",
      ItemConfiguration::GenericServer},
 }};
@@ -115,7 +116,9 @@ EnterpriseRouterConfig defaultEnterpriseRouter() {
 
 } // namespace
 
-std::span<const ToolboxCategory> toolboxCategories() { return kCategories; }
+std::span<const ToolboxCategory> toolboxCategories() {
+    return kCategories;
+}
 
 const ToolboxItem* itemByKey(std::string_view itemKey) {
     for (const auto& category : kCategories) {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "model/global_settings.h"
+#include "model/id_counter.h"
+#include "model/network.h"
+
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "model/global_settings.h"
-#include "model/id_counter.h"
-#include "model/network.h"
 
 namespace zyp::model {
 

@@ -8,6 +8,8 @@
 //   written back after the known members (a wrong-typed member reads as absent);
 // - members are written in the order of the field list, absent optional fields are left out.
 
+#include "model/network.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -18,8 +20,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include "model/network.h"
 
 namespace zyp::model::codec {
 
@@ -43,15 +43,20 @@ template <class T> struct IsVector<std::vector<T>> : std::true_type {};
 
 template <class T> struct ValueCodec;
 
-template <class T> std::optional<T> readValue(const Json& json) { return ValueCodec<T>::read(json); }
-template <class T> Json writeValue(const T& value) { return ValueCodec<T>::write(value); }
+template <class T> std::optional<T> readValue(const Json& json) {
+    return ValueCodec<T>::read(json);
+}
+template <class T> Json writeValue(const T& value) {
+    return ValueCodec<T>::write(value);
+}
 
 // Integers beyond 2^53 cannot come from the program itself; refusing them keeps every later
 // computation (counts, indices) far from overflow.
 inline constexpr double kLargestExactInteger = 9007199254740992.0;
 
 inline Json writeNumber(double value) {
-    if (std::isfinite(value) && std::trunc(value) == value && std::fabs(value) < kLargestExactInteger)
+    if (std::isfinite(value) && std::trunc(value) == value &&
+        std::fabs(value) < kLargestExactInteger)
         return Json(static_cast<std::int64_t>(value));
     return Json(value);
 }
@@ -173,7 +178,9 @@ template <class T> struct ValueCodec<std::vector<std::pair<std::string, T>>> {
 
 // A record type is any type with a field list.
 template <class T>
-concept FieldRecord = requires { Fields<T>::list; };
+concept FieldRecord = requires {
+    Fields<T>::list;
+};
 
 template <class Record, class Value>
 bool readField(const Json& value, Record& record, const Field<Record, Value>& f) {
@@ -208,7 +215,8 @@ void readIfNamed(std::string_view key, const Json& value, Record& record,
         ++reading.requiredRead;
 }
 
-template <class Record, class Value> constexpr std::size_t requiredCount(const Field<Record, Value>&) {
+template <class Record, class Value>
+constexpr std::size_t requiredCount(const Field<Record, Value>&) {
     return IsOptional<Value>::value ? 0 : 1;
 }
 
@@ -269,6 +277,8 @@ template <FieldRecord Record> Json writeRecord(const Record& record) {
     return out;
 }
 
-template <FieldRecord T> Json ValueCodec<T>::write(const T& v) { return writeRecord(v); }
+template <FieldRecord T> Json ValueCodec<T>::write(const T& v) {
+    return writeRecord(v);
+}
 
 } // namespace zyp::model::codec

@@ -1,21 +1,12 @@
 #include "model/vlan_notation.h"
 
+#include "model/text_trim.h"
+
 #include <string>
 
 namespace zyp::model {
 
 namespace {
-
-constexpr std::string_view kWhiteSpace = " \t\r\n\f\v";
-
-std::string_view trim(std::string_view text) {
-    const auto first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(kWhiteSpace);
-    return text.substr(first, last - first + 1);
-}
 
 std::string toLower(std::string_view text) {
     std::string result(text);
@@ -65,8 +56,8 @@ std::optional<Range> parsePiece(std::string_view piece) {
         }
         return Range{*value, *value};
     }
-    const auto first = vlanNumber(trim(piece.substr(0, dash)));
-    const auto last = vlanNumber(trim(piece.substr(dash + 1)));
+    const auto first = vlanNumber(trimWhiteSpace(piece.substr(0, dash)));
+    const auto last = vlanNumber(trimWhiteSpace(piece.substr(dash + 1)));
     if (!first || !last) {
         return std::nullopt;
     }
@@ -80,7 +71,7 @@ bool isValidVlan(long long v) {
 }
 
 std::optional<VlanList> parseVlanList(std::optional<std::string_view> text) {
-    const std::string lowered = toLower(trim(text.value_or(std::string_view{})));
+    const std::string lowered = toLower(trimWhiteSpace(text.value_or(std::string_view{})));
     if (lowered.empty() || lowered == "all" || lowered == "alle") {
         return VlanList{true, {}};
     }
@@ -90,7 +81,7 @@ std::optional<VlanList> parseVlanList(std::optional<std::string_view> text) {
     std::string_view rest = lowered;
     while (true) {
         const auto comma = rest.find(',');
-        const auto piece = trim(rest.substr(0, comma));
+        const auto piece = trimWhiteSpace(rest.substr(0, comma));
         if (!piece.empty()) {
             const auto range = parsePiece(piece);
             if (!range || !isValidVlan(range->first) || !isValidVlan(range->last) ||

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace zyp::model {
+
+inline constexpr std::string_view kAsciiWhiteSpace = " \t\r\n\f\v";
+
+// The text without ASCII white space at both ends; addresses and settings are tested this way.
+inline std::string_view trimWhiteSpace(std::string_view text) {
+    const auto first = text.find_first_not_of(kAsciiWhiteSpace);
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(kAsciiWhiteSpace);
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace zyp::model
