@@ -201,6 +201,13 @@ TEST_F(ProjectKeyTest, MissingKeyIsCreatedPrivatelyAndReusedByTheNextCopy) {
     ASSERT_TRUE(container.container.has_value());
     EXPECT_EQ(decryptProjectText(*container.container, &*second.key).plainText, "netwerk");
 
+    // The user hears once where the new key lives, and never the key itself.
+    const auto notice = keyNotice(first);
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_NE(notice->find(sources.userKeyFile.string()), std::string::npos);
+    EXPECT_EQ(notice->find(content.substr(0, 44)), std::string::npos);
+    EXPECT_FALSE(keyNotice(second).has_value());
+
     // Every new key is random.
     KeySources elsewhere;
     elsewhere.userKeyFile = root() / "elsewhere" / "project.key";
@@ -223,6 +230,7 @@ TEST_F(ProjectKeyTest, KeyThatCannotBeCreatedIsReported) {
     EXPECT_FALSE(blocked.key.has_value());
     EXPECT_FALSE(blocked.created);
     EXPECT_NE(blocked.problem.find(sources.userKeyFile.string()), std::string::npos);
+    EXPECT_EQ(keyNotice(blocked), blocked.problem);
 }
 
 TEST_F(ProjectKeyTest, ProviderPreparesOnlyOnce) {

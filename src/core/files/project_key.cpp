@@ -281,6 +281,15 @@ KeyPreparation prepareProjectKey(const KeySources& sources) {
     }
 }
 
+std::optional<std::string> keyNotice(const KeyPreparation& preparation) {
+    if (!preparation.key)
+        return preparation.problem;
+    if (preparation.created)
+        return "Er is een nieuwe projectsleutel aangemaakt in " + preparation.source.string() +
+               ". Alleen computers met dezelfde sleutel openen elkaars projectbestanden.";
+    return std::nullopt;
+}
+
 ProjectKeyProvider::ProjectKeyProvider(KeySources sources) : m_sources(std::move(sources)) {}
 
 const KeyPreparation& ProjectKeyProvider::get() {

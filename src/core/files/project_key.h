@@ -38,6 +38,10 @@ struct KeyPreparation {
 // used, and when neither exists a new random key is written to the user key file.
 KeyPreparation prepareProjectKey(const KeySources& sources);
 
+// What to tell the user once after preparing: that a new key file was made and where, or why
+// there is no key. None when an existing key was used. Never holds key material.
+std::optional<std::string> keyNotice(const KeyPreparation& preparation);
+
 // Prepares the key once per run, on the first get(), and hands out the same result after that.
 class ProjectKeyProvider {
 public:
