@@ -1,5 +1,6 @@
 #include "files/document_text.h"
 
+#include "model/json_text.h"
 #include "model/network_json.h"
 
 #include <cmath>
@@ -31,12 +32,6 @@ Json networkMembers(const model::Network& network, Json object, bool bootingAsOn
     return object;
 }
 
-// Texts that came through the JSON reader are valid UTF-8; replacing instead of throwing keeps a
-// save from failing on anything else.
-std::string dumpText(const Json& value, int indent) {
-    return value.dump(indent, ' ', false, Json::error_handler_t::replace);
-}
-
 bool isFiniteNumber(const Json& value) {
     return value.is_number() && std::isfinite(value.get<double>());
 }
@@ -46,7 +41,7 @@ bool isFiniteNumber(const Json& value) {
 std::string writeTabDocument(const model::Network& network) {
     Json document = Json::object();
     document["version"] = kDocumentVersion;
-    return dumpText(networkMembers(network, std::move(document), false), 2);
+    return model::writeJsonText(networkMembers(network, std::move(document), false), 2);
 }
 
 std::string writeWorkspaceDocument(const std::vector<NamedNetwork>& tabs) {
@@ -59,11 +54,11 @@ std::string writeWorkspaceDocument(const std::vector<NamedNetwork>& tabs) {
     Json document = Json::object();
     document["version"] = kDocumentVersion;
     document["tabs"] = std::move(tabList);
-    return dumpText(document, 2);
+    return model::writeJsonText(document, 2);
 }
 
 std::string fingerprint(const model::Network& network) {
-    return dumpText(networkMembers(network, Json::object(), true), -1);
+    return model::writeJsonText(networkMembers(network, Json::object(), true), -1);
 }
 
 bool isDeviceRecord(const Json& value) {

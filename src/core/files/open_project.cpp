@@ -1,5 +1,7 @@
 #include "files/open_project.h"
 
+#include "model/json_text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -9,10 +11,6 @@ namespace zyp::files {
 using model::Json;
 
 namespace {
-
-// Far deeper than any network document; a file nested beyond it is refused before writing or
-// comparing it could exhaust the stack.
-constexpr int kMaxNestingDepth = 512;
 
 bool endsWithExtension(std::string_view name, std::string_view extension) {
     const std::string suffix = "." + std::string(extension);
@@ -25,25 +23,6 @@ bool endsWithExtension(std::string_view name, std::string_view extension) {
     });
 }
 
-std::optional<Json> parseJson(std::string_view text) {
-    bool tooDeep = false;
-    const Json::parser_callback_t limitDepth = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxNestingDepth)
-            tooDeep = true;
-        return !tooDeep;
-    };
-    try {
-        Json parsed = Json::parse(text.begin(), text.end(), limitDepth, false);
-        if (tooDeep || parsed.is_discarded())
-            return std::nullopt;
-        return parsed;
-    } catch (...) {
-        // The reader does not throw with exceptions switched off, but nothing in a file may ever
-        // end the program.
-        return std::nullopt;
-    }
-}
-
 OpenResult failure(std::string_view message) {
     return OpenFailure{std::string(message)};
 }
@@ -51,7 +30,7 @@ OpenResult failure(std::string_view message) {
 } // namespace
 
 OpenResult readDocumentText(std::string_view jsonText) {
-    const auto parsed = parseJson(jsonText);
+    const auto parsed = model::parseJsonText(jsonText);
     if (!parsed)
         return failure(messages::kNotJson);
     if (isWorkspaceDocument(*parsed)) {

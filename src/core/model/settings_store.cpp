@@ -1,5 +1,7 @@
 #include "model/settings_store.h"
 
+#include "model/json_text.h"
+
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -8,49 +10,6 @@
 namespace zyp::model {
 
 namespace {
-
-// No genuine record nests anywhere near this deep. The JSON library copies, compares and writes
-// nested values recursively, so a deeper stored text could exhaust the stack.
-constexpr int kMaxNesting = 256;
-
-bool nestsTooDeep(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"')
-            inString = true;
-        else if (c == '[' || c == '{') {
-            if (++depth > kMaxNesting)
-                return true;
-        } else if (c == ']' || c == '}')
-            --depth;
-    }
-    return false;
-}
-
-// None when the text is not JSON (or nests too deep to handle safely).
-std::optional<Json> parseJson(std::string_view text) {
-    if (nestsTooDeep(text))
-        return std::nullopt;
-    Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (parsed.is_discarded())
-        return std::nullopt;
-    return parsed;
-}
-
-std::string compactText(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -68,7 +27,7 @@ Json readTextObject(const std::filesystem::path& file) {
     const auto content = readWholeFile(file);
     if (!content)
         return Json::object();
-    auto parsed = parseJson(*content);
+    auto parsed = parseJsonText(*content);
     if (!parsed || !parsed->is_object())
         return Json::object();
     return std::move(*parsed);
@@ -129,7 +88,7 @@ bool FileSettingsStore::write(std::string_view key, const std::string& text) {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
             if (!out)
                 return false;
-            out << texts.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+            out << writeJsonText(texts, 2) << '\n';
             out.close();
             if (!out) {
                 std::error_code ignored;
@@ -156,7 +115,7 @@ GlobalSettings loadSettings(SettingsStore& store) {
         const auto text = store.read(kSettingsStoreKey);
         if (!text)
             return GlobalSettings();
-        const auto stored = parseJson(*text);
+        const auto stored = parseJsonText(*text);
         if (!stored || !stored->is_object())
             return GlobalSettings();
         return GlobalSettings::fromStored(*stored);
@@ -167,7 +126,7 @@ GlobalSettings loadSettings(SettingsStore& store) {
 
 bool saveSettings(SettingsStore& store, const GlobalSettings& settings) {
     try {
-        return store.write(kSettingsStoreKey, compactText(settings.record()));
+        return store.write(kSettingsStoreKey, writeJsonText(settings.record(), -1));
     } catch (...) {
         return false;
     }
