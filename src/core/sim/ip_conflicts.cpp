@@ -1,0 +1,375 @@
+#include "sim/ip_conflicts.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "model/address_notation.h"
+#include "model/device_config.h"
+#include "model/device_ports.h"
+#include "model/text_trim.h"
+
+namespace zyp::sim {
+
+using model::DeviceType;
+using model::textOf;
+
+namespace {
+
+constexpr std::int64_t kEnterpriseInterfaces = 3;
+
+std::string orDash(const std::string& text) { return text.empty() ? "-" : text; }
+
+char foldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+AddressRow hostRow(const Device& device, const Assignments& assignments) {
+    const auto address = effectiveAddress(device, assignments);
+    std::string status = "Statisch";
+    if (!model::isStaticMode(device))
+        status = address ? "DHCP (toegewezen)" : "DHCP (geen adres)";
+    return {"",
+            device.id,
+            address ? address->ipAddress : "-",
+            address ? address->subnetMask : "-",
+            std::move(status)};
+}
+
+std::vector<AddressRow> consumerRouterRows(const Device& router, const Assignments& assignments) {
+    const auto* wan = routerWanAssignment(router, assignments);
+    return {
+        {"LAN", routerLanNode(router.id, 1), orDash(textOf(router.config.ipAddress)),
+         orDash(textOf(router.config.subnetMask)), "Statisch"},
+        {"WAN", routerWanNode(router.id), wan ? wan->ipAddress : "-", wan ? wan->subnetMask : "-",
+         wan ? "DHCP (toegewezen)" : "DHCP (geen adres)"},
+    };
+}
+
+std::vector<AddressRow> enterpriseRows(const Device& router) {
+    std::vector<AddressRow> rows;
+    for (std::int64_t port = 0; port < kEnterpriseInterfaces; ++port) {
+        const auto* interface = model::enterpriseInterfaceAt(router, port);
+        if (!interface || textOf(interface->ipAddress).empty())
+            continue;
+        rows.push_back({model::interfaceName(router, port), interfaceNode(router.id, port),
+                        textOf(interface->ipAddress), orDash(textOf(interface->subnetMask)),
+                        model::flagOf(interface->shutdown) ? "Statisch (shutdown)" : "Statisch"});
+    }
+    return rows;
+}
+
+// Names a domain from its node keys. Which key a walk started from must not change the name, so
+// the keys are taken in character order and the first by name wins among equals.
+class DomainNamer {
+public:
+    DomainNamer(const DeviceIndex& index, const NameLess& less) : m_index(index), m_less(less) {}
+
+    Domain name(std::vector<std::string> keys) const {
+        std::sort(keys.begin(), keys.end());
+        std::vector<ParsedNode> nodes;
+        nodes.reserve(keys.size());
+        for (const auto& key : keys)
+            nodes.push_back(parseNodeKey(key));
+        return {keys.front(), label(nodes), vlanText(nodes)};
+    }
+
+private:
+    std::string nameOf(const std::string& deviceId) const {
+        const auto* device = m_index.find(deviceId);
+        return device ? device->label : deviceId;
+    }
+
+    template <class Pred>
+    const ParsedNode* firstByName(const std::vector<ParsedNode>& nodes, Pred pred) const {
+        const ParsedNode* best = nullptr;
+        std::string bestName;
+        for (const auto& node : nodes) {
+            if (!pred(node))
+                continue;
+            auto name = nameOf(node.deviceId);
+            if (!best || m_less(name, bestName)) {
+                best = &node;
+                bestName = std::move(name);
+            }
+        }
+        return best;
+    }
+
+    static auto ofKind(NodeKind kind) {
+        return [kind](const ParsedNode& node) { return node.kind == kind; };
+    }
+
+    bool isSwitchNode(const ParsedNode& node) const {
+        if (node.kind == NodeKind::SwitchVlan)
+            return true;
+        const auto* device = m_index.find(node.deviceId);
+        return node.kind == NodeKind::Device && device && device->type == DeviceType::Switch;
+    }
+
+    std::string interfaceText(const ParsedNode& node) const {
+        const auto* device = m_index.find(node.deviceId);
+        if (device && node.number >= 0 && node.number < kEnterpriseInterfaces)
+            return model::interfaceName(*device, node.number);
+        return "poort " + std::to_string(node.number);
+    }
+
+    std::string wanLineText(const ParsedNode& node) const {
+        const auto* device = m_index.find(node.deviceId);
+        const auto name = nameOf(node.deviceId);
+        if (device && model::portCountOf(*device) == 1)
+            return "WAN (" + name + ")";
+        return "WAN (" + name + " poort " + std::to_string(node.number + 1) + ")";
+    }
+
+    std::string label(const std::vector<ParsedNode>& nodes) const {
+        if (const auto* node = firstByName(nodes, ofKind(NodeKind::RouterLan)))
+            return nameOf(node->deviceId) + " LAN";
+        if (const auto* node = firstByName(nodes, ofKind(NodeKind::EnterpriseIf)))
+            return nameOf(node->deviceId) + " " + interfaceText(*node);
+        if (const auto* node = firstByName(nodes, ofKind(NodeKind::WcdPort)))
+            return wanLineText(*node);
+        if (std::any_of(nodes.begin(), nodes.end(), ofKind(NodeKind::RouterWan)))
+            return "WAN";
+        if (const auto* node =
+                firstByName(nodes, [this](const ParsedNode& n) { return isSwitchNode(n); }))
+            return nameOf(node->deviceId);
+        if (nodes.size() == 1 && nodes.front().kind == NodeKind::ServerMgmt)
+            return nameOf(nodes.front().deviceId) + " mgmt0 (niet verbonden)";
+        if (nodes.size() == 1)
+            return "Niet verbonden";
+        return "Directe kabel";
+    }
+
+    // A router's own VLAN 1 is its plain LAN and does not make a domain a VLAN.
+    static std::string vlanText(const std::vector<ParsedNode>& nodes) {
+        std::set<std::int64_t> vlans;
+        for (const auto& node : nodes) {
+            if (node.kind == NodeKind::SwitchVlan ||
+                (node.kind == NodeKind::RouterLan && node.number != 1))
+                vlans.insert(node.number);
+        }
+        if (vlans.empty())
+            return "Default";
+        std::string text = "VLAN ";
+        for (auto it = vlans.begin(); it != vlans.end(); ++it) {
+            if (it != vlans.begin())
+                text += ", ";
+            text += std::to_string(*it);
+        }
+        return text;
+    }
+
+    const DeviceIndex& m_index;
+    const NameLess& m_less;
+};
+
+// Every domain is walked once; later nodes of the same domain take the cached result.
+class DomainCache {
+public:
+    DomainCache(const SegmentGraph& graph, const DomainNamer& namer)
+        : m_graph(graph), m_namer(namer) {}
+
+    const Domain& of(const std::string& key) {
+        const auto found = m_byNode.find(key);
+        if (found != m_byNode.end())
+            return m_domains[found->second];
+        auto keys = reachSet(key, m_graph);
+        const auto index = m_domains.size();
+        for (const auto& node : keys)
+            m_byNode.emplace(node, index);
+        m_domains.push_back(m_namer.name(std::move(keys)));
+        return m_domains.back();
+    }
+
+private:
+    const SegmentGraph& m_graph;
+    const DomainNamer& m_namer;
+    std::unordered_map<std::string, std::size_t> m_byNode;
+    std::deque<Domain> m_domains; // references handed out stay valid
+};
+
+std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        text += parts[i];
+    }
+    return text;
+}
+
+} // namespace
+
+bool plainNameLess(const std::string& a, const std::string& b) {
+    const auto folded = [](const std::string& x, const std::string& y) {
+        return std::lexicographical_compare(
+            x.begin(), x.end(), y.begin(), y.end(), [](char l, char r) {
+                return static_cast<unsigned char>(foldAscii(l)) <
+                       static_cast<unsigned char>(foldAscii(r));
+            });
+    };
+    if (folded(a, b))
+        return true;
+    if (folded(b, a))
+        return false;
+    return a < b;
+}
+
+std::vector<AddressRow> addressRows(const Device& device, const Assignments& assignments) {
+    switch (device.type) {
+    case DeviceType::Switch:
+        if (!model::isManaged(device))
+            return {};
+        return {{"", switchVlanNode(device.id, 1), orDash(textOf(device.managementIp)),
+                 "255.255.255.0", "Beheer-IP (VLAN 1)"}};
+    case DeviceType::Wcd:
+        return {};
+    case DeviceType::RouterConsumer:
+        return consumerRouterRows(device, assignments);
+    case DeviceType::RouterEnterprise:
+        return enterpriseRows(device);
+    case DeviceType::Pc:
+    case DeviceType::Server:
+        break;
+    }
+    std::vector<AddressRow> rows{hostRow(device, assignments)};
+    if (model::oobEnabled(device)) {
+        const auto* oob = model::oobOf(device);
+        rows.push_back({"mgmt0", managementNode(device.id), orDash(textOf(oob->ipAddress)),
+                        orDash(textOf(oob->subnetMask)), "OOB Beheer"});
+    }
+    return rows;
+}
+
+std::string rowKey(std::string_view deviceId, std::string_view suffix) {
+    std::string key(deviceId);
+    if (!suffix.empty()) {
+        key += '-';
+        key += suffix;
+    }
+    return key;
+}
+
+std::unordered_map<std::string, DomainMembership>
+domainsAndConflicts(const std::vector<AddressEntry>& entries, const Devices& devices,
+                    const Cables& cables, const NameLess& less) {
+    // A device that is switched off still owns its address: switching it on must not be what
+    // reveals a conflict.
+    Devices poweredOn = devices;
+    for (auto& device : poweredOn)
+        device.powerState = "on";
+    const auto graph = buildGraph(cables, poweredOn);
+    const DeviceIndex index(devices);
+    const DomainNamer namer(index, less);
+    DomainCache cache(graph, namer);
+
+    std::unordered_map<std::string, DomainMembership> result;
+    std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> filed;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries[i];
+        const auto& domain = cache.of(entry.nodeKey);
+        result[entry.key] = {domain, {}};
+        if (model::isValidAddress(entry.ipAddress))
+            filed[{domain.id, std::string(model::trimWhiteSpace(entry.ipAddress))}].push_back(i);
+    }
+    for (const auto& [where, members] : filed) {
+        if (members.size() < 2)
+            continue;
+        for (const auto member : members) {
+            std::vector<std::string> others;
+            for (const auto other : members) {
+                if (other != member)
+                    others.push_back(entries[other].key);
+            }
+            result[entries[member].key].conflictsWith = std::move(others);
+        }
+    }
+    return result;
+}
+
+std::vector<ConflictEntry> conflictEntries(const Devices& devices, const Cables& cables,
+                                           const Assignments& assignments, const NameLess& less) {
+    std::vector<AddressEntry> entries;
+    for (const auto& device : devices) {
+        for (auto& row : addressRows(device, assignments)) {
+            if (row.nodeKey)
+                entries.push_back({rowKey(device.id, row.suffix), device.id,
+                                   std::move(*row.nodeKey), std::move(row.ipAddress)});
+        }
+    }
+    const auto domains = domainsAndConflicts(entries, devices, cables, less);
+    std::vector<ConflictEntry> conflicts;
+    for (const auto& entry : entries) {
+        const auto& membership = domains.at(entry.key);
+        if (membership.conflictsWith.empty())
+            continue;
+        conflicts.push_back({entry.deviceId, entry.nodeKey,
+                             std::string(model::trimWhiteSpace(entry.ipAddress)),
+                             membership.domain});
+    }
+    return conflicts;
+}
+
+std::unordered_map<std::string, std::string>
+conflictDeviceTooltips(const std::vector<ConflictEntry>& entries) {
+    std::unordered_map<std::string, std::vector<std::string>> parts;
+    for (const auto& entry : entries)
+        parts[entry.deviceId].push_back(entry.ipAddress + " wordt ook gebruikt in " +
+                                        entry.domain.label);
+    std::unordered_map<std::string, std::string> tooltips;
+    for (const auto& [deviceId, lines] : parts)
+        tooltips.emplace(deviceId, "IP-conflict: " + joined(lines, "; "));
+    return tooltips;
+}
+
+std::unordered_set<std::string> conflictCableIds(const std::vector<ConflictEntry>& entries,
+                                                 const Devices& devices, const Cables& cables) {
+    std::unordered_map<std::string, std::unordered_set<std::string>> nodesByDevice;
+    for (const auto& entry : entries)
+        nodesByDevice[entry.deviceId].insert(entry.nodeKey);
+    std::unordered_set<std::string> ids;
+    if (nodesByDevice.empty())
+        return ids;
+    const DeviceIndex index(devices);
+    const auto vlans = vlansInUse(devices);
+    for (const auto& cable : cables) {
+        for (const auto* end : {&cable.from, &cable.to}) {
+            const auto deviceId = model::deviceIdOf(*end);
+            const auto found = nodesByDevice.find(deviceId);
+            const auto* device = index.find(deviceId);
+            if (found == nodesByDevice.end() || !device)
+                continue;
+            const auto nodes = endNodes(device, deviceId, model::portIndexOf(*end), vlans);
+            const bool carries = std::any_of(nodes.begin(), nodes.end(), [&](const EndNode& n) {
+                return found->second.contains(n.key);
+            });
+            if (carries)
+                ids.insert(cable.id);
+        }
+    }
+    return ids;
+}
+
+std::vector<std::string> conflictMessages(const std::vector<ConflictEntry>& entries) {
+    std::vector<std::string> messages;
+    std::unordered_set<std::string> seen;
+    for (const auto& entry : entries) {
+        auto message = "IP-conflict gedetecteerd achter " + entry.domain.label + " (" +
+                       entry.ipAddress + ")";
+        if (seen.insert(message).second)
+            messages.push_back(std::move(message));
+    }
+    return messages;
+}
+
+std::vector<std::string> conflictBoxLines(const std::vector<std::string>& messages) {
+    if (messages.size() <= kConflictBoxMessages)
+        return messages;
+    std::vector<std::string> lines(messages.begin(), messages.begin() + kConflictBoxMessages);
+    lines.push_back("en nog " + std::to_string(messages.size() - kConflictBoxMessages) +
+                    " andere conflicten");
+    return lines;
+}
+
+} // namespace zyp::sim

@@ -1,0 +1,199 @@
+#include "sim/network_status.h"
+
+#include <map>
+
+#include "model/address_notation.h"
+#include "model/device_config.h"
+#include "model/device_ports.h"
+
+namespace zyp::sim {
+
+using model::DeviceType;
+using model::textOf;
+
+namespace {
+
+bool hasCableAt(std::string_view deviceId, std::optional<std::int64_t> port,
+                const Cables& cables) {
+    for (const auto& cable : cables) {
+        for (const auto* end : {&cable.from, &cable.to}) {
+            if (model::deviceIdOf(*end) == deviceId &&
+                (!port || model::portIndexOf(*end) == *port))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool validPair(const std::string& address, const std::string& mask) {
+    return model::isValidAddress(address) && model::isValidAddress(mask);
+}
+
+Status enterprisePortStatus(const Device& router, std::int64_t port, const Cables& allCables) {
+    const auto* interface = model::enterpriseInterfaceAt(router, port);
+    if (!model::isPoweredOn(router) || !hasCableAt(router.id, port, allCables) || !interface ||
+        model::flagOf(interface->shutdown))
+        return Status::None;
+    if (!validPair(textOf(interface->ipAddress), textOf(interface->subnetMask)))
+        return Status::Warning;
+    return Status::Active;
+}
+
+Status managementPortStatus(const Device& server, const Cables& allCables) {
+    if (!hasCableAt(server.id, 1, allCables) || !model::oobEnabled(server))
+        return Status::None;
+    const auto* oob = model::oobOf(server);
+    if (!validPair(textOf(oob->ipAddress), textOf(oob->subnetMask)))
+        return Status::Warning;
+    return Status::Active;
+}
+
+bool isManagementEnd(const Device* device, std::int64_t port) {
+    return device && device->type == DeviceType::Server && port == 1 && model::oobEnabled(*device);
+}
+
+} // namespace
+
+NetworkStatus networkStatus(const Devices& devices, const Cables& usable) {
+    return networkStatus(devices, usable, buildGraph(usable, devices));
+}
+
+NetworkStatus networkStatus(const Devices& devices, const Cables& usable,
+                            const SegmentGraph& graph) {
+    NetworkStatus status;
+    status.assignments = assignAddresses(devices, graph);
+    const DeviceIndex index(devices);
+
+    std::unordered_map<std::string, std::optional<EffectiveAddress>> addresses;
+    for (const auto& device : devices)
+        addresses.emplace(device.id, effectiveAddress(device, status.assignments));
+
+    std::unordered_set<std::string> visited;
+    for (const auto& device : devices) {
+        if (visited.contains(device.id))
+            continue;
+        const auto segment = segmentDevices(device.id, devices, usable, graph);
+        visited.insert(segment.begin(), segment.end());
+
+        // Groups by (network number, mask as stored), in order of their first member.
+        std::vector<std::vector<const Device*>> groups;
+        std::map<std::pair<std::uint32_t, std::string>, std::size_t> groupOf;
+        for (const auto& id : segment) {
+            const auto* member = index.find(id);
+            if (!member)
+                continue;
+            const auto it = addresses.find(id);
+            if (it == addresses.end() || !it->second)
+                continue;
+            const auto& address = *it->second;
+            const auto key =
+                std::make_pair(model::networkNumber(address.ipAddress, address.subnetMask),
+                               address.subnetMask);
+            const auto [slot, added] = groupOf.emplace(key, groups.size());
+            if (added)
+                groups.emplace_back();
+            groups[slot->second].push_back(member);
+        }
+
+        for (const auto& group : groups) {
+            if (group.size() < 2)
+                continue;
+            for (const auto* member : group)
+                status.activeDeviceIds.insert(member->id);
+            const auto& hub = *group.front();
+            const auto hubStarts = startNodes(hub);
+            for (std::size_t i = 1; i < group.size(); ++i) {
+                const auto& member = *group[i];
+                const auto path = firstPath(startNodes(member), hubStarts, graph);
+                if (!path)
+                    continue;
+                for (const int cable : *path)
+                    status.activeCableIds.insert(graph.cables()[static_cast<std::size_t>(cable)].id);
+                status.activeRoutes.push_back({member.id, hub.id, hopsOf(member.id, *path, graph)});
+            }
+        }
+    }
+    return status;
+}
+
+StatusLook statusLook(Status status) {
+    switch (status) {
+    case Status::None:
+        return {"#dc2626", "Geen kabel aangesloten"};
+    case Status::Warning:
+        return {"#f59e0b", "Kabel actief, nog geen geldig IP of route"};
+    case Status::Active:
+        return {"#16a34a", "Verbonden met geldig IP-adres"};
+    }
+    return {"#dc2626", "Geen kabel aangesloten"};
+}
+
+StatusLook powerLook(const Device& device) {
+    if (model::isPoweredOn(device))
+        return {"#16a34a", "Ingeschakeld"};
+    if (model::isBooting(device))
+        return {"#f59e0b", "Opstarten…"};
+    return {"#dc2626", "Uitgeschakeld"};
+}
+
+Status deviceStatus(const Device& device, const Devices& devices, const Cables& allCables,
+                    const Cables& usable, const SegmentGraph& graph, const NetworkStatus& status) {
+    if (!hasCableAt(device.id, std::nullopt, allCables))
+        return Status::None;
+    if (device.type == DeviceType::Switch || device.type == DeviceType::Wcd) {
+        for (const auto& id : segmentDevices(device.id, devices, usable, graph)) {
+            if (id != device.id && status.activeDeviceIds.contains(id))
+                return Status::Active;
+        }
+        return Status::Warning;
+    }
+    if (device.type == DeviceType::RouterEnterprise) {
+        Status best = Status::None;
+        for (std::int64_t port = 0; port < 3; ++port) {
+            const auto s = enterprisePortStatus(device, port, allCables);
+            if (s == Status::Active)
+                return Status::Active;
+            if (s == Status::Warning)
+                best = Status::Warning;
+        }
+        return best;
+    }
+    return status.activeDeviceIds.contains(device.id) ? Status::Active : Status::Warning;
+}
+
+Status portStatus(const Device& device, std::int64_t port, const Devices& devices,
+                  const Cables& allCables, const Cables& usable, const SegmentGraph& graph,
+                  const NetworkStatus& status) {
+    if (device.type == DeviceType::RouterEnterprise)
+        return enterprisePortStatus(device, port, allCables);
+    if (device.type == DeviceType::Server && port == 1)
+        return managementPortStatus(device, allCables);
+    if (!hasCableAt(device.id, port, allCables))
+        return Status::None;
+    return deviceStatus(device, devices, allCables, usable, graph, status);
+}
+
+CableStatus cableStatus(const Cable& cable, const Devices& devices, const NetworkStatus& status,
+                        bool conflicting) {
+    if (conflicting)
+        return CableStatus::Conflict;
+    const DeviceIndex index(devices);
+    const auto* from = index.find(model::deviceIdOf(cable.from));
+    const auto* to = index.find(model::deviceIdOf(cable.to));
+    const auto fromPort = model::portIndexOf(cable.from);
+    const auto toPort = model::portIndexOf(cable.to);
+    if (isManagementEnd(from, fromPort) || isManagementEnd(to, toPort))
+        return CableStatus::Management;
+    if (status.activeCableIds.contains(cable.id))
+        return CableStatus::Active;
+    // The port of each end is cabled by this very cable.
+    const Cables self{cable};
+    for (const auto& [device, port] : {std::pair{from, fromPort}, std::pair{to, toPort}}) {
+        if (device && device->type == DeviceType::RouterEnterprise &&
+            enterprisePortStatus(*device, port, self) == Status::Active)
+            return CableStatus::Active;
+    }
+    return CableStatus::Warning;
+}
+
+} // namespace zyp::sim

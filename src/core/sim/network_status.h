@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "sim/address_assignment.h"
+
+namespace zyp::sim {
+
+struct ActiveRoute {
+    std::string fromDeviceId;
+    std::string toDeviceId;
+    std::vector<Hop> hops;
+    bool operator==(const ActiveRoute&) const = default;
+};
+
+struct NetworkStatus {
+    Assignments assignments;
+    std::unordered_set<std::string> activeDeviceIds;
+    std::unordered_set<std::string> activeCableIds;
+    std::vector<ActiveRoute> activeRoutes;
+};
+
+NetworkStatus networkStatus(const Devices& devices, const Cables& usable);
+NetworkStatus networkStatus(const Devices& devices, const Cables& usable,
+                            const SegmentGraph& graph);
+
+enum class Status { None, Warning, Active };
+enum class CableStatus { Warning, Active, Management, Conflict };
+
+struct StatusLook {
+    std::string_view color;
+    std::string_view label;
+};
+StatusLook statusLook(Status status);
+inline constexpr std::string_view kOutOfBandColor = "#2563eb";
+inline constexpr std::string_view kOutOfBandLabel = "Out-of-Band (OOB) beheernetwerk (mgmt0)";
+// Colour and tooltip of a power state ("on", "off", "booting").
+StatusLook powerLook(const Device& device);
+
+// `allCables` are all cables of the network: a port counts as cabled whether or not its cable
+// carries a signal. `usable` and `graph` are those the status was computed over.
+Status deviceStatus(const Device& device, const Devices& devices, const Cables& allCables,
+                    const Cables& usable, const SegmentGraph& graph, const NetworkStatus& status);
+Status portStatus(const Device& device, std::int64_t port, const Devices& devices,
+                  const Cables& allCables, const Cables& usable, const SegmentGraph& graph,
+                  const NetworkStatus& status);
+// `conflicting` is true when an end of the cable carries a node with a conflicting address.
+CableStatus cableStatus(const Cable& cable, const Devices& devices, const NetworkStatus& status,
+                        bool conflicting);
+
+} // namespace zyp::sim

@@ -1,0 +1,438 @@
+#include "sim/segment_graph.h"
+
+#include <algorithm>
+#include <deque>
+#include <unordered_set>
+
+#include "model/device_config.h"
+#include "model/device_ports.h"
+#include "model/vlan_notation.h"
+
+namespace zyp::sim {
+
+using model::DeviceType;
+
+namespace {
+
+constexpr std::string_view kVlan = "::vlan";
+constexpr std::string_view kLanOther = "::iflanv";
+constexpr std::string_view kLan = "::iflan";
+constexpr std::string_view kWan = "::ifwan";
+constexpr std::string_view kIf = "::if";
+constexpr std::string_view kPort = "::port";
+constexpr std::string_view kGi = "::gi";
+constexpr std::string_view kMgmt = "::mgmt";
+
+std::string withSuffix(std::string_view id, std::string_view suffix, std::string_view number = {}) {
+    std::string key(id);
+    key += suffix;
+    key += number;
+    return key;
+}
+
+std::int64_t numberAfter(std::string_view rest) {
+    std::int64_t value = 0;
+    for (const char c : rest) {
+        if (c < '0' || c > '9' || value > 1'000'000'000)
+            break;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+template <class T>
+const std::optional<T>* listEntry(const std::optional<std::vector<std::optional<T>>>& list,
+                                  std::int64_t port) {
+    if (!list || port < 0 || port >= static_cast<std::int64_t>(list->size()))
+        return nullptr;
+    return &(*list)[static_cast<std::size_t>(port)];
+}
+
+bool isTrunkEntry(const Device& device, std::int64_t port) {
+    const auto* entry = listEntry(device.portModes, port);
+    return entry && *entry == "trunk";
+}
+
+// The access VLAN of a port as the graph reads it: absent and 0 read as 1.
+std::int64_t accessVlan(const Device& device, std::int64_t port) {
+    const auto* entry = listEntry(device.portVlans, port);
+    return entry && *entry && **entry != 0 ? **entry : 1;
+}
+
+void addVlan(std::vector<std::int64_t>& vlans, std::int64_t vlan) {
+    if (std::find(vlans.begin(), vlans.end(), vlan) == vlans.end())
+        vlans.push_back(vlan);
+}
+
+bool tagsMatch(const EndNode& a, const EndNode& b) { return !a.tag || !b.tag || *a.tag == *b.tag; }
+
+const Device* find(const DeviceIndex* index, std::string_view id) {
+    return index ? index->find(id) : nullptr;
+}
+
+SegmentGraph build(const Cables& cables, const Devices* devices) {
+    SegmentGraph graph(cables);
+    const std::optional<DeviceIndex> index =
+        devices ? std::optional<DeviceIndex>(*devices) : std::nullopt;
+    const auto* lookup = index ? &*index : nullptr;
+    const auto vlans = devices ? vlansInUse(*devices) : std::vector<std::int64_t>{1};
+    for (std::size_t i = 0; i < cables.size(); ++i) {
+        const auto& cable = cables[i];
+        const auto fromId = model::deviceIdOf(cable.from);
+        const auto toId = model::deviceIdOf(cable.to);
+        const auto* from = find(lookup, fromId);
+        const auto* to = find(lookup, toId);
+        const auto fromPort = model::portIndexOf(cable.from);
+        const auto toPort = model::portIndexOf(cable.to);
+        if (endIsDead(from, fromPort) || endIsDead(to, toPort))
+            continue;
+        const auto a = endNodes(from, fromId, fromPort, vlans);
+        const auto b = endNodes(to, toId, toPort, vlans);
+        for (const auto& x : a) {
+            for (const auto& y : b) {
+                if (tagsMatch(x, y))
+                    graph.join(x.key, y.key, static_cast<int>(i));
+            }
+        }
+    }
+    return graph;
+}
+
+} // namespace
+
+std::string switchVlanNode(std::string_view id, std::int64_t vlan) {
+    return withSuffix(id, kVlan, std::to_string(vlan));
+}
+
+std::string routerLanNode(std::string_view id, std::int64_t vlan) {
+    return vlan == 1 ? withSuffix(id, kLan) : withSuffix(id, kLanOther, std::to_string(vlan));
+}
+
+std::string routerWanNode(std::string_view id) { return withSuffix(id, kWan); }
+
+std::string wcdPortNode(std::string_view id, std::int64_t port) {
+    return withSuffix(id, kPort, std::to_string(port));
+}
+
+std::string interfaceNode(std::string_view id, std::int64_t port) {
+    return withSuffix(id, kGi, std::to_string(port));
+}
+
+std::string managementNode(std::string_view id) { return withSuffix(id, kMgmt); }
+
+std::string deviceIdOfNode(std::string_view key) {
+    for (const auto marker : {kVlan, kIf, kPort, kGi, kMgmt}) {
+        const auto at = key.find(marker);
+        if (at != std::string_view::npos)
+            return std::string(key.substr(0, at));
+    }
+    return std::string(key);
+}
+
+ParsedNode parseNodeKey(std::string_view key) {
+    ParsedNode parsed;
+    parsed.deviceId = deviceIdOfNode(key);
+    const auto rest = key.substr(parsed.deviceId.size());
+    if (rest.starts_with(kVlan)) {
+        parsed.kind = NodeKind::SwitchVlan;
+        parsed.number = numberAfter(rest.substr(kVlan.size()));
+    } else if (rest.starts_with(kLanOther)) {
+        parsed.kind = NodeKind::RouterLan;
+        parsed.number = numberAfter(rest.substr(kLanOther.size()));
+    } else if (rest == kLan) {
+        parsed.kind = NodeKind::RouterLan;
+        parsed.number = 1;
+    } else if (rest == kWan) {
+        parsed.kind = NodeKind::RouterWan;
+    } else if (rest.starts_with(kPort)) {
+        parsed.kind = NodeKind::WcdPort;
+        parsed.number = numberAfter(rest.substr(kPort.size()));
+    } else if (rest.starts_with(kGi)) {
+        parsed.kind = NodeKind::EnterpriseIf;
+        parsed.number = numberAfter(rest.substr(kGi.size()));
+    } else if (rest == kMgmt) {
+        parsed.kind = NodeKind::ServerMgmt;
+    }
+    return parsed;
+}
+
+Cables usableCables(const Cables& cables, const Devices& devices, bool autoMdix) {
+    if (autoMdix)
+        return cables;
+    const DeviceIndex index(devices);
+    Cables usable;
+    for (const auto& cable : cables) {
+        const auto* from = index.find(model::deviceIdOf(cable.from));
+        const auto* to = index.find(model::deviceIdOf(cable.to));
+        if (!from || !to || from->type != to->type)
+            usable.push_back(cable);
+    }
+    return usable;
+}
+
+std::vector<std::int64_t> vlansInUse(const Devices& devices) {
+    std::vector<std::int64_t> vlans{1};
+    for (const auto& device : devices) {
+        if (device.type == DeviceType::Switch && model::isManaged(device) && device.portVlans) {
+            for (const auto& entry : *device.portVlans) {
+                if (entry && *entry != 0)
+                    addVlan(vlans, *entry);
+            }
+        }
+        if (device.type != DeviceType::RouterConsumer)
+            continue;
+        if (device.portVlans) {
+            for (std::size_t port = 1; port < device.portVlans->size(); ++port) {
+                const auto& entry = (*device.portVlans)[port];
+                if (entry && *entry != 0)
+                    addVlan(vlans, *entry);
+            }
+        }
+        if (device.portAllowedVlans) {
+            for (const auto& entry : *device.portAllowedVlans) {
+                const auto list = model::parseVlanList(entry ? std::optional<std::string_view>(*entry)
+                                                              : std::nullopt);
+                if (list && !list->all) {
+                    for (const int vlan : list->vlans)
+                        addVlan(vlans, vlan);
+                }
+            }
+        }
+    }
+    return vlans;
+}
+
+std::vector<EndNode> endNodes(const Device* device, std::string_view deviceId, std::int64_t port,
+                              const std::vector<std::int64_t>& vlans) {
+    const std::string id(deviceId);
+    if (!device)
+        return {{std::nullopt, id}};
+    switch (device->type) {
+    case DeviceType::RouterConsumer: {
+        if (port == 0)
+            return {{std::nullopt, routerWanNode(id)}};
+        if (!isTrunkEntry(*device, port))
+            return {{std::nullopt, routerLanNode(id, accessVlan(*device, port))}};
+        const auto* allowed = listEntry(device->portAllowedVlans, port);
+        const auto list = model::parseVlanList(allowed && *allowed
+                                                   ? std::optional<std::string_view>(**allowed)
+                                                   : std::nullopt);
+        std::vector<EndNode> nodes;
+        for (const auto vlan : vlans) {
+            const bool carried = !list || list->all ||
+                                 std::find(list->vlans.begin(), list->vlans.end(), vlan) !=
+                                     list->vlans.end();
+            if (carried)
+                nodes.push_back({vlan, routerLanNode(id, vlan)});
+        }
+        return nodes;
+    }
+    case DeviceType::Wcd:
+        return {{std::nullopt, wcdPortNode(id, port)}};
+    case DeviceType::RouterEnterprise: {
+        const auto* interface = model::enterpriseInterfaceAt(*device, port);
+        if (!interface || model::flagOf(interface->shutdown))
+            return {};
+        return {{std::nullopt, interfaceNode(id, port)}};
+    }
+    case DeviceType::Server:
+        if (port == 1)
+            return model::oobEnabled(*device)
+                       ? std::vector<EndNode>{{std::nullopt, managementNode(id)}}
+                       : std::vector<EndNode>{};
+        break;
+    default:
+        break;
+    }
+    if (device->type != DeviceType::Switch || !model::isManaged(*device))
+        return {{std::nullopt, id}};
+    if (isTrunkEntry(*device, port)) {
+        std::vector<EndNode> nodes;
+        for (const auto vlan : vlans)
+            nodes.push_back({vlan, switchVlanNode(id, vlan)});
+        return nodes;
+    }
+    const auto vlan = accessVlan(*device, port);
+    return {{vlan, switchVlanNode(id, vlan)}};
+}
+
+bool endIsDead(const Device* device, std::int64_t port) {
+    if (!device || model::isPoweredOn(*device))
+        return false;
+    return !(device->type == DeviceType::Server && port == 1);
+}
+
+DeviceIndex::DeviceIndex(const Devices& devices) {
+    m_byId.reserve(devices.size());
+    for (const auto& device : devices)
+        m_byId.emplace(device.id, &device); // keeps the first of equal ids
+}
+
+const Device* DeviceIndex::find(std::string_view id) const {
+    const auto it = m_byId.find(std::string(id));
+    return it == m_byId.end() ? nullptr : it->second;
+}
+
+SegmentGraph::SegmentGraph(Cables cables) : m_cables(std::move(cables)) {}
+
+int SegmentGraph::nodeOf(std::string_view key) const {
+    const auto it = m_index.find(std::string(key));
+    return it == m_index.end() ? -1 : it->second;
+}
+
+int SegmentGraph::addNode(const std::string& key) {
+    const auto [it, added] = m_index.emplace(key, static_cast<int>(m_keys.size()));
+    if (added) {
+        m_keys.push_back(key);
+        m_edges.emplace_back();
+    }
+    return it->second;
+}
+
+void SegmentGraph::join(const std::string& a, const std::string& b, int cable) {
+    const int na = addNode(a);
+    const int nb = addNode(b);
+    m_edges[static_cast<std::size_t>(na)].push_back({nb, cable});
+    m_edges[static_cast<std::size_t>(nb)].push_back({na, cable});
+}
+
+SegmentGraph buildGraph(const Cables& cables, const Devices& devices) {
+    return build(cables, &devices);
+}
+
+SegmentGraph plainGraph(const Cables& cables) { return build(cables, nullptr); }
+
+std::vector<std::string> reachSet(std::string_view key, const SegmentGraph& graph) {
+    std::vector<std::string> met{std::string(key)};
+    const int start = graph.nodeOf(key);
+    if (start < 0)
+        return met;
+    std::vector<char> seen(graph.nodeCount(), 0);
+    std::vector<int> stack{start};
+    seen[static_cast<std::size_t>(start)] = 1;
+    while (!stack.empty()) {
+        const int node = stack.back();
+        stack.pop_back();
+        for (const auto& edge : graph.edgesOf(node)) {
+            if (seen[static_cast<std::size_t>(edge.to)])
+                continue;
+            seen[static_cast<std::size_t>(edge.to)] = 1;
+            met.push_back(graph.keyOf(edge.to));
+            stack.push_back(edge.to);
+        }
+    }
+    return met;
+}
+
+std::vector<std::string> segmentDevices(std::string_view deviceId, const Devices& devices,
+                                        const Cables& cables, const SegmentGraph& graph) {
+    const DeviceIndex index(devices);
+    const auto vlans = vlansInUse(devices);
+    const auto* device = index.find(deviceId);
+    std::vector<std::string> keys;
+    for (const auto& cable : cables) {
+        for (const auto* end : {&cable.from, &cable.to}) {
+            if (model::deviceIdOf(*end) != deviceId)
+                continue;
+            for (auto& node : endNodes(device, deviceId, model::portIndexOf(*end), vlans))
+                keys.push_back(std::move(node.key));
+        }
+    }
+    if (keys.empty())
+        keys.emplace_back(deviceId);
+    std::vector<std::string> result;
+    std::unordered_set<std::string> seenDevices;
+    std::unordered_set<std::string> seenKeys;
+    for (const auto& key : keys) {
+        if (!seenKeys.insert(key).second)
+            continue;
+        for (const auto& node : reachSet(key, graph)) {
+            seenKeys.insert(node);
+            auto id = deviceIdOfNode(node);
+            if (seenDevices.insert(id).second)
+                result.push_back(std::move(id));
+        }
+    }
+    return result;
+}
+
+std::optional<CablePath> shortestPath(std::string_view from, std::string_view to,
+                                      const SegmentGraph& graph) {
+    if (from == to)
+        return CablePath{};
+    const int start = graph.nodeOf(from);
+    const int target = graph.nodeOf(to);
+    if (start < 0 || target < 0)
+        return std::nullopt;
+    // Breadth first, remembering for each node the edge it was reached by.
+    std::vector<int> parent(graph.nodeCount(), -2);
+    std::vector<int> parentCable(graph.nodeCount(), -1);
+    parent[static_cast<std::size_t>(start)] = -1;
+    std::deque<int> queue{start};
+    while (!queue.empty()) {
+        const int node = queue.front();
+        queue.pop_front();
+        for (const auto& edge : graph.edgesOf(node)) {
+            const auto next = static_cast<std::size_t>(edge.to);
+            if (parent[next] != -2)
+                continue;
+            parent[next] = node;
+            parentCable[next] = edge.cable;
+            if (edge.to == target) {
+                CablePath path;
+                for (int at = target; at != start; at = parent[static_cast<std::size_t>(at)])
+                    path.push_back(parentCable[static_cast<std::size_t>(at)]);
+                std::reverse(path.begin(), path.end());
+                return path;
+            }
+            queue.push_back(edge.to);
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> startNodes(const Device& device) {
+    if (device.type == DeviceType::RouterConsumer)
+        return {routerLanNode(device.id, 1)};
+    if (device.type == DeviceType::Wcd) {
+        std::vector<std::string> nodes;
+        for (std::int64_t port = 0; port < model::portCountOf(device); ++port)
+            nodes.push_back(wcdPortNode(device.id, port));
+        return nodes;
+    }
+    return {device.id};
+}
+
+std::optional<CablePath> firstPath(const std::vector<std::string>& starts,
+                                   const std::vector<std::string>& targets,
+                                   const SegmentGraph& graph) {
+    for (const auto& start : starts) {
+        for (const auto& target : targets) {
+            if (auto path = shortestPath(start, target, graph))
+                return path;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Hop> hopsOf(std::string_view startDeviceId, const CablePath& path,
+                        const SegmentGraph& graph) {
+    std::vector<Hop> hops;
+    std::string current(startDeviceId);
+    for (const int index : path) {
+        const auto& cable = graph.cables()[static_cast<std::size_t>(index)];
+        const auto from = model::deviceIdOf(cable.from);
+        auto next = from == current ? model::deviceIdOf(cable.to) : from;
+        hops.push_back({cable.id, current, next});
+        current = std::move(next);
+    }
+    return hops;
+}
+
+bool portCarriesNode(const Device& device, std::int64_t port, std::string_view key,
+                     const Devices& devices) {
+    const auto nodes = endNodes(&device, device.id, port, vlansInUse(devices));
+    return std::any_of(nodes.begin(), nodes.end(), [&](const EndNode& n) { return n.key == key; });
+}
+
+} // namespace zyp::sim

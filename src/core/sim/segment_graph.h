@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "model/network.h"
+
+namespace zyp::sim {
+
+using model::Cable;
+using model::Device;
+using Devices = std::vector<Device>;
+using Cables = std::vector<Cable>;
+
+// A node of the segment graph is a text key: a device id, or a device id with a suffix naming a
+// segment inside the device (a VLAN of a switch or router, a router side, a WAN line, a routed
+// interface, a management port).
+enum class NodeKind { Device, SwitchVlan, RouterLan, RouterWan, WcdPort, EnterpriseIf, ServerMgmt };
+
+struct ParsedNode {
+    NodeKind kind = NodeKind::Device;
+    std::string deviceId;
+    std::int64_t number = 0; // the VLAN or the port index, where the kind has one
+};
+
+std::string switchVlanNode(std::string_view deviceId, std::int64_t vlan);
+std::string routerLanNode(std::string_view deviceId, std::int64_t vlan);
+std::string routerWanNode(std::string_view deviceId);
+std::string wcdPortNode(std::string_view deviceId, std::int64_t port);
+std::string interfaceNode(std::string_view deviceId, std::int64_t port);
+std::string managementNode(std::string_view deviceId);
+
+std::string deviceIdOfNode(std::string_view key);
+ParsedNode parseNodeKey(std::string_view key);
+
+// The cables that carry a signal: with auto-MDIX off, a straight cable between two devices of
+// the same type carries nothing.
+Cables usableCables(const Cables& cables, const Devices& devices, bool autoMdix);
+
+// VLAN 1 first, then every VLAN a managed switch or consumer router names, in device order.
+std::vector<std::int64_t> vlansInUse(const Devices& devices);
+
+struct EndNode {
+    std::optional<std::int64_t> tag; // none: matches every tag
+    std::string key;
+};
+
+// The nodes one cable end stands for; `device` is null when the end names no existing device.
+std::vector<EndNode> endNodes(const Device* device, std::string_view deviceId, std::int64_t port,
+                              const std::vector<std::int64_t>& vlansInUse);
+bool endIsDead(const Device* device, std::int64_t port);
+
+// Looks devices up by id; the first device with an id wins, as everywhere in the engine.
+class DeviceIndex {
+public:
+    explicit DeviceIndex(const Devices& devices);
+    const Device* find(std::string_view id) const;
+
+private:
+    std::unordered_map<std::string, const Device*> m_byId;
+};
+
+struct GraphEdge {
+    int to = 0;
+    int cable = 0; // index into the graph's cables
+};
+
+// Cable paths are indices into the cable list the graph was built from.
+using CablePath = std::vector<int>;
+
+class SegmentGraph {
+public:
+    explicit SegmentGraph(Cables cables = {});
+
+    int nodeOf(std::string_view key) const; // -1 when no edge starts at the key
+    const std::string& keyOf(int node) const { return m_keys[static_cast<std::size_t>(node)]; }
+    const std::vector<GraphEdge>& edgesOf(int node) const {
+        return m_edges[static_cast<std::size_t>(node)];
+    }
+    std::size_t nodeCount() const { return m_keys.size(); }
+    const Cables& cables() const { return m_cables; }
+
+    void join(const std::string& a, const std::string& b, int cable);
+
+private:
+    int addNode(const std::string& key);
+
+    Cables m_cables;
+    std::unordered_map<std::string, int> m_index;
+    std::vector<std::string> m_keys;
+    std::vector<std::vector<GraphEdge>> m_edges;
+};
+
+SegmentGraph buildGraph(const Cables& cables, const Devices& devices);
+// Joins devices whenever a chain of cables joins them, whatever VLANs, interfaces and power say.
+SegmentGraph plainGraph(const Cables& cables);
+
+// Every node reachable from `key`, the start first, in the order a depth-first walk meets them.
+std::vector<std::string> reachSet(std::string_view key, const SegmentGraph& graph);
+
+// The devices that share a segment with any port of `deviceId`, in the order first met.
+std::vector<std::string> segmentDevices(std::string_view deviceId, const Devices& devices,
+                                        const Cables& cables, const SegmentGraph& graph);
+
+// Fewest cables from one node to another; among equals the first in edge order.
+std::optional<CablePath> shortestPath(std::string_view from, std::string_view to,
+                                      const SegmentGraph& graph);
+std::vector<std::string> startNodes(const Device& device);
+std::optional<CablePath> firstPath(const std::vector<std::string>& starts,
+                                   const std::vector<std::string>& targets,
+                                   const SegmentGraph& graph);
+
+struct Hop {
+    std::string cableId;
+    std::string fromDeviceId;
+    std::string toDeviceId;
+    bool operator==(const Hop&) const = default;
+};
+
+std::vector<Hop> hopsOf(std::string_view startDeviceId, const CablePath& path,
+                        const SegmentGraph& graph);
+
+bool portCarriesNode(const Device& device, std::int64_t port, std::string_view key,
+                     const Devices& devices);
+
+} // namespace zyp::sim
