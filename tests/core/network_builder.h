@@ -2,13 +2,13 @@
 
 // Small networks for engine tests, built from toolbox items so devices carry their real defaults.
 
-#include <string>
-#include <string_view>
-
 #include "model/placement.h"
 #include "sim/address_assignment.h"
 #include "sim/network_status.h"
 #include "sim/reachability.h"
+
+#include <string>
+#include <string_view>
 
 namespace zyp::testing {
 
@@ -41,7 +41,8 @@ public:
 
     std::string pc(std::string label, std::string ip, std::string mask = "255.255.255.0",
                    std::string gateway = "") {
-        return addStatic("pc", std::move(label), std::move(ip), std::move(mask), std::move(gateway));
+        return addStatic("pc", std::move(label), std::move(ip), std::move(mask),
+                         std::move(gateway));
     }
 
     std::string dhcpPc(std::string label) {

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <functional>
-
 #include "network_builder.h"
 #include "sim/segment_graph.h"
+
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace zyp::sim {
 namespace {
@@ -31,9 +30,9 @@ TEST_P(Segments, JoinOrSplit) {
 }
 
 void twoPcsOnSwitch(NetworkBuilder& b) {
-    const auto sw = b.add("switch", "Switch-1");                       // d1
-    const auto pc1 = b.pc("PC-1", "192.168.1.10");                     // d2
-    const auto pc2 = b.pc("PC-2", "192.168.1.20");                     // d3
+    const auto sw = b.add("switch", "Switch-1");   // d1
+    const auto pc1 = b.pc("PC-1", "192.168.1.10"); // d2
+    const auto pc2 = b.pc("PC-2", "192.168.1.20"); // d3
     b.cable(pc1, 0, sw, 0);
     b.cable(pc2, 0, sw, 1);
 }
@@ -117,8 +116,8 @@ const SegmentCase kSegmentCases[] = {
      "d1::iflanv20", "d4", false},
     {"router trunk with empty list carries all", [](NetworkBuilder& b) { routerTrunk(b, ""); },
      "d1::iflanv20", "d4", true},
-    {"router trunk with invalid list carries all",
-     [](NetworkBuilder& b) { routerTrunk(b, "10-"); }, "d1::iflanv20", "d4", true},
+    {"router trunk with invalid list carries all", [](NetworkBuilder& b) { routerTrunk(b, "10-"); },
+     "d1::iflanv20", "d4", true},
     {"wan port lines are apart",
      [](NetworkBuilder& b) {
          const auto wan = b.add("wcd", "WAN-1");

@@ -12,9 +12,13 @@ const ServerRoles* rolesOf(const Device& device) {
 
 } // namespace
 
-bool isStaticMode(const Device& device) { return device.config.ipMode == "static"; }
+bool isStaticMode(const Device& device) {
+    return device.config.ipMode == "static";
+}
 
-bool isDhcpMode(const Device& device) { return device.config.ipMode == "dhcp"; }
+bool isDhcpMode(const Device& device) {
+    return device.config.ipMode == "dhcp";
+}
 
 bool dhcpRoleEnabled(const Device& device) {
     const auto* roles = rolesOf(device);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/network.h"
+
 #include <string>
 #include <string_view>
-
-#include "model/network.h"
 
 namespace zyp::model {
 
@@ -14,7 +14,9 @@ inline const std::string& textOf(const std::optional<std::string>& value) {
     return value ? *value : empty;
 }
 
-inline bool flagOf(const std::optional<bool>& value) { return value.value_or(false); }
+inline bool flagOf(const std::optional<bool>& value) {
+    return value.value_or(false);
+}
 
 bool isStaticMode(const Device& device);
 bool isDhcpMode(const Device& device);

@@ -1,12 +1,12 @@
 #include "sim/address_assignment.h"
 
-#include <algorithm>
-#include <unordered_set>
-
 #include "model/address_notation.h"
 #include "model/device_config.h"
 #include "model/device_ports.h"
 #include "model/text_trim.h"
+
+#include <algorithm>
+#include <unordered_set>
 
 namespace zyp::sim {
 
@@ -67,7 +67,7 @@ Assignment assignmentFrom(const Device& server, const model::DhcpScope& scope, s
         mask = textOf(server.config.subnetMask);
     if (mask.empty())
         mask = "255.255.255.0";
-    return {std::move(client), server.id,         std::move(address), std::move(mask),
+    return {std::move(client),     server.id,         std::move(address), std::move(mask),
             textOf(scope.gateway), textOf(scope.dns), scope.dns2};
 }
 
@@ -119,9 +119,8 @@ Assignments assignAddresses(const Devices& devices, const SegmentGraph& graph) {
         const auto& endIp = textOf(scope.endIp);
         if (!model::isValidAddress(startIp) || !model::isValidAddress(endIp))
             continue;
-        const auto start = server.type == DeviceType::RouterConsumer
-                               ? routerLanNode(server.id, 1)
-                               : server.id;
+        const auto start =
+            server.type == DeviceType::RouterConsumer ? routerLanNode(server.id, 1) : server.id;
         const auto reach = reachOf(start, graph);
         std::uint64_t next = model::addressToNumber(startIp);
         const std::uint64_t last = model::addressToNumber(endIp);
@@ -132,8 +131,8 @@ Assignments assignAddresses(const Devices& devices, const SegmentGraph& graph) {
                 continue;
             if (auto key = clientKey(client, reach, served)) {
                 served.insert(*key);
-                assignments.push_back(assignmentFrom(server, scope, std::move(*key),
-                                                     model::numberToAddress(next)));
+                assignments.push_back(
+                    assignmentFrom(server, scope, std::move(*key), model::numberToAddress(next)));
                 ++next;
             }
         }

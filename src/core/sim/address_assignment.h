@@ -1,11 +1,11 @@
 #pragma once
 
+#include "sim/segment_graph.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "sim/segment_graph.h"
 
 namespace zyp::sim {
 

@@ -1,15 +1,15 @@
 #include "sim/ip_conflicts.h"
 
+#include "model/address_notation.h"
+#include "model/device_config.h"
+#include "model/device_ports.h"
+#include "model/text_trim.h"
+
 #include <algorithm>
 #include <deque>
 #include <map>
 #include <set>
 #include <utility>
-
-#include "model/address_notation.h"
-#include "model/device_config.h"
-#include "model/device_ports.h"
-#include "model/text_trim.h"
 
 namespace zyp::sim {
 
@@ -20,19 +20,20 @@ namespace {
 
 constexpr std::int64_t kEnterpriseInterfaces = 3;
 
-std::string orDash(const std::string& text) { return text.empty() ? "-" : text; }
+std::string orDash(const std::string& text) {
+    return text.empty() ? "-" : text;
+}
 
-char foldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char foldAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 AddressRow hostRow(const Device& device, const Assignments& assignments) {
     const auto address = effectiveAddress(device, assignments);
     std::string status = "Statisch";
     if (!model::isStaticMode(device))
         status = address ? "DHCP (toegewezen)" : "DHCP (geen adres)";
-    return {"",
-            device.id,
-            address ? address->ipAddress : "-",
-            address ? address->subnetMask : "-",
+    return {"", device.id, address ? address->ipAddress : "-", address ? address->subnetMask : "-",
             std::move(status)};
 }
 
@@ -203,11 +204,11 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
 
 bool plainNameLess(const std::string& a, const std::string& b) {
     const auto folded = [](const std::string& x, const std::string& y) {
-        return std::lexicographical_compare(
-            x.begin(), x.end(), y.begin(), y.end(), [](char l, char r) {
-                return static_cast<unsigned char>(foldAscii(l)) <
-                       static_cast<unsigned char>(foldAscii(r));
-            });
+        return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
+                                            [](char l, char r) {
+                                                return static_cast<unsigned char>(foldAscii(l)) <
+                                                       static_cast<unsigned char>(foldAscii(r));
+                                            });
     };
     if (folded(a, b))
         return true;
@@ -355,8 +356,8 @@ std::vector<std::string> conflictMessages(const std::vector<ConflictEntry>& entr
     std::vector<std::string> messages;
     std::unordered_set<std::string> seen;
     for (const auto& entry : entries) {
-        auto message = "IP-conflict gedetecteerd achter " + entry.domain.label + " (" +
-                       entry.ipAddress + ")";
+        auto message =
+            "IP-conflict gedetecteerd achter " + entry.domain.label + " (" + entry.ipAddress + ")";
         if (seen.insert(message).second)
             messages.push_back(std::move(message));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/address_assignment.h"
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -8,8 +10,6 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
-
-#include "sim/address_assignment.h"
 
 namespace zyp::sim {
 

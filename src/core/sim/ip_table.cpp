@@ -1,11 +1,11 @@
 #include "sim/ip_table.h"
 
+#include "model/device_ports.h"
+#include "model/network_json.h"
+
 #include <algorithm>
 #include <unordered_map>
 #include <utility>
-
-#include "model/device_ports.h"
-#include "model/network_json.h"
 
 namespace zyp::sim {
 
@@ -57,8 +57,9 @@ IpTable ipTable(const Devices& devices, const Cables& cables, const Assignments&
         for (auto& row : ipTableRows(device, assignments))
             rows.push_back(std::move(row));
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](const IpTableRow& a, const IpTableRow& b) { return less(a.label, b.label); });
+    std::stable_sort(rows.begin(), rows.end(), [&](const IpTableRow& a, const IpTableRow& b) {
+        return less(a.label, b.label);
+    });
 
     std::vector<AddressEntry> entries;
     std::unordered_map<std::string, std::string> labelByKey;
@@ -72,13 +73,14 @@ IpTable ipTable(const Devices& devices, const Cables& cables, const Assignments&
 
     std::size_t conflicting = 0;
     for (const auto& row : rows) {
-        IpDialogRow line{row.label,
-                         row.typeKey,
-                         row.address.ipAddress,
-                         row.address.subnetMask,
-                         "-",
-                         "-",
-                         row.address.status};
+        IpDialogRow line;
+        line.label = row.label;
+        line.typeKey = row.typeKey;
+        line.ipAddress = row.address.ipAddress;
+        line.subnetMask = row.address.subnetMask;
+        line.domain = "-";
+        line.vlan = "-";
+        line.status = row.address.status;
         const auto found = row.address.nodeKey
                                ? domains.find(rowKey(row.deviceId, row.address.suffix))
                                : domains.end();

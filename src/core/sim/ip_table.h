@@ -1,11 +1,11 @@
 #pragma once
 
+#include "sim/ip_conflicts.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "sim/ip_conflicts.h"
 
 namespace zyp::sim {
 

@@ -1,10 +1,10 @@
 #include "sim/network_status.h"
 
-#include <map>
-
 #include "model/address_notation.h"
 #include "model/device_config.h"
 #include "model/device_ports.h"
+
+#include <map>
 
 namespace zyp::sim {
 
@@ -13,12 +13,10 @@ using model::textOf;
 
 namespace {
 
-bool hasCableAt(std::string_view deviceId, std::optional<std::int64_t> port,
-                const Cables& cables) {
+bool hasCableAt(std::string_view deviceId, std::optional<std::int64_t> port, const Cables& cables) {
     for (const auto& cable : cables) {
         for (const auto* end : {&cable.from, &cable.to}) {
-            if (model::deviceIdOf(*end) == deviceId &&
-                (!port || model::portIndexOf(*end) == *port))
+            if (model::deviceIdOf(*end) == deviceId && (!port || model::portIndexOf(*end) == *port))
                 return true;
         }
     }
@@ -86,9 +84,8 @@ NetworkStatus networkStatus(const Devices& devices, const Cables& usable,
             if (it == addresses.end() || !it->second)
                 continue;
             const auto& address = *it->second;
-            const auto key =
-                std::make_pair(model::networkNumber(address.ipAddress, address.subnetMask),
-                               address.subnetMask);
+            const auto key = std::make_pair(
+                model::networkNumber(address.ipAddress, address.subnetMask), address.subnetMask);
             const auto [slot, added] = groupOf.emplace(key, groups.size());
             if (added)
                 groups.emplace_back();
@@ -108,7 +105,8 @@ NetworkStatus networkStatus(const Devices& devices, const Cables& usable,
                 if (!path)
                     continue;
                 for (const int cable : *path)
-                    status.activeCableIds.insert(graph.cables()[static_cast<std::size_t>(cable)].id);
+                    status.activeCableIds.insert(
+                        graph.cables()[static_cast<std::size_t>(cable)].id);
                 status.activeRoutes.push_back({member.id, hub.id, hopsOf(member.id, *path, graph)});
             }
         }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "sim/address_assignment.h"
+
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
-
-#include "sim/address_assignment.h"
 
 namespace zyp::sim {
 

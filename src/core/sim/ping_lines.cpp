@@ -1,8 +1,8 @@
 #include "sim/ping_lines.h"
 
-#include <random>
-
 #include "model/device_config.h"
+
+#include <random>
 
 namespace zyp::sim {
 
@@ -33,7 +33,8 @@ std::vector<std::string> failureLines(std::optional<PingReason> reason, const st
         return times(4, "Time-out bij wachten op antwoord (geblokkeerd door NAT, geen "
                         "poort-forwarding ingesteld).");
     case PingReason::NoGatewayRoute:
-        return {"Geen route naar bestemming: controleer de gateway-instelling van het LAN-apparaat."};
+        return {
+            "Geen route naar bestemming: controleer de gateway-instelling van het LAN-apparaat."};
     case PingReason::DeviceOff:
         return {"Bestemmings- of bronapparaat staat uit of is nog aan het opstarten: verwerkt geen "
                 "netwerkverkeer."};
@@ -100,8 +101,8 @@ PingPlan planPing(const NetworkView& view, const Device& source, std::string_vie
         return plan;
     }
     plan.hops = outcome->verdict.hops;
-    plan.header = header(outcome->address ? outcome->name + " [" + *outcome->address + "]"
-                                          : outcome->name);
+    plan.header =
+        header(outcome->address ? outcome->name + " [" + *outcome->address + "]" : outcome->name);
     if (!outcome->verdict.ok) {
         plan.lines = failureLines(outcome->verdict.reason, outcome->name);
         return plan;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "sim/reachability.h"
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "sim/reachability.h"
 
 namespace zyp::sim {
 

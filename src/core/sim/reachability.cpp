@@ -1,13 +1,13 @@
 #include "sim/reachability.h"
 
-#include <algorithm>
-#include <array>
-#include <charconv>
-
 #include "model/address_notation.h"
 #include "model/device_config.h"
 #include "model/device_ports.h"
 #include "model/text_trim.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace zyp::sim {
 
@@ -81,7 +81,7 @@ bool sameSubnetOf(const EffectiveAddress& sender, std::string_view other) {
 
 PingReason segmentationReason(const NetworkView& view, const Device& s, const Device& t) {
     return shortestPath(s.id, t.id, view.plain()) ? PingReason::VlanBlocked
-                                                   : PingReason::NoPhysicalPath;
+                                                  : PingReason::NoPhysicalPath;
 }
 
 std::optional<CablePath> pathTo(const NetworkView& view, const Device& from,
@@ -168,7 +168,8 @@ std::optional<EnterpriseRoute> enterpriseRouting(const NetworkView& view, const 
             const auto* interface = upInterface(router, port);
             if (!interface)
                 continue;
-            const auto path = firstPath(sourceStarts, {interfaceNode(router.id, port)}, view.graph());
+            const auto path =
+                firstPath(sourceStarts, {interfaceNode(router.id, port)}, view.graph());
             if (!path)
                 continue;
             if (auto route = routeOnwards(view, router, port, target, targetStarts, {})) {
@@ -214,8 +215,8 @@ Verdict reach(const NetworkView& view, const Device& s, const Device& t, bool re
         const auto lan = routerLanNode(router.id, 1);
         const auto wan = routerWanNode(router.id);
         const auto sourceToLan = firstPath(sourceStarts, {lan}, view.graph());
-        const auto targetToWan = sourceToLan ? firstPath(targetStarts, {wan}, view.graph())
-                                             : std::nullopt;
+        const auto targetToWan =
+            sourceToLan ? firstPath(targetStarts, {wan}, view.graph()) : std::nullopt;
         if (sourceToLan && targetToWan) {
             auto hops = hopsOf(s.id, *sourceToLan, view.graph());
             append(hops, reversedHops(view, router, *targetToWan));
@@ -258,7 +259,9 @@ Verdict reach(const NetworkView& view, const Device& s, const Device& t, bool re
     return failed(segmentationReason(view, s, t));
 }
 
-std::string trimmed(std::string_view text) { return std::string(model::trimWhiteSpace(text)); }
+std::string trimmed(std::string_view text) {
+    return std::string(model::trimWhiteSpace(text));
+}
 
 // A port typed into a forward, read as a number; none when it is not a plain decimal number.
 std::optional<std::int64_t> portNumber(std::string_view text) {
@@ -338,8 +341,7 @@ std::optional<InterfaceRef> interfaceByAddress(std::string_view address, const D
             continue;
         for (std::int64_t port = 0; port < 3; ++port) {
             const auto* interface = model::enterpriseInterfaceAt(device, port);
-            if (interface && !model::flagOf(interface->shutdown) &&
-                interface->ipAddress == wanted)
+            if (interface && !model::flagOf(interface->shutdown) && interface->ipAddress == wanted)
                 return InterfaceRef{&device, port};
         }
     }
@@ -533,8 +535,7 @@ PingOutcome pingVerdict(const NetworkView& view, const Device& source, const Dev
         verdict.reason = PingReason::FirewallBlocked;
     }
     const auto& address = view.address(target);
-    return {target.label,
-            address ? std::optional<std::string>(address->ipAddress) : std::nullopt,
+    return {target.label, address ? std::optional<std::string>(address->ipAddress) : std::nullopt,
             std::move(verdict)};
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "sim/address_assignment.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include "sim/address_assignment.h"
 
 namespace zyp::sim {
 

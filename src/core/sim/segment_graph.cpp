@@ -1,12 +1,12 @@
 #include "sim/segment_graph.h"
 
-#include <algorithm>
-#include <deque>
-#include <unordered_set>
-
 #include "model/device_config.h"
 #include "model/device_ports.h"
 #include "model/vlan_notation.h"
+
+#include <algorithm>
+#include <deque>
+#include <unordered_set>
 
 namespace zyp::sim {
 
@@ -64,7 +64,9 @@ void addVlan(std::vector<std::int64_t>& vlans, std::int64_t vlan) {
         vlans.push_back(vlan);
 }
 
-bool tagsMatch(const EndNode& a, const EndNode& b) { return !a.tag || !b.tag || *a.tag == *b.tag; }
+bool tagsMatch(const EndNode& a, const EndNode& b) {
+    return !a.tag || !b.tag || *a.tag == *b.tag;
+}
 
 const Device* find(const DeviceIndex* index, std::string_view id) {
     return index ? index->find(id) : nullptr;
@@ -108,7 +110,9 @@ std::string routerLanNode(std::string_view id, std::int64_t vlan) {
     return vlan == 1 ? withSuffix(id, kLan) : withSuffix(id, kLanOther, std::to_string(vlan));
 }
 
-std::string routerWanNode(std::string_view id) { return withSuffix(id, kWan); }
+std::string routerWanNode(std::string_view id) {
+    return withSuffix(id, kWan);
+}
 
 std::string wcdPortNode(std::string_view id, std::int64_t port) {
     return withSuffix(id, kPort, std::to_string(port));
@@ -118,7 +122,9 @@ std::string interfaceNode(std::string_view id, std::int64_t port) {
     return withSuffix(id, kGi, std::to_string(port));
 }
 
-std::string managementNode(std::string_view id) { return withSuffix(id, kMgmt); }
+std::string managementNode(std::string_view id) {
+    return withSuffix(id, kMgmt);
+}
 
 std::string deviceIdOfNode(std::string_view key) {
     for (const auto marker : {kVlan, kIf, kPort, kGi, kMgmt}) {
@@ -190,8 +196,8 @@ std::vector<std::int64_t> vlansInUse(const Devices& devices) {
         }
         if (device.portAllowedVlans) {
             for (const auto& entry : *device.portAllowedVlans) {
-                const auto list = model::parseVlanList(entry ? std::optional<std::string_view>(*entry)
-                                                              : std::nullopt);
+                const auto list = model::parseVlanList(
+                    entry ? std::optional<std::string_view>(*entry) : std::nullopt);
                 if (list && !list->all) {
                     for (const int vlan : list->vlans)
                         addVlan(vlans, vlan);
@@ -214,14 +220,13 @@ std::vector<EndNode> endNodes(const Device* device, std::string_view deviceId, s
         if (!isTrunkEntry(*device, port))
             return {{std::nullopt, routerLanNode(id, accessVlan(*device, port))}};
         const auto* allowed = listEntry(device->portAllowedVlans, port);
-        const auto list = model::parseVlanList(allowed && *allowed
-                                                   ? std::optional<std::string_view>(**allowed)
-                                                   : std::nullopt);
+        const auto list = model::parseVlanList(
+            allowed && *allowed ? std::optional<std::string_view>(**allowed) : std::nullopt);
         std::vector<EndNode> nodes;
         for (const auto vlan : vlans) {
-            const bool carried = !list || list->all ||
-                                 std::find(list->vlans.begin(), list->vlans.end(), vlan) !=
-                                     list->vlans.end();
+            const bool carried =
+                !list || list->all ||
+                std::find(list->vlans.begin(), list->vlans.end(), vlan) != list->vlans.end();
             if (carried)
                 nodes.push_back({vlan, routerLanNode(id, vlan)});
         }
@@ -300,7 +305,9 @@ SegmentGraph buildGraph(const Cables& cables, const Devices& devices) {
     return build(cables, &devices);
 }
 
-SegmentGraph plainGraph(const Cables& cables) { return build(cables, nullptr); }
+SegmentGraph plainGraph(const Cables& cables) {
+    return build(cables, nullptr);
+}
 
 std::vector<std::string> reachSet(std::string_view key, const SegmentGraph& graph) {
     std::vector<std::string> met{std::string(key)};

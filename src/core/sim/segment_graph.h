@@ -1,13 +1,13 @@
 #pragma once
 
+#include "model/network.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include "model/network.h"
 
 namespace zyp::sim {
 

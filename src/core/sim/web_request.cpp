@@ -1,12 +1,12 @@
 #include "sim/web_request.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "model/address_notation.h"
 #include "model/device_config.h"
 #include "model/device_ports.h"
 #include "model/text_trim.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace zyp::sim {
 
@@ -29,7 +29,8 @@ WebRequestResult page(PageStatus status, std::optional<std::string> pingTarget =
     return result;
 }
 
-WebRequestResult failure(std::string message, std::optional<std::string> pingTarget = std::nullopt) {
+WebRequestResult failure(std::string message,
+                         std::optional<std::string> pingTarget = std::nullopt) {
     auto result = page(PageStatus::Fail, std::move(pingTarget));
     result.page.message = std::move(message);
     return result;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "sim/reachability.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "sim/reachability.h"
 
 namespace zyp::sim {
 
@@ -26,8 +26,8 @@ std::string_view pageStatusKey(PageStatus status);
 // What the Webbrowser tab shows once a request is answered.
 struct PageState {
     PageStatus status = PageStatus::Fail;
-    std::string title;    // ok, webpage
-    std::string address;  // ok
+    std::string title;   // ok, webpage
+    std::string address; // ok
     bool isInternet = false;
     std::string message;  // fail
     std::string html;     // webpage
