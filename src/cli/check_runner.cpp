@@ -1,0 +1,417 @@
+#include "cli/check_runner.h"
+
+#include "console/router_console.h"
+#include "files/open_project.h"
+#include "model/device_ports.h"
+#include "model/global_settings.h"
+#include "model/json_text.h"
+#include "sim/ip_table.h"
+#include "sim/network_status.h"
+#include "sim/web_request.h"
+
+#include <algorithm>
+#include <cctype>
+#include <variant>
+
+namespace zyp::cli {
+
+using model::Json;
+
+const char* const kUsageText =
+    R"(Gebruik: zyp-check BESTAND OPDRACHT [ARGUMENTEN] [OPTIES]
+
+Opent een ZYP-tool-project (.zyp, met de ingestelde projectsleutel) of een JSON-document
+(.json: een netwerk zoals de JSON-export het schrijft, of een werkmap) en voert de simulatie uit.
+
+Opdrachten:
+  table                     de IP-tabel: per rij Naam, Type, IP-adres, Subnetmasker,
+                            Domein / Segment, VLAN en Status, gescheiden door een tab
+  ping BRON DOEL            de regels van het Ping-tabblad; DOEL is een adres zoals een
+                            leerling het intypt
+  browse BRON TEKST         wat het Webbrowser-tabblad toont: status, een tab en de titel,
+                            de melding of het apparaat
+  console ROUTER REGEL...   voert de regels uit op een nieuwe console van een enterprise router
+                            en toont het hele logboek
+  status                    de DHCP-toewijzingen en de actieve routes
+
+BRON en ROUTER noemen een apparaat bij id (d3) of anders bij de naam van het eerste
+apparaat met die naam (PC-1).
+
+Opties:
+  --tab NAAM          het tabblad van een werkmap (standaard het eerste)
+  --settings BESTAND  JSON met instellingen over de standaardwaarden (autoMdix,
+                      showNetworkWarnings, allowEnterpriseRouterWebGui)
+  --json              de uitkomst als JSON, voor scripts
+  --help              deze uitleg
+
+Afsluitcodes: 0 de opdracht is uitgevoerd (ook een mislukte ping), 2 verkeerd gebruik,
+3 het bestand kan niet worden geopend, 4 een genoemd apparaat bestaat niet.
+
+De projectsleutel komt uit ZYP_PROJECT_KEY, /etc/zyp-tool/project.key of
+~/.config/zyp-tool/project.key, net als in het programma.
+)";
+
+namespace {
+
+struct Request {
+    std::string file;
+    std::string command;
+    std::vector<std::string> arguments;
+    std::optional<std::string> tab;
+    std::optional<std::string> settingsFile;
+    bool json = false;
+    bool help = false;
+};
+
+struct Failure {
+    int exitCode;
+    std::string message;
+};
+
+template <class T> using Outcome = std::variant<T, Failure>;
+
+Failure usage(std::string problem) {
+    return {kUsage, std::move(problem) + "\nGebruik: zyp-check BESTAND OPDRACHT [ARGUMENTEN] "
+                                         "[--tab NAAM] [--settings BESTAND] [--json]\n"
+                                         "Meer uitleg: zyp-check --help\n"};
+}
+
+Outcome<Request> parseArguments(const std::vector<std::string>& args) {
+    Request request;
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const auto& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            request.help = true;
+        } else if (arg == "--json") {
+            request.json = true;
+        } else if (arg == "--tab" || arg == "--settings") {
+            if (i + 1 >= args.size())
+                return usage("Bij " + arg + " hoort een waarde.");
+            (arg == "--tab" ? request.tab : request.settingsFile) = args[++i];
+        } else if (arg.starts_with("--")) {
+            return usage("Onbekende optie: " + arg);
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    if (request.help)
+        return request;
+    if (positional.size() < 2)
+        return usage("Geef een bestand en een opdracht.");
+    request.file = positional[0];
+    request.command = positional[1];
+    request.arguments.assign(positional.begin() + 2, positional.end());
+    struct Arity {
+        const char* command;
+        std::size_t least;
+        std::size_t most;
+    };
+    constexpr Arity arities[] = {{"table", 0, 0},
+                                 {"status", 0, 0},
+                                 {"ping", 2, 2},
+                                 {"browse", 2, 2},
+                                 {"console", 1, SIZE_MAX}};
+    for (const auto& arity : arities) {
+        if (request.command != arity.command)
+            continue;
+        const auto count = request.arguments.size();
+        if (count < arity.least || count > arity.most)
+            return usage("Verkeerd aantal argumenten voor " + request.command + ".");
+        return request;
+    }
+    return usage("Onbekende opdracht: " + request.command);
+}
+
+bool hasExtension(const std::string& name, std::string_view extension) {
+    if (name.size() < extension.size())
+        return false;
+    return std::equal(extension.rbegin(), extension.rend(), name.rbegin(), [](char a, char b) {
+        return a == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+Outcome<model::Network> openNetwork(const Request& request, const CheckEnvironment& environment) {
+    const auto text = environment.readFile(request.file);
+    if (!text)
+        return Failure{kCannotOpen, "Kon het bestand niet lezen: " + request.file};
+    // A JSON export is the same document without the container around it.
+    const auto opened = hasExtension(request.file, ".json")
+                            ? files::readDocumentText(*text)
+                            : files::openProjectText(request.file, *text, environment.projectKey());
+    if (const auto* failure = std::get_if<files::OpenFailure>(&opened))
+        return Failure{kCannotOpen, failure->message};
+    if (const auto* network = std::get_if<files::OpenedNetwork>(&opened)) {
+        if (request.tab)
+            return Failure{kUsage, "Dit bestand bevat één netwerk, geen werkmap met tabbladen."};
+        return network->network;
+    }
+    const auto& tabs = std::get<files::OpenedWorkspace>(opened).tabs;
+    if (!request.tab)
+        return tabs.front().network;
+    for (const auto& tab : tabs) {
+        if (tab.name == *request.tab)
+            return tab.network;
+    }
+    return Failure{kNoSuchDevice, "Geen tabblad met de naam: " + *request.tab};
+}
+
+Outcome<model::GlobalSettings> settingsFor(const Request& request,
+                                           const CheckEnvironment& environment) {
+    if (!request.settingsFile)
+        return model::GlobalSettings{};
+    const auto text = environment.readFile(*request.settingsFile);
+    const auto parsed = text ? model::parseJsonText(*text) : std::nullopt;
+    if (!parsed || !parsed->is_object())
+        return Failure{kCannotOpen, "Kon het instellingenbestand niet lezen: het moet een "
+                                    "JSON-object zijn: " +
+                                        *request.settingsFile};
+    return model::GlobalSettings::fromStored(*parsed);
+}
+
+const model::Device* findDevice(const model::Network& network, const std::string& name) {
+    if (const auto* byId = model::deviceById(network, name))
+        return byId;
+    for (const auto& device : network.devices) {
+        if (device.label == name)
+            return &device;
+    }
+    return nullptr;
+}
+
+Failure noDevice(const std::string& name) {
+    return {kNoSuchDevice, "Geen apparaat met id of naam: " + name};
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines)
+        out += line + "\n";
+    return out;
+}
+
+std::string jsonOut(const Json& value) {
+    return model::writeJsonText(value, 2) + "\n";
+}
+
+// The engine's view of one network with the given settings.
+struct Evaluation {
+    Evaluation(const model::Network& network, const model::GlobalSettings& settings)
+        : devices(network.devices),
+          usable(sim::usableCables(network.cables, network.devices, settings.autoMdix())),
+          status(sim::networkStatus(devices, usable)), view(devices, usable, status.assignments) {}
+    sim::Devices devices;
+    sim::Cables usable;
+    sim::NetworkStatus status;
+    sim::NetworkView view;
+};
+
+CheckResult table(const model::Network& network, const model::GlobalSettings& settings, bool json) {
+    const auto status = sim::networkStatus(
+        network.devices, sim::usableCables(network.cables, network.devices, settings.autoMdix()));
+    const auto table = sim::ipTable(network.devices, network.cables, status.assignments,
+                                    settings.showNetworkWarnings());
+    if (json) {
+        Json rows = Json::array();
+        for (const auto& row : table.rows) {
+            rows.push_back({{"naam", row.label},
+                            {"type", row.typeKey},
+                            {"ipAdres", row.ipAddress},
+                            {"subnetmasker", row.subnetMask},
+                            {"domein", row.domain},
+                            {"vlan", row.vlan},
+                            {"status", row.status},
+                            {"conflict", row.conflict}});
+        }
+        Json out = {{"rows", rows}, {"summary", table.summary}};
+        if (!table.emptyText.empty())
+            out["empty"] = table.emptyText;
+        return {kRan, jsonOut(out), ""};
+    }
+    if (!table.emptyText.empty())
+        return {kRan, table.emptyText + "\n", ""};
+    std::string out;
+    for (std::size_t i = 0; i < sim::kIpTableColumns.size(); ++i)
+        out += std::string(i ? "\t" : "") + std::string(sim::kIpTableColumns[i]);
+    out += "\n";
+    for (const auto& row : table.rows) {
+        for (const auto* cell : {&row.label, &row.typeKey, &row.ipAddress, &row.subnetMask,
+                                 &row.domain, &row.vlan, &row.status})
+            out += (cell == &row.label ? "" : "\t") + *cell;
+        out += "\n";
+    }
+    if (!table.summary.empty())
+        out += "\n" + table.summary + "\n";
+    return {kRan, out, ""};
+}
+
+Json hopsJson(const std::optional<std::vector<sim::Hop>>& hops) {
+    if (!hops)
+        return nullptr;
+    Json out = Json::array();
+    for (const auto& hop : *hops)
+        out.push_back({{"cable", hop.cableId}, {"from", hop.fromDeviceId}, {"to", hop.toDeviceId}});
+    return out;
+}
+
+Outcome<CheckResult> ping(const model::Network& network, const model::GlobalSettings& settings,
+                          const Request& request, const CheckEnvironment& environment) {
+    const auto* source = findDevice(network, request.arguments[0]);
+    if (!source)
+        return noDevice(request.arguments[0]);
+    const Evaluation evaluation(network, settings);
+    const auto plan = sim::planPing(evaluation.view, *evaluation.view.device(source->id),
+                                    request.arguments[1], environment.replyTime);
+    std::vector<std::string> lines{plan.header};
+    lines.insert(lines.end(), plan.lines.begin(), plan.lines.end());
+    if (request.json)
+        return CheckResult{kRan,
+                           jsonOut({{"lines", lines},
+                                    {"succeeded", sim::pingSucceeded(plan.lines)},
+                                    {"hops", hopsJson(plan.hops)}}),
+                           ""};
+    return CheckResult{kRan, joinLines(lines), ""};
+}
+
+Outcome<CheckResult> browse(const model::Network& network, const model::GlobalSettings& settings,
+                            const Request& request) {
+    const auto* source = findDevice(network, request.arguments[0]);
+    if (!source)
+        return noDevice(request.arguments[0]);
+    const Evaluation evaluation(network, settings);
+    const auto result =
+        sim::evaluateWebRequest(evaluation.view, *evaluation.view.device(source->id),
+                                request.arguments[1], settings.allowEnterpriseRouterWebGui());
+    if (!result)
+        return usage("Typ een adres, een naam of internet.");
+    const auto& page = result->page;
+    std::string detail;
+    switch (page.status) {
+    case sim::PageStatus::Ok:
+    case sim::PageStatus::Webpage:
+        detail = page.title;
+        break;
+    case sim::PageStatus::Fail:
+        detail = page.message;
+        break;
+    default:
+        const auto* device = evaluation.view.device(page.deviceId);
+        detail = device ? device->label : page.deviceId;
+        break;
+    }
+    const std::string state(sim::pageStatusKey(page.status));
+    if (request.json) {
+        Json out = {{"status", state}, {"text", detail}};
+        if (page.status == sim::PageStatus::Webpage)
+            out["html"] = page.html;
+        if (!page.deviceId.empty())
+            out["deviceId"] = page.deviceId;
+        out["pingTarget"] = result->pingTargetId ? Json(*result->pingTargetId) : Json(nullptr);
+        return CheckResult{kRan, jsonOut(out), ""};
+    }
+    return CheckResult{kRan, state + "\t" + detail + "\n", ""};
+}
+
+Outcome<CheckResult> console(const model::Network& network, const Request& request) {
+    const auto* router = findDevice(network, request.arguments[0]);
+    if (!router)
+        return noDevice(request.arguments[0]);
+    if (router->type != model::DeviceType::RouterEnterprise)
+        return Failure{kUsage, router->label + " is geen enterprise router."};
+    auto state = console::openConsole(*router);
+    for (std::size_t i = 1; i < request.arguments.size(); ++i)
+        state = console::submitLine(state, router->label, request.arguments[i]);
+    if (request.json)
+        return CheckResult{kRan, jsonOut({{"log", state.log}}), ""};
+    return CheckResult{kRan, joinLines(state.log), ""};
+}
+
+std::string labelOf(const model::Network& network, const std::string& key) {
+    const auto* device = model::deviceById(network, sim::deviceIdOfNode(key));
+    if (!device)
+        return key;
+    return key.ends_with("::ifwan") ? device->label + " (WAN)" : device->label;
+}
+
+CheckResult status(const model::Network& network, const model::GlobalSettings& settings,
+                   bool json) {
+    const Evaluation evaluation(network, settings);
+    const auto& status = evaluation.status;
+    if (json) {
+        Json assignments = Json::array();
+        for (const auto& a : status.assignments) {
+            assignments.push_back({{"client", a.deviceId},
+                                   {"server", a.serverDeviceId},
+                                   {"ipAddress", a.ipAddress},
+                                   {"subnetMask", a.subnetMask},
+                                   {"gateway", a.gateway},
+                                   {"dns", a.dns},
+                                   {"dns2", a.dns2 ? Json(*a.dns2) : Json(nullptr)}});
+        }
+        Json routes = Json::array();
+        for (const auto& route : status.activeRoutes)
+            routes.push_back({{"from", route.fromDeviceId},
+                              {"to", route.toDeviceId},
+                              {"hops", hopsJson(route.hops)}});
+        return {kRan, jsonOut({{"assignments", assignments}, {"activeRoutes", routes}}), ""};
+    }
+    std::string out = "DHCP-toewijzingen:\n";
+    if (status.assignments.empty())
+        out += "  (geen)\n";
+    for (const auto& a : status.assignments) {
+        out += "  " + labelOf(network, a.deviceId) + "\t" + a.ipAddress + "\t" + a.subnetMask +
+               "\tgateway " + (a.gateway.empty() ? "-" : a.gateway) + "\tDNS " +
+               (a.dns.empty() ? "-" : a.dns) + "\tvan " + labelOf(network, a.serverDeviceId) + "\n";
+    }
+    out += "Actieve routes:\n";
+    if (status.activeRoutes.empty())
+        out += "  (geen)\n";
+    for (const auto& route : status.activeRoutes) {
+        std::string path = labelOf(network, route.fromDeviceId);
+        for (const auto& hop : route.hops)
+            path += " -> " + labelOf(network, hop.toDeviceId);
+        out += "  " + path + "\n";
+    }
+    return {kRan, out, ""};
+}
+
+CheckResult fromFailure(const Failure& failure) {
+    return {failure.exitCode, "", failure.message + (failure.message.ends_with("\n") ? "" : "\n")};
+}
+
+} // namespace
+
+CheckResult runCheck(const std::vector<std::string>& args, const CheckEnvironment& environment) {
+    const auto parsed = parseArguments(args);
+    if (const auto* failure = std::get_if<Failure>(&parsed))
+        return fromFailure(*failure);
+    const auto& request = std::get<Request>(parsed);
+    if (request.help)
+        return {kRan, kUsageText, ""};
+
+    const auto settings = settingsFor(request, environment);
+    if (const auto* failure = std::get_if<Failure>(&settings))
+        return fromFailure(*failure);
+    const auto network = openNetwork(request, environment);
+    if (const auto* failure = std::get_if<Failure>(&network))
+        return fromFailure(*failure);
+    const auto& net = std::get<model::Network>(network);
+    const auto& options = std::get<model::GlobalSettings>(settings);
+
+    Outcome<CheckResult> result = CheckResult{};
+    if (request.command == "table")
+        result = table(net, options, request.json);
+    else if (request.command == "status")
+        result = status(net, options, request.json);
+    else if (request.command == "ping")
+        result = ping(net, options, request, environment);
+    else if (request.command == "browse")
+        result = browse(net, options, request);
+    else
+        result = console(net, request);
+    if (const auto* failure = std::get_if<Failure>(&result))
+        return fromFailure(*failure);
+    return std::get<CheckResult>(result);
+}
+
+} // namespace zyp::cli

@@ -1,0 +1,30 @@
+#include "editor/derive.h"
+
+#include "model/device_config.h"
+
+#include <algorithm>
+
+namespace zyp::editor {
+
+Derived derive(const model::Network& network, const model::GlobalSettings& settings,
+               const sim::NameLess& less) {
+    Derived derived;
+    derived.usableCables = sim::usableCables(network.cables, network.devices, settings.autoMdix());
+    derived.segmentGraph = sim::buildGraph(derived.usableCables, network.devices);
+    derived.status =
+        sim::networkStatus(network.devices, derived.usableCables, derived.segmentGraph);
+    if (settings.showNetworkWarnings()) {
+        // Conflicts look at every cable: a cable without signal still joins a broadcast domain.
+        derived.conflicts =
+            sim::conflictEntries(network.devices, network.cables, derived.status.assignments, less);
+        derived.conflictDeviceTooltips = sim::conflictDeviceTooltips(derived.conflicts);
+        derived.conflictCableIds =
+            sim::conflictCableIds(derived.conflicts, network.devices, network.cables);
+        derived.conflictMessages = sim::conflictMessages(derived.conflicts);
+    }
+    derived.outOfBandInUse = std::any_of(network.devices.begin(), network.devices.end(),
+                                         [](const auto& d) { return model::oobEnabled(d); });
+    return derived;
+}
+
+} // namespace zyp::editor
