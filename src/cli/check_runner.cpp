@@ -143,7 +143,7 @@ Outcome<model::Network> openNetwork(const Request& request, const CheckEnvironme
         return Failure{kCannotOpen, failure->message};
     if (const auto* network = std::get_if<files::OpenedNetwork>(&opened)) {
         if (request.tab)
-            return Failure{kUsage, "Dit bestand bevat één netwerk, geen werkmap met tabbladen."};
+            return usage("Dit bestand bevat één netwerk, geen werkmap met tabbladen.");
         return network->network;
     }
     const auto& tabs = std::get<files::OpenedWorkspace>(opened).tabs;
@@ -317,7 +317,7 @@ Outcome<CheckResult> console(const model::Network& network, const Request& reque
     if (!router)
         return noDevice(request.arguments[0]);
     if (router->type != model::DeviceType::RouterEnterprise)
-        return Failure{kUsage, router->label + " is geen enterprise router."};
+        return usage(router->label + " is geen enterprise router.");
     auto state = console::openConsole(*router);
     for (std::size_t i = 1; i < request.arguments.size(); ++i)
         state = console::submitLine(state, router->label, request.arguments[i]);
