@@ -1,12 +1,11 @@
 // Saving and opening a workspace: document text plus container, and back.
-#include <benchmark/benchmark.h>
-
-#include <variant>
-
 #include "editor/toolbox_placement.h"
 #include "files/document_text.h"
 #include "files/open_project.h"
 #include "files/secure_container.h"
+
+#include <benchmark/benchmark.h>
+#include <variant>
 
 namespace {
 
@@ -24,8 +23,8 @@ std::vector<files::NamedNetwork> workspaceOf(int deviceCount) {
     for (int i = 0; i < deviceCount; ++i) {
         auto& network = tabs[i % 3].network;
         const auto* item = model::itemByKey(items[i % 6]);
-        network.devices.push_back(editor::placeNewDevice(*item, 40.0 * i, 20.0 * (i % 7), settings,
-                                                         network, ids));
+        network.devices.push_back(
+            editor::placeNewDevice(*item, 40.0 * i, 20.0 * (i % 7), settings, network, ids));
         if (network.devices.size() > 1) {
             model::Cable cable;
             cable.id = ids.next();

@@ -2,6 +2,7 @@
 #include "sim/segment_graph.h"
 
 #include <functional>
+#include <random>
 #include <gtest/gtest.h>
 
 namespace zyp::sim {
@@ -250,6 +251,53 @@ TEST(SegmentGraph, PathsHopsAndSegmentDevices) {
     EXPECT_EQ(segmentDevices("d9", b.network.devices, b.network.cables, graph),
               (std::vector<std::string>{"d9"}));
     EXPECT_EQ(reachSet("d2", graph), (std::vector<std::string>{"d2", "d1", "d3"}));
+}
+
+} // namespace
+} // namespace zyp::sim
+
+namespace zyp::sim {
+namespace {
+
+// Loops, parallel cables and trunks give many equally short paths; the one-search-per-target
+// paths must be the very paths the plain breadth-first search picks.
+TEST(SegmentGraph, PathsToATargetMatchShortestPaths) {
+    std::mt19937 random(7);
+    NetworkBuilder b;
+    std::vector<std::string> switches;
+    for (int i = 0; i < 12; ++i) {
+        switches.push_back(b.add("switch", "S" + std::to_string(i)));
+        if (i % 3 == 0)
+            b.managed(switches.back(), {1, 10, 1, 10, 1, 10, 1, 10},
+                      {"trunk", "trunk", "access", "access", "trunk", "access", "trunk", "access"});
+    }
+    std::vector<std::string> pcs;
+    for (int i = 0; i < 20; ++i)
+        pcs.push_back(b.pc("PC-" + std::to_string(i), "10.0.0." + std::to_string(i + 1)));
+    auto pick = [&](const std::vector<std::string>& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+    };
+    auto port = [&] { return std::uniform_int_distribution<int>(0, 7)(random); };
+    for (int i = 0; i < 30; ++i)
+        b.cable(pick(switches), port(), pick(switches), port());
+    for (const auto& pc : pcs)
+        b.cable(pc, 0, pick(switches), port());
+
+    const auto graph = buildGraph(b.network.cables, b.network.devices);
+    std::vector<std::string> keys;
+    for (std::size_t node = 0; node < graph.nodeCount(); ++node)
+        keys.push_back(graph.keyOf(static_cast<int>(node)));
+    keys.push_back("d999"); // not in the graph
+    int compared = 0;
+    for (const auto& target : keys) {
+        const PathsTo paths(target, graph);
+        for (const auto& start : keys) {
+            EXPECT_EQ(paths.from(start), shortestPath(start, target, graph))
+                << start << " -> " << target;
+            compared += paths.from(start).has_value() ? 1 : 0;
+        }
+    }
+    EXPECT_GT(compared, 100);
 }
 
 } // namespace

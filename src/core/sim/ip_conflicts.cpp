@@ -252,9 +252,18 @@ std::string rowKey(std::string_view deviceId, std::string_view suffix) {
     return key;
 }
 
-std::unordered_map<std::string, DomainMembership>
-domainsAndConflicts(const std::vector<AddressEntry>& entries, const Devices& devices,
-                    const Cables& cables, const NameLess& less) {
+namespace {
+
+// Each entry's domain, and the entries filed under the same domain and address. Kept apart from
+// the per-entry lists, which grow with the square of a group's size and only the IP table needs.
+struct Filing {
+    std::vector<Domain> domains;                     // per entry
+    std::vector<std::vector<std::size_t>> groups;    // entries sharing a domain and an address
+    std::vector<std::optional<std::size_t>> groupOf; // per entry
+};
+
+Filing fileEntries(const std::vector<AddressEntry>& entries, const Devices& devices,
+                   const Cables& cables, const NameLess& less) {
     // A device that is switched off still owns its address: switching it on must not be what
     // reveals a conflict.
     Devices poweredOn = devices;
@@ -265,26 +274,47 @@ domainsAndConflicts(const std::vector<AddressEntry>& entries, const Devices& dev
     const DomainNamer namer(index, less);
     DomainCache cache(graph, namer);
 
-    std::unordered_map<std::string, DomainMembership> result;
-    std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> filed;
+    Filing filing;
+    filing.groupOf.resize(entries.size());
+    std::map<std::pair<std::string, std::string>, std::size_t> filed;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& entry = entries[i];
-        const auto& domain = cache.of(entry.nodeKey);
-        result[entry.key] = {domain, {}};
-        if (model::isValidAddress(entry.ipAddress))
-            filed[{domain.id, std::string(model::trimWhiteSpace(entry.ipAddress))}].push_back(i);
-    }
-    for (const auto& [where, members] : filed) {
-        if (members.size() < 2)
+        filing.domains.push_back(cache.of(entry.nodeKey));
+        if (!model::isValidAddress(entry.ipAddress))
             continue;
-        for (const auto member : members) {
-            std::vector<std::string> others;
-            for (const auto other : members) {
-                if (other != member)
+        const auto [slot, added] =
+            filed.emplace(std::make_pair(filing.domains.back().id,
+                                         std::string(model::trimWhiteSpace(entry.ipAddress))),
+                          filing.groups.size());
+        if (added)
+            filing.groups.emplace_back();
+        filing.groups[slot->second].push_back(i);
+        filing.groupOf[i] = slot->second;
+    }
+    return filing;
+}
+
+bool inConflict(const Filing& filing, std::size_t entry) {
+    const auto group = filing.groupOf[entry];
+    return group && filing.groups[*group].size() > 1;
+}
+
+} // namespace
+
+std::unordered_map<std::string, DomainMembership>
+domainsAndConflicts(const std::vector<AddressEntry>& entries, const Devices& devices,
+                    const Cables& cables, const NameLess& less) {
+    const auto filing = fileEntries(entries, devices, cables, less);
+    std::unordered_map<std::string, DomainMembership> result;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        std::vector<std::string> others;
+        if (inConflict(filing, i)) {
+            for (const auto other : filing.groups[*filing.groupOf[i]]) {
+                if (other != i)
                     others.push_back(entries[other].key);
             }
-            result[entries[member].key].conflictsWith = std::move(others);
         }
+        result[entries[i].key] = {filing.domains[i], std::move(others)};
     }
     return result;
 }
@@ -299,15 +329,15 @@ std::vector<ConflictEntry> conflictEntries(const Devices& devices, const Cables&
                                    std::move(*row.nodeKey), std::move(row.ipAddress)});
         }
     }
-    const auto domains = domainsAndConflicts(entries, devices, cables, less);
+    const auto filing = fileEntries(entries, devices, cables, less);
     std::vector<ConflictEntry> conflicts;
-    for (const auto& entry : entries) {
-        const auto& membership = domains.at(entry.key);
-        if (membership.conflictsWith.empty())
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!inConflict(filing, i))
             continue;
+        const auto& entry = entries[i];
         conflicts.push_back({entry.deviceId, entry.nodeKey,
                              std::string(model::trimWhiteSpace(entry.ipAddress)),
-                             membership.domain});
+                             filing.domains[i]});
     }
     return conflicts;
 }

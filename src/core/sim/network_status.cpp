@@ -46,6 +46,18 @@ Status managementPortStatus(const Device& server, const Cables& allCables) {
     return Status::Active;
 }
 
+// As firstPath, with the targets' searches done once for the whole group.
+std::optional<CablePath> firstPathTo(const std::vector<std::string>& starts,
+                                     const std::vector<PathsTo>& targets) {
+    for (const auto& start : starts) {
+        for (const auto& target : targets) {
+            if (auto path = target.from(start))
+                return path;
+        }
+    }
+    return std::nullopt;
+}
+
 bool isManagementEnd(const Device* device, std::int64_t port) {
     return device && device->type == DeviceType::Server && port == 1 && model::oobEnabled(*device);
 }
@@ -98,15 +110,16 @@ NetworkStatus networkStatus(const Devices& devices, const Cables& usable,
             for (const auto* member : group)
                 status.activeDeviceIds.insert(member->id);
             const auto& hub = *group.front();
-            const auto hubStarts = startNodes(hub);
+            std::vector<PathsTo> toHub;
+            for (const auto& start : startNodes(hub))
+                toHub.emplace_back(start, graph);
             for (std::size_t i = 1; i < group.size(); ++i) {
                 const auto& member = *group[i];
-                const auto path = firstPath(startNodes(member), hubStarts, graph);
+                const auto path = firstPathTo(startNodes(member), toHub);
                 if (!path)
                     continue;
                 for (const int cable : *path)
-                    status.activeCableIds.insert(
-                        graph.cables()[static_cast<std::size_t>(cable)].id);
+                    status.activeCableIds.insert(graph.cables()[static_cast<std::size_t>(cable)].id);
                 status.activeRoutes.push_back({member.id, hub.id, hopsOf(member.id, *path, graph)});
             }
         }

@@ -398,6 +398,47 @@ std::optional<CablePath> shortestPath(std::string_view from, std::string_view to
     return std::nullopt;
 }
 
+PathsTo::PathsTo(std::string_view target, const SegmentGraph& graph)
+    : m_graph(graph), m_target(target), m_distance(graph.nodeCount(), -1) {
+    const int start = graph.nodeOf(target);
+    if (start < 0)
+        return;
+    // Edges come in pairs, so distances from the target are distances to it.
+    std::deque<int> queue{start};
+    m_distance[static_cast<std::size_t>(start)] = 0;
+    while (!queue.empty()) {
+        const int node = queue.front();
+        queue.pop_front();
+        for (const auto& edge : graph.edgesOf(node)) {
+            auto& distance = m_distance[static_cast<std::size_t>(edge.to)];
+            if (distance >= 0)
+                continue;
+            distance = m_distance[static_cast<std::size_t>(node)] + 1;
+            queue.push_back(edge.to);
+        }
+    }
+}
+
+std::optional<CablePath> PathsTo::from(std::string_view start) const {
+    if (start == m_target)
+        return CablePath{};
+    int node = m_graph.nodeOf(start);
+    if (node < 0 || m_distance[static_cast<std::size_t>(node)] < 0)
+        return std::nullopt;
+    CablePath path;
+    while (m_distance[static_cast<std::size_t>(node)] > 0) {
+        const int closer = m_distance[static_cast<std::size_t>(node)] - 1;
+        for (const auto& edge : m_graph.edgesOf(node)) {
+            if (m_distance[static_cast<std::size_t>(edge.to)] == closer) {
+                path.push_back(edge.cable);
+                node = edge.to;
+                break;
+            }
+        }
+    }
+    return path;
+}
+
 std::vector<std::string> startNodes(const Device& device) {
     if (device.type == DeviceType::RouterConsumer)
         return {routerLanNode(device.id, 1)};

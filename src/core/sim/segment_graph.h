@@ -109,6 +109,21 @@ std::vector<std::string> segmentDevices(std::string_view deviceId, const Devices
 // Fewest cables from one node to another; among equals the first in edge order.
 std::optional<CablePath> shortestPath(std::string_view from, std::string_view to,
                                       const SegmentGraph& graph);
+// Shortest paths from many starts to one target, for when the same target is asked about again
+// and again: one breadth-first search from the target, then each path is walked from its start,
+// taking at every node its first edge that comes closer. That is the very path shortestPath
+// finds: the first in edge order among the shortest.
+class PathsTo {
+public:
+    PathsTo(std::string_view target, const SegmentGraph& graph);
+    std::optional<CablePath> from(std::string_view start) const;
+
+private:
+    const SegmentGraph& m_graph;
+    std::string m_target;
+    std::vector<int> m_distance; // -1: the target cannot be reached from there
+};
+
 std::vector<std::string> startNodes(const Device& device);
 std::optional<CablePath> firstPath(const std::vector<std::string>& starts,
                                    const std::vector<std::string>& targets,

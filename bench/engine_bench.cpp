@@ -1,0 +1,62 @@
+// The engine on generated networks: everything the window recomputes after an edit, and one ping
+// and one browser request as a student starts them.
+#include "editor/derive.h"
+#include "generated_network.h"
+#include "sim/ping_lines.h"
+#include "sim/web_request.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace zyp;
+
+void deriveAfterEdit(benchmark::State& state) {
+    const auto generated = bench::generateNetwork(static_cast<int>(state.range(0)));
+    const model::GlobalSettings settings;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(editor::derive(generated.network, settings));
+    state.counters["devices"] = static_cast<double>(generated.network.devices.size());
+    state.counters["cables"] = static_cast<double>(generated.network.cables.size());
+}
+
+struct Prepared {
+    explicit Prepared(int size)
+        : generated(bench::generateNetwork(size)),
+          derived(editor::derive(generated.network, model::GlobalSettings{})) {}
+    bench::GeneratedNetwork generated;
+    editor::Derived derived;
+};
+
+// A ping evaluation builds its own view of the network, as it does when a student presses Ping.
+void routedPing(benchmark::State& state) {
+    const Prepared p(static_cast<int>(state.range(0)));
+    const auto& devices = p.generated.network.devices;
+    for (auto _ : state) {
+        const sim::NetworkView view(devices, p.derived.usableCables, p.derived.status.assignments);
+        const auto plan = sim::planPing(view, *view.device(p.generated.vlan10Pc), "192.168.1.80",
+                                        [] { return 1; });
+        if (!sim::pingSucceeded(plan.lines))
+            state.SkipWithError(plan.lines.front().c_str());
+        benchmark::DoNotOptimize(plan);
+    }
+}
+
+void browseByName(benchmark::State& state) {
+    const Prepared p(static_cast<int>(state.range(0)));
+    const auto& devices = p.generated.network.devices;
+    for (auto _ : state) {
+        const sim::NetworkView view(devices, p.derived.usableCables, p.derived.status.assignments);
+        const auto result = sim::evaluateWebRequest(view, *view.device(p.generated.vlan1Pc),
+                                                    "http://www.school.test/", false);
+        if (!result || result->page.status != sim::PageStatus::Webpage)
+            state.SkipWithError(result ? result->page.message.c_str() : "geen resultaat");
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+} // namespace
+
+BENCHMARK(deriveAfterEdit)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(routedPing)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(browseByName)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
