@@ -1,23 +1,13 @@
 #include "cli/check_runner.h"
 #include "files/project_key.h"
+#include "model/whole_file.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 int main(int argc, char* argv[]) {
     zyp::files::ProjectKeyProvider keys(zyp::files::defaultKeySources());
     zyp::cli::CheckEnvironment environment;
-    environment.readFile = [](const std::string& path) -> std::optional<std::string> {
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            return std::nullopt;
-        std::ostringstream content;
-        content << in.rdbuf();
-        if (in.bad())
-            return std::nullopt;
-        return content.str();
-    };
+    environment.readFile = [](const std::string& path) { return zyp::model::readWholeFile(path); };
     environment.projectKey = [&keys]() -> const zyp::files::ProjectKey* {
         const auto& preparation = keys.get();
         if (const auto notice = zyp::files::keyNotice(preparation))

@@ -3,6 +3,7 @@
 // current outputs back into the files (then read the change before committing it).
 
 #include "cli/check_runner.h"
+#include "model/whole_file.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,15 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kScenarios = fs::path(ZYP_TEST_SOURCE_DIR) / "scenarios";
-
-std::optional<std::string> readWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
 
 // Splits a command line at blanks; double quotes keep blanks inside one argument.
 std::vector<std::string> splitArguments(std::string_view line) {
@@ -94,13 +86,13 @@ class Scenario : public ::testing::TestWithParam<std::string> {};
 TEST_P(Scenario, CommandsGiveTheirRecordedOutput) {
     const auto folder = kScenarios / GetParam();
     const auto checksFile = folder / "checks.txt";
-    const auto checks = readChecks(readWhole(checksFile).value_or(""));
+    const auto checks = readChecks(model::readWholeFile(checksFile).value_or(""));
     ASSERT_FALSE(checks.empty()) << checksFile;
 
     static const auto key = scenarioKey();
     CheckEnvironment environment;
     environment.readFile = [&](const std::string& path) {
-        return readWhole(fs::path(path).is_absolute() ? path : (folder / path).string());
+        return model::readWholeFile(fs::path(path).is_absolute() ? path : (folder / path).string());
     };
     environment.projectKey = [] { return &key; };
     environment.replyTime = [] { return 1; };

@@ -1,6 +1,7 @@
 #include "model/settings_store.h"
 
 #include "model/json_text.h"
+#include "model/whole_file.h"
 
 #include <fstream>
 #include <sstream>
@@ -10,17 +11,6 @@
 namespace zyp::model {
 
 namespace {
-
-std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return content.str();
-}
 
 // The file's object of texts; empty when the file is missing or holds anything else.
 Json readTextObject(const std::filesystem::path& file) {
