@@ -1,5 +1,7 @@
 #include "editor/device_geometry.h"
 
+#include "model/device_ports.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -90,6 +92,22 @@ Position snapPosition(model::DeviceType type, std::int64_t portCount, double x, 
         }
     }
     return {snapCoordinate(x - k) + k, snapCoordinate(y)};
+}
+
+Box obstacleBox(const model::Device& device) {
+    const double halfWidth = deviceWidth(device.type, model::portCountOf(device)) / 2;
+    const double halfHeight = kDeviceHeight / 2;
+    return {device.x - halfWidth - kObstacleMargin, device.y - halfHeight - kObstacleMargin,
+            device.x + halfWidth + kObstacleMargin, device.y + halfHeight + kObstacleMargin};
+}
+
+Position portPosition(const model::Device& device, std::int64_t port) {
+    const auto placement = portPlacement(device.type, model::portCountOf(device), port);
+    return {device.x + placement.dx, device.y + placement.dy};
+}
+
+PortSide portSide(const model::Device& device, std::int64_t port) {
+    return portPlacement(device.type, model::portCountOf(device), port).side;
 }
 
 } // namespace zyp::editor

@@ -28,9 +28,28 @@ PortPlacement portPlacement(model::DeviceType type, std::int64_t portCount, std:
 struct Position {
     double x = 0;
     double y = 0;
+    bool operator==(const Position&) const = default;
 };
 
 // Puts the device's top and bottom ports on vertical grid lines and its centre on a horizontal one.
 Position snapPosition(model::DeviceType type, std::int64_t portCount, double x, double y);
+
+// The device's box grown by a margin; cables run around it and never through it.
+inline constexpr double kObstacleMargin = 10;
+
+struct Box {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    bool operator==(const Box&) const = default;
+};
+
+Box obstacleBox(const model::Device& device);
+
+// World position and exit side of a device's port; a port the device does not have sits at the
+// bottom centre, as every port index must be drawable.
+Position portPosition(const model::Device& device, std::int64_t port);
+PortSide portSide(const model::Device& device, std::int64_t port);
 
 } // namespace zyp::editor

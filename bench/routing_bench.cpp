@@ -1,0 +1,70 @@
+// Cable routing as the canvas runs it after every change: all routes of a network at once, on
+// classrooms of PCs wired to 8-port switches laid out in a grid.
+#include "editor/cable_routing.h"
+#include "editor/device_geometry.h"
+#include "model/device_ports.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using namespace zyp;
+
+struct Classroom {
+    std::vector<model::Device> devices;
+    std::vector<model::Cable> cables;
+};
+
+// Every ninth device is a switch; the eight after it are PCs cabled to its ports in order.
+Classroom generateClassroom(int deviceCount) {
+    constexpr double kPitchX = 240;
+    constexpr double kPitchY = 200;
+    constexpr int kGroup = 9;
+    Classroom out;
+    const int columns = static_cast<int>(std::ceil(std::sqrt(deviceCount)));
+    std::string currentSwitch;
+    for (int i = 0; i < deviceCount; ++i) {
+        model::Device d;
+        d.id = "d" + std::to_string(i);
+        const bool isSwitch = i % kGroup == 0;
+        d.type = isSwitch ? model::DeviceType::Switch : model::DeviceType::Pc;
+        if (isSwitch)
+            d.portCount = 8;
+        const auto snapped =
+            editor::snapPosition(d.type, model::portCountOf(d), (i % columns) * kPitchX,
+                                 static_cast<double>(i / columns) * kPitchY);
+        d.x = snapped.x;
+        d.y = snapped.y;
+        if (isSwitch) {
+            currentSwitch = d.id;
+        } else {
+            model::Cable c;
+            c.id = "c" + std::to_string(i);
+            c.from = {d.id, 0, {}};
+            c.to = {currentSwitch, i % kGroup - 1, {}};
+            out.cables.push_back(c);
+        }
+        out.devices.push_back(std::move(d));
+    }
+    return out;
+}
+
+void routeAllCables(benchmark::State& state) {
+    const auto room = generateClassroom(static_cast<int>(state.range(0)));
+    std::size_t routed = 0;
+    for (auto _ : state) {
+        auto result = editor::routeAll(room.devices, room.cables);
+        routed = result.routes.size();
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["devices"] = static_cast<double>(room.devices.size());
+    state.counters["cables"] = static_cast<double>(room.cables.size());
+    state.counters["routed"] = static_cast<double>(routed);
+}
+
+BENCHMARK(routeAllCables)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+} // namespace

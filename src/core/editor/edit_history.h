@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/network.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace zyp::editor {
+
+inline constexpr std::size_t kHistoryLimit = 100;
+
+// A whole network with its fingerprint: undo keeps copies and compares fingerprints, so no edit
+// has to describe itself.
+struct HistoryEntry {
+    model::Network network;
+    std::string snapshot;
+};
+
+HistoryEntry entryOf(model::Network network);
+
+struct TabHistory {
+    std::vector<HistoryEntry> past; // oldest first
+    std::vector<HistoryEntry> future;
+};
+
+// The network as last recorded, and which tab it belongs to.
+struct Baseline {
+    std::string tabId;
+    HistoryEntry entry;
+};
+
+// Records the change from the baseline to `current` as one step of `history`; a change of tab or
+// a change that leaves the fingerprint alone only moves the baseline.
+void recordChange(Baseline& baseline, TabHistory& history, const std::string& activeTabId,
+                  HistoryEntry current);
+
+} // namespace zyp::editor

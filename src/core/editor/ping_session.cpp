@@ -1,0 +1,87 @@
+#include "editor/ping_session.h"
+
+#include <utility>
+
+namespace zyp::editor {
+
+bool succeeded(const PingSession& session) {
+    return sim::pingSucceeded(session.log);
+}
+
+bool animates(const PingSession& session) {
+    return session.status == PingSession::Running && session.hops && !session.hops->empty();
+}
+
+bool concerns(const PingSession& session, const std::unordered_set<std::string>& deviceIds,
+              const std::unordered_set<std::string>& cableIds) {
+    if (deviceIds.contains(session.sourceDeviceId) || deviceIds.contains(session.targetDeviceId))
+        return true;
+    if (!session.hops)
+        return false;
+    for (const auto& hop : *session.hops) {
+        if (cableIds.contains(hop.cableId) || deviceIds.contains(hop.fromDeviceId) ||
+            deviceIds.contains(hop.toDeviceId))
+            return true;
+    }
+    return false;
+}
+
+PingSessions::PingSessions(Scheduler& scheduler, Changed changed)
+    : m_timers(scheduler), m_changed(std::move(changed)) {}
+
+bool PingSessions::start(const sim::NetworkView& view, std::string_view sourceId,
+                         std::string_view target, const sim::ReplyTime& replyTime) {
+    const auto* source = view.device(sourceId);
+    if (!source)
+        return false;
+    auto plan = sim::planPing(view, *source, target, replyTime);
+
+    // The old session's timers would be ignored anyway; dropping them keeps the event loop clean.
+    const int id = ++m_counter;
+    m_current = PingSession{id,
+                            source->id,
+                            std::move(plan.targetDeviceId),
+                            std::move(plan.hops),
+                            {std::move(plan.header)},
+                            PingSession::Running};
+
+    const auto count = static_cast<int>(plan.lines.size());
+    for (int k = 1; k <= count; ++k) {
+        m_timers.after(k * sim::kPingLineIntervalMs,
+                       [this, id, line = std::move(plan.lines[static_cast<std::size_t>(k - 1)])] {
+                           update(id, [&line](PingSession& s) { s.log.push_back(line); });
+                       });
+    }
+    m_timers.after((count + 1) * sim::kPingLineIntervalMs, [this, id] {
+        update(id, [](PingSession& s) { s.status = PingSession::Done; });
+    });
+    notify();
+    return true;
+}
+
+void PingSessions::end() {
+    m_timers.cancelAll();
+    if (!m_current)
+        return;
+    m_current.reset();
+    notify();
+}
+
+bool PingSessions::succeeded() const {
+    return m_current && editor::succeeded(*m_current);
+}
+
+void PingSessions::update(int id, const std::function<void(PingSession&)>& change) {
+    if (!m_current || m_current->id != id)
+        return;
+    change(*m_current);
+    notify();
+}
+
+void PingSessions::notify() {
+    // Last thing a caller does: the listener may start or end a ping in turn.
+    if (m_changed)
+        m_changed();
+}
+
+} // namespace zyp::editor

@@ -1,0 +1,594 @@
+#include "editor/workspace.h"
+
+#include "editor/device_geometry.h"
+#include "editor/toolbox_placement.h"
+#include "model/device_ports.h"
+#include "model/text_trim.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace zyp::editor {
+
+namespace {
+
+const std::string& emptyFingerprint() {
+    static const std::string empty = files::fingerprint({});
+    return empty;
+}
+
+bool touches(const model::Cable& cable, const std::unordered_set<std::string>& deviceIds) {
+    return deviceIds.contains(model::deviceIdOf(cable.from)) ||
+           deviceIds.contains(model::deviceIdOf(cable.to));
+}
+
+template <class T> void keepOnly(std::vector<std::string>& ids, const T& keep) {
+    ids.erase(std::remove_if(ids.begin(), ids.end(), [&](const auto& id) { return !keep(id); }),
+              ids.end());
+}
+
+} // namespace
+
+Workspace::Workspace(model::GlobalSettings settings, Scheduler& scheduler)
+    : m_settings(std::move(settings)), m_scheduler(scheduler) {
+    m_tabs.push_back({"tab1", "Netwerk 1", {}, emptyFingerprint()});
+    m_activeTabId = "tab1";
+    m_liveSnapshot = emptyFingerprint();
+    m_baseline = {m_activeTabId, {{}, emptyFingerprint()}};
+    m_slots[0].floatX = 420;
+    m_slots[0].floatY = 90;
+    m_slots[1].floatX = 420;
+    m_slots[1].floatY = 420;
+    m_derived = derive(m_live, m_settings);
+}
+
+Workspace::~Workspace() {
+    for (const auto& [id, timer] : m_bootTimers)
+        m_scheduler.cancel(timer);
+}
+
+// --- tabs -------------------------------------------------------------------------------------
+
+const Tab* Workspace::tab(std::string_view id) const {
+    for (const auto& t : m_tabs) {
+        if (t.id == id)
+            return &t;
+    }
+    return nullptr;
+}
+
+Tab* Workspace::mutableTab(std::string_view id) {
+    return const_cast<Tab*>(tab(id));
+}
+
+const model::Network& Workspace::networkOf(std::string_view tabId) const {
+    static const model::Network none;
+    if (tabId == m_activeTabId)
+        return m_live;
+    const auto* t = tab(tabId);
+    return t ? t->network : none;
+}
+
+bool Workspace::isDirty(std::string_view tabId) const {
+    const auto* t = tab(tabId);
+    if (!t)
+        return false;
+    const auto& current = tabId == m_activeTabId ? m_liveSnapshot : files::fingerprint(t->network);
+    return current != t->savedSnapshot;
+}
+
+bool Workspace::anyDirty() const {
+    return std::any_of(m_tabs.begin(), m_tabs.end(), [&](const Tab& t) { return isDirty(t.id); });
+}
+
+std::string Workspace::nextTabId() {
+    return "tab" + std::to_string(m_tabCounter++);
+}
+
+void Workspace::writeBackLive() {
+    if (auto* active = mutableTab(m_activeTabId))
+        active->network = m_live;
+}
+
+void Workspace::loadLive(const Tab& tab) {
+    m_activeTabId = tab.id;
+    m_live = tab.network;
+    m_liveSnapshot = files::fingerprint(m_live);
+}
+
+void Workspace::newTab() {
+    writeBackLive();
+    const auto name = "Netwerk " + std::to_string(m_tabs.size() + 1);
+    m_tabs.push_back({nextTabId(), name, {}, emptyFingerprint()});
+    loadLive(m_tabs.back());
+    resetTransientState();
+    settle();
+}
+
+void Workspace::switchToTab(std::string_view id) {
+    if (id == m_activeTabId || !tab(id))
+        return;
+    writeBackLive();
+    loadLive(*tab(id));
+    resetTransientState();
+    settle();
+}
+
+void Workspace::closeTab(std::string_view id) {
+    const auto it =
+        std::find_if(m_tabs.begin(), m_tabs.end(), [&](const Tab& t) { return t.id == id; });
+    if (it == m_tabs.end() || m_tabs.size() < 2)
+        return;
+    const bool wasActive = it->id == m_activeTabId;
+    const auto index = static_cast<std::size_t>(it - m_tabs.begin());
+    m_histories.erase(it->id);
+    if (m_closePromptTab == it->id)
+        m_closePromptTab.reset();
+    m_tabs.erase(it);
+    if (wasActive) {
+        loadLive(m_tabs[index == 0 ? 0 : index - 1]);
+        resetTransientState();
+        settle();
+        return;
+    }
+    notify();
+}
+
+bool Workspace::requestCloseTab(std::string_view id) {
+    if (!tab(id))
+        return false;
+    if (isDirty(id)) {
+        m_closePromptTab = std::string(id);
+        notify();
+        return false;
+    }
+    closeTab(id);
+    return true;
+}
+
+void Workspace::renameTab(std::string_view id, std::string_view text) {
+    const auto name = model::trimWhiteSpace(text);
+    auto* t = mutableTab(id);
+    if (!t || name.empty())
+        return;
+    t->name = std::string(name);
+    notify();
+}
+
+bool Workspace::allowWindowClose() {
+    if (!anyDirty())
+        return true;
+    m_exitPrompt = true;
+    notify();
+    return false;
+}
+
+// --- the live network ---------------------------------------------------------------------------
+
+void Workspace::setSettings(model::GlobalSettings settings) {
+    m_settings = std::move(settings);
+    m_derived = derive(m_live, m_settings);
+    notify();
+}
+
+void Workspace::commit(model::Network next) {
+    m_live = std::move(next);
+    settle();
+}
+
+// After the live network changed: record the step, keep the timers in line, recompute.
+void Workspace::settle() {
+    if (!m_dragRunning) {
+        auto current = entryOf(m_live);
+        m_liveSnapshot = current.snapshot;
+        recordChange(m_baseline, m_histories[m_activeTabId], m_activeTabId, std::move(current));
+    }
+    dropStaleReferences();
+    syncBootTimers();
+    m_derived = derive(m_live, m_settings);
+    notify();
+}
+
+void Workspace::notify() {
+    if (m_onChange)
+        m_onChange();
+}
+
+template <class Change> void Workspace::changeDevice(std::string_view id, Change change) {
+    auto next = m_live;
+    for (auto& device : next.devices) {
+        if (device.id == id) {
+            change(device, next);
+            commit(std::move(next));
+            return;
+        }
+    }
+}
+
+std::string Workspace::createDevice(const model::ToolboxItem& item, double x, double y) {
+    auto next = m_live;
+    next.devices.push_back(placeNewDevice(item, x, y, m_settings, m_live, m_ids));
+    auto id = next.devices.back().id;
+    commit(std::move(next));
+    return id;
+}
+
+void Workspace::applyDeviceSettings(std::string_view deviceId, const DeviceSettings& values) {
+    changeDevice(deviceId, [&](model::Device& device, model::Network& next) {
+        const auto oldCount = device.portCount;
+        device.label = values.label;
+        device.managed = values.managed;
+        device.portCount = values.portCount;
+        device.portVlans = values.portVlans;
+        device.portModes = values.portModes;
+        device.portAllowedVlans = values.portAllowedVlans;
+        device.managementIp = values.managementIp;
+        device.config = values.config;
+        if (m_settings.snappingEnabled() && oldCount != values.portCount) {
+            const auto snapped =
+                snapPosition(device.type, model::portCountOf(device), device.x, device.y);
+            device.x = snapped.x;
+            device.y = snapped.y;
+        }
+        if (values.portCount) {
+            const auto count = *values.portCount;
+            std::erase_if(next.cables, [&](const model::Cable& cable) {
+                for (const auto* end : {&cable.from, &cable.to}) {
+                    if (model::deviceIdOf(*end) == device.id && model::portIndexOf(*end) >= count)
+                        return true;
+                }
+                return false;
+            });
+        }
+    });
+}
+
+void Workspace::togglePower(std::string_view deviceId) {
+    changeDevice(deviceId, [](model::Device& device, model::Network&) {
+        if (model::isPoweredOn(device) || !device.powerState)
+            device.powerState = "off";
+        else if (device.powerState == "off")
+            device.powerState = "booting";
+        else
+            device.powerState = "off";
+    });
+}
+
+void Workspace::applySwitchVlans(std::string_view deviceId,
+                                 std::vector<std::optional<std::int64_t>> portVlans,
+                                 std::vector<std::optional<std::string>> portModes) {
+    changeDevice(deviceId, [&](model::Device& device, model::Network&) {
+        device.portVlans = std::move(portVlans);
+        device.portModes = std::move(portModes);
+    });
+}
+
+void Workspace::applyRouterLan(std::string_view deviceId, std::string address,
+                               model::DhcpScope scope) {
+    changeDevice(deviceId, [&](model::Device& device, model::Network&) {
+        device.config.ipAddress = std::move(address);
+        model::ServerRoles roles;
+        const auto& current = device.config.serverRoles;
+        roles.dhcpEnabled = current && current->dhcpEnabled ? *current->dhcpEnabled : true;
+        roles.dhcpScope = std::move(scope);
+        device.config.serverRoles = std::move(roles);
+    });
+}
+
+void Workspace::applyEnterpriseRouter(std::string_view deviceId,
+                                      model::EnterpriseRouterConfig router) {
+    changeDevice(deviceId, [&](model::Device& device, model::Network&) {
+        device.enterpriseRouter = std::move(router);
+    });
+}
+
+std::optional<std::string> Workspace::addCable(model::CableEnd from, model::CableEnd to) {
+    auto next = m_live;
+    model::Cable cable;
+    cable.id = m_ids.next();
+    cable.from = std::move(from);
+    cable.to = std::move(to);
+    auto id = cable.id;
+    next.cables.push_back(std::move(cable));
+    commit(std::move(next));
+    return id;
+}
+
+void Workspace::setCableWaypoints(std::string_view cableId,
+                                  std::optional<std::vector<model::Point>> waypoints) {
+    auto next = m_live;
+    for (auto& cable : next.cables) {
+        if (cable.id == cableId) {
+            cable.waypoints = std::move(waypoints);
+            commit(std::move(next));
+            return;
+        }
+    }
+}
+
+void Workspace::moveDevices(const std::vector<std::pair<std::string, model::Point>>& positions) {
+    auto next = m_live;
+    for (auto& device : next.devices) {
+        for (const auto& [id, point] : positions) {
+            if (device.id == id) {
+                device.x = point.x;
+                device.y = point.y;
+            }
+        }
+    }
+    commit(std::move(next));
+}
+
+void Workspace::deleteDevices(const std::vector<std::string>& ids) {
+    const std::unordered_set<std::string> gone(ids.begin(), ids.end());
+    auto next = m_live;
+    std::erase_if(next.devices, [&](const model::Device& d) { return gone.contains(d.id); });
+    std::erase_if(next.cables, [&](const model::Cable& c) { return touches(c, gone); });
+    commit(std::move(next));
+}
+
+void Workspace::deleteCables(const std::vector<std::string>& ids) {
+    const std::unordered_set<std::string> gone(ids.begin(), ids.end());
+    auto next = m_live;
+    std::erase_if(next.cables, [&](const model::Cable& c) { return gone.contains(c.id); });
+    commit(std::move(next));
+}
+
+void Workspace::deleteSelection() {
+    const auto selection = m_selection;
+    if (!selection.cables.empty())
+        deleteCables(selection.cables);
+    if (!selection.devices.empty())
+        deleteDevices(selection.devices);
+}
+
+// Whatever names a device or cable that no longer exists lets go of it.
+void Workspace::dropStaleReferences() {
+    std::unordered_set<std::string> devices;
+    for (const auto& d : m_live.devices)
+        devices.insert(d.id);
+    std::unordered_set<std::string> cables;
+    for (const auto& c : m_live.cables)
+        cables.insert(c.id);
+    for (auto& slot : m_slots) {
+        if (slot.deviceId && !devices.contains(*slot.deviceId))
+            slot.deviceId.reset();
+    }
+    keepOnly(m_selection.devices, [&](const std::string& id) { return devices.contains(id); });
+    keepOnly(m_selection.cables, [&](const std::string& id) { return cables.contains(id); });
+    if (m_cableInfo && !cables.contains(*m_cableInfo))
+        m_cableInfo.reset();
+}
+
+// --- boot timers --------------------------------------------------------------------------------
+
+void Workspace::syncBootTimers() {
+    std::unordered_set<std::string> booting;
+    for (const auto& device : m_live.devices) {
+        if (model::isBooting(device))
+            booting.insert(device.id);
+    }
+    for (auto it = m_bootTimers.begin(); it != m_bootTimers.end();) {
+        if (booting.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        m_scheduler.cancel(it->second);
+        it = m_bootTimers.erase(it);
+    }
+    const auto delay =
+        static_cast<int>(std::clamp(m_settings.bootTimeSeconds(), 0.0, 3600.0) * 1000);
+    for (const auto& id : booting) {
+        if (m_bootTimers.contains(id))
+            continue;
+        m_bootTimers[id] = m_scheduler.after(delay, [this, id] {
+            m_bootTimers.erase(id);
+            changeDevice(id, [](model::Device& device, model::Network&) {
+                if (model::isBooting(device))
+                    device.powerState = "on";
+            });
+        });
+    }
+}
+
+// --- loading and saving -------------------------------------------------------------------------
+
+void Workspace::replaceActiveNetwork(model::Network network) {
+    m_ids.raiseAbove(network);
+    const auto snapshot = files::fingerprint(network);
+    resetTransientState();
+    m_live = std::move(network);
+    if (auto* active = mutableTab(m_activeTabId)) {
+        active->network = m_live;
+        active->savedSnapshot = snapshot;
+    }
+    settle();
+}
+
+void Workspace::replaceAllTabs(std::vector<files::NamedNetwork> tabs) {
+    if (tabs.empty())
+        return;
+    for (const auto& t : tabs)
+        m_ids.raiseAbove(t.network);
+    m_tabs.clear();
+    m_histories.clear();
+    for (auto& t : tabs) {
+        auto snapshot = files::fingerprint(t.network);
+        m_tabs.push_back(
+            {nextTabId(), std::move(t.name), std::move(t.network), std::move(snapshot)});
+    }
+    m_closePromptTab.reset();
+    loadLive(m_tabs.front());
+    m_baseline = {m_activeTabId, {m_live, m_liveSnapshot}};
+    resetTransientState();
+    settle();
+}
+
+void Workspace::markSaved(const std::vector<std::pair<std::string, std::string>>& tabFingerprints) {
+    for (const auto& [id, snapshot] : tabFingerprints) {
+        if (auto* t = mutableTab(id))
+            t->savedSnapshot = snapshot;
+    }
+    notify();
+}
+
+// --- history ------------------------------------------------------------------------------------
+
+bool Workspace::canUndo() const {
+    const auto it = m_histories.find(m_activeTabId);
+    return !m_dragRunning && it != m_histories.end() && !it->second.past.empty();
+}
+
+bool Workspace::canRedo() const {
+    const auto it = m_histories.find(m_activeTabId);
+    return !m_dragRunning && it != m_histories.end() && !it->second.future.empty();
+}
+
+void Workspace::undo() {
+    if (!canUndo())
+        return;
+    auto& history = m_histories[m_activeTabId];
+    auto entry = std::move(history.past.back());
+    history.past.pop_back();
+    history.future.push_back(m_baseline.entry);
+    restore(entry);
+}
+
+void Workspace::redo() {
+    if (!canRedo())
+        return;
+    auto& history = m_histories[m_activeTabId];
+    auto entry = std::move(history.future.back());
+    history.future.pop_back();
+    history.past.push_back(m_baseline.entry);
+    restore(entry);
+}
+
+void Workspace::restore(const HistoryEntry& entry) {
+    m_baseline = {m_activeTabId, entry};
+    m_live = entry.network;
+    m_liveSnapshot = entry.snapshot;
+    dropStaleReferences();
+    syncBootTimers();
+    m_derived = derive(m_live, m_settings);
+    notify();
+}
+
+void Workspace::endDrag() {
+    if (!m_dragRunning)
+        return;
+    m_dragRunning = false;
+    settle();
+}
+
+// --- selection and clipboard --------------------------------------------------------------------
+
+void Workspace::select(std::vector<std::string> devices, std::vector<std::string> cables) {
+    m_selection = {std::move(devices), std::move(cables)};
+    dropStaleReferences();
+    notify();
+}
+
+void Workspace::toggleDeviceSelected(std::string_view id) {
+    auto& ids = m_selection.devices;
+    const auto it = std::find(ids.begin(), ids.end(), id);
+    if (it != ids.end())
+        ids.erase(it);
+    else if (model::deviceById(m_live, id))
+        ids.emplace_back(id);
+    notify();
+}
+
+void Workspace::toggleCableSelected(std::string_view id) {
+    auto& ids = m_selection.cables;
+    const auto it = std::find(ids.begin(), ids.end(), id);
+    if (it != ids.end())
+        ids.erase(it);
+    else if (std::any_of(m_live.cables.begin(), m_live.cables.end(),
+                         [&](const auto& c) { return c.id == id; }))
+        ids.emplace_back(id);
+    notify();
+}
+
+void Workspace::copy() {
+    if (!canCopy())
+        return;
+    m_clipboard = {copySelection(m_live, m_selection.devices), true};
+    notify();
+}
+
+void Workspace::cut() {
+    if (!canCopy())
+        return;
+    copy();
+    deleteDevices(m_selection.devices);
+}
+
+void Workspace::paste(std::optional<WorldPoint> at) {
+    auto result = editor::paste(m_live, m_clipboard.content, at, m_ids);
+    if (!result)
+        return;
+    m_clipboard.content = std::move(result->movedClipboard);
+    m_selection = {std::move(result->deviceIds), {}};
+    commit(std::move(result->network));
+}
+
+// --- Inspector slots ----------------------------------------------------------------------------
+
+const InspectorSlot& Workspace::slot(SlotKey key) const {
+    return m_slots[key == SlotKey::Slot1 ? 0 : 1];
+}
+
+void Workspace::openDevice(std::string_view deviceId) {
+    if (!model::deviceById(m_live, deviceId))
+        return;
+    if (m_slots[0].deviceId == deviceId) {
+        m_activeSlot = SlotKey::Slot1;
+    } else if (m_slots[1].deviceId == deviceId) {
+        m_activeSlot = SlotKey::Slot2;
+    } else {
+        auto& slot = m_slots[m_activeSlot == SlotKey::Slot1 ? 0 : 1];
+        slot.deviceId = std::string(deviceId);
+        slot.docked = false;
+    }
+    notify();
+}
+
+void Workspace::closeSlot(SlotKey key) {
+    m_slots[key == SlotKey::Slot1 ? 0 : 1].deviceId.reset();
+    notify();
+}
+
+void Workspace::dockSlot(SlotKey key) {
+    m_slots[key == SlotKey::Slot1 ? 0 : 1].docked = true;
+    notify();
+}
+
+void Workspace::floatSlot(SlotKey key, double x, double y) {
+    auto& slot = m_slots[key == SlotKey::Slot1 ? 0 : 1];
+    slot.docked = false;
+    slot.floatX = x;
+    slot.floatY = y;
+    notify();
+}
+
+void Workspace::activateSlot(SlotKey key) {
+    m_activeSlot = key;
+    notify();
+}
+
+void Workspace::showCableInfo(std::optional<std::string> cableId) {
+    m_cableInfo = std::move(cableId);
+    dropStaleReferences();
+    notify();
+}
+
+void Workspace::resetTransientState() {
+    for (auto& slot : m_slots)
+        slot.deviceId.reset();
+    m_selection = {};
+    m_cableInfo.reset();
+    m_dragRunning = false;
+}
+
+} // namespace zyp::editor

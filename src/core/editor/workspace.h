@@ -1,0 +1,203 @@
+#pragma once
+
+#include "editor/clipboard.h"
+#include "editor/derive.h"
+#include "editor/edit_history.h"
+#include "editor/scheduler.h"
+#include "files/document_text.h"
+#include "model/global_settings.h"
+#include "model/id_counter.h"
+#include "model/placement.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace zyp::editor {
+
+// One open network. The active tab's record is stale while it is active: editing works on the
+// workspace's live network, which is written back when the user leaves the tab.
+struct Tab {
+    std::string id;
+    std::string name;
+    model::Network network;
+    std::string savedSnapshot;
+};
+
+enum class SlotKey { Slot1, Slot2 };
+
+struct InspectorSlot {
+    std::optional<std::string> deviceId;
+    bool docked = true;
+    double floatX = 0;
+    double floatY = 0;
+};
+
+struct Selection {
+    std::vector<std::string> devices;
+    std::vector<std::string> cables;
+};
+
+// What an Inspector save hands over; every field replaces the device's, also when absent here.
+struct DeviceSettings {
+    std::string label;
+    std::optional<bool> managed;
+    std::optional<std::int64_t> portCount;
+    std::optional<std::vector<std::optional<std::int64_t>>> portVlans;
+    std::optional<std::vector<std::optional<std::string>>> portModes;
+    std::optional<std::vector<std::optional<std::string>>> portAllowedVlans;
+    std::optional<std::string> managementIp;
+    model::DeviceConfig config;
+};
+
+inline constexpr std::string_view kDirtyMarkTooltip = "Onopgeslagen wijzigingen";
+
+// The single owner of editor state. Every operation builds new device or cable lists, records an
+// undo step by the baseline rule, recomputes the derived results and tells the one listener.
+class Workspace {
+public:
+    Workspace(model::GlobalSettings settings, Scheduler& scheduler);
+    ~Workspace();
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    using ChangeCallback = std::function<void()>;
+    void setChangeCallback(ChangeCallback callback) { m_onChange = std::move(callback); }
+
+    // Tabs.
+    const std::vector<Tab>& tabs() const { return m_tabs; }
+    const std::string& activeTabId() const { return m_activeTabId; }
+    const Tab* tab(std::string_view id) const;
+    // The network of a tab as it is now: the live one for the active tab.
+    const model::Network& networkOf(std::string_view tabId) const;
+    bool isDirty(std::string_view tabId) const;
+    bool anyDirty() const;
+    void newTab();
+    void switchToTab(std::string_view id);
+    void closeTab(std::string_view id);
+    // Closes a clean tab at once; for a dirty one shows the close prompt and returns false.
+    bool requestCloseTab(std::string_view id);
+    void renameTab(std::string_view id, std::string_view text);
+    const std::optional<std::string>& closePromptTab() const { return m_closePromptTab; }
+    void hideClosePrompt() {
+        m_closePromptTab.reset();
+        notify();
+    }
+
+    // The window asks whether it may close; with unsaved work the exit prompt shows instead.
+    bool allowWindowClose();
+    bool exitPromptShown() const { return m_exitPrompt; }
+    void hideExitPrompt() {
+        m_exitPrompt = false;
+        notify();
+    }
+
+    // The live network and what is derived from it.
+    const model::Network& live() const { return m_live; }
+    const Derived& derived() const { return m_derived; }
+    const model::GlobalSettings& settings() const { return m_settings; }
+    void setSettings(model::GlobalSettings settings);
+    model::IdCounter& ids() { return m_ids; }
+
+    // Operations on the live network.
+    std::string createDevice(const model::ToolboxItem& item, double x, double y);
+    void applyDeviceSettings(std::string_view deviceId, const DeviceSettings& values);
+    void togglePower(std::string_view deviceId);
+    void applySwitchVlans(std::string_view deviceId,
+                          std::vector<std::optional<std::int64_t>> portVlans,
+                          std::vector<std::optional<std::string>> portModes);
+    void applyRouterLan(std::string_view deviceId, std::string address, model::DhcpScope scope);
+    void applyEnterpriseRouter(std::string_view deviceId, model::EnterpriseRouterConfig router);
+    std::optional<std::string> addCable(model::CableEnd from, model::CableEnd to);
+    void setCableWaypoints(std::string_view cableId,
+                           std::optional<std::vector<model::Point>> waypoints);
+    void moveDevices(const std::vector<std::pair<std::string, model::Point>>& positions);
+    void deleteDevices(const std::vector<std::string>& ids);
+    void deleteCables(const std::vector<std::string>& ids);
+    void deleteSelection();
+
+    // Loading and saving.
+    void replaceActiveNetwork(model::Network network);
+    void replaceAllTabs(std::vector<files::NamedNetwork> tabs);
+    void markSaved(const std::vector<std::pair<std::string, std::string>>& tabFingerprints);
+
+    // Undo and redo of the active tab; refused while a drag runs.
+    bool canUndo() const;
+    bool canRedo() const;
+    void undo();
+    void redo();
+    // A device or segment drag: its moves are one step, recorded when it ends.
+    void beginDrag() { m_dragRunning = true; }
+    void endDrag();
+    bool dragRunning() const { return m_dragRunning; }
+
+    // Selection and clipboard.
+    const Selection& selection() const { return m_selection; }
+    void select(std::vector<std::string> devices, std::vector<std::string> cables);
+    void toggleDeviceSelected(std::string_view id);
+    void toggleCableSelected(std::string_view id);
+    bool canCopy() const { return !m_selection.devices.empty(); }
+    bool canPaste() const { return m_clipboard.filled; }
+    void copy();
+    void cut();
+    void paste(std::optional<WorldPoint> at = std::nullopt);
+
+    // Inspector slots.
+    const InspectorSlot& slot(SlotKey key) const;
+    SlotKey activeSlot() const { return m_activeSlot; }
+    void openDevice(std::string_view deviceId);
+    void closeSlot(SlotKey key);
+    void dockSlot(SlotKey key);
+    void floatSlot(SlotKey key, double x, double y);
+    void activateSlot(SlotKey key);
+
+    // Cable info panel.
+    const std::optional<std::string>& cableInfo() const { return m_cableInfo; }
+    void showCableInfo(std::optional<std::string> cableId);
+
+    // Boot timers running now, by device id (for tests and the status line).
+    std::size_t runningBootTimers() const { return m_bootTimers.size(); }
+
+private:
+    void commit(model::Network next);
+    void settle();
+    void notify();
+    void resetTransientState();
+    void writeBackLive();
+    void loadLive(const Tab& tab);
+    void restore(const HistoryEntry& entry);
+    void dropStaleReferences();
+    void syncBootTimers();
+    Tab* mutableTab(std::string_view id);
+    std::string nextTabId();
+    template <class Change> void changeDevice(std::string_view id, Change change);
+
+    model::GlobalSettings m_settings;
+    Scheduler& m_scheduler;
+    model::IdCounter m_ids;
+    int m_tabCounter = 2;
+    std::vector<Tab> m_tabs;
+    std::string m_activeTabId;
+    model::Network m_live;
+    std::string m_liveSnapshot;
+    std::map<std::string, TabHistory, std::less<>> m_histories;
+    Baseline m_baseline;
+    Selection m_selection;
+    Clipboard m_clipboard;
+    std::array<InspectorSlot, 2> m_slots;
+    SlotKey m_activeSlot = SlotKey::Slot1;
+    std::optional<std::string> m_cableInfo;
+    std::optional<std::string> m_closePromptTab;
+    bool m_exitPrompt = false;
+    bool m_dragRunning = false;
+    std::unordered_map<std::string, TimerId> m_bootTimers;
+    Derived m_derived;
+    ChangeCallback m_onChange;
+};
+
+} // namespace zyp::editor

@@ -1,0 +1,274 @@
+#include "editor/device_geometry.h"
+#include "editor/manual_scheduler.h"
+#include "editor/workspace.h"
+#include "model/device_ports.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace zyp::editor {
+namespace {
+
+class WorkspaceTest : public ::testing::Test {
+protected:
+    ManualScheduler clock;
+    Workspace ws{model::GlobalSettings{}, clock};
+
+    std::string place(std::string_view item, double x = 100, double y = 100) {
+        return ws.createDevice(*model::itemByKey(item), x, y);
+    }
+    const model::Device& device(const std::string& id) { return *model::deviceById(ws.live(), id); }
+    std::vector<std::string> tabNames() {
+        std::vector<std::string> names;
+        for (const auto& t : ws.tabs())
+            names.push_back(t.id + ":" + t.name);
+        return names;
+    }
+};
+
+TEST_F(WorkspaceTest, TabsAreNamedAndClosedLikeABrowser) {
+    EXPECT_EQ(tabNames(), std::vector<std::string>{"tab1:Netwerk 1"});
+    ws.closeTab("tab1"); // the last tab stays
+    ws.newTab();
+    EXPECT_EQ(ws.activeTabId(), "tab2");
+    ws.closeTab("tab1");
+    ws.newTab();
+    EXPECT_EQ(tabNames(), (std::vector<std::string>{"tab2:Netwerk 2", "tab3:Netwerk 2"}));
+
+    ws.newTab(); // tab4, active, third of three
+    ws.closeTab("tab4");
+    EXPECT_EQ(ws.activeTabId(), "tab3");
+    ws.switchToTab("tab2");
+    ws.closeTab("tab2");
+    EXPECT_EQ(ws.activeTabId(), "tab3");
+
+    ws.renameTab("tab3", "   ");
+    EXPECT_EQ(ws.tab("tab3")->name, "Netwerk 2");
+    ws.renameTab("tab3", "  Lokaal 12 ");
+    EXPECT_EQ(ws.tab("tab3")->name, "Lokaal 12");
+}
+
+TEST_F(WorkspaceTest, EachTabKeepsItsNetworkHistoryAndDirtyMark) {
+    const auto pc = place("pc");
+    EXPECT_TRUE(ws.isDirty("tab1"));
+    ws.newTab();
+    EXPECT_TRUE(ws.live().devices.empty());
+    EXPECT_FALSE(ws.isDirty("tab2"));
+    EXPECT_FALSE(ws.canUndo());
+    place("switch");
+    place("switch");
+    ws.switchToTab("tab1");
+    ASSERT_EQ(ws.live().devices.size(), 1u);
+    EXPECT_EQ(ws.live().devices[0].id, pc);
+    ws.undo();
+    EXPECT_TRUE(ws.live().devices.empty());
+    EXPECT_FALSE(ws.isDirty("tab1")); // back at the saved (empty) state
+    ws.switchToTab("tab2");
+    EXPECT_EQ(ws.live().devices.size(), 2u);
+    ws.undo();
+    EXPECT_EQ(ws.live().devices.size(), 1u);
+
+    // A dirty tab that is not active asks first, with its own name.
+    ws.switchToTab("tab1");
+    EXPECT_FALSE(ws.requestCloseTab("tab2"));
+    EXPECT_EQ(ws.closePromptTab(), "tab2");
+    EXPECT_EQ(ws.tabs().size(), 2u);
+    EXPECT_TRUE(ws.requestCloseTab("tab1")); // clean: closed without asking
+    EXPECT_EQ(ws.activeTabId(), "tab2");
+    EXPECT_FALSE(ws.allowWindowClose());
+    EXPECT_TRUE(ws.exitPromptShown());
+}
+
+TEST_F(WorkspaceTest, BootingCountsAsOnAndBootsForTheConfiguredTime) {
+    const auto pc = place("pc");
+    ws.markSaved({{"tab1", files::fingerprint(ws.live())}});
+    ws.togglePower(pc);
+    EXPECT_EQ(device(pc).powerState, "off");
+    EXPECT_TRUE(ws.isDirty("tab1"));
+    ws.togglePower(pc);
+    EXPECT_EQ(device(pc).powerState, "booting");
+    EXPECT_FALSE(ws.isDirty("tab1")); // booting counts as on
+    clock.advance(1999);
+    EXPECT_EQ(device(pc).powerState, "booting");
+    clock.advance(1);
+    EXPECT_EQ(device(pc).powerState, "on");
+    EXPECT_FALSE(ws.isDirty("tab1"));
+
+    // Leaving the tab stops the timer; coming back starts a full new one.
+    ws.togglePower(pc);
+    ws.togglePower(pc);
+    clock.advance(1500);
+    ws.newTab();
+    EXPECT_EQ(ws.runningBootTimers(), 0u);
+    clock.advance(5000);
+    ws.switchToTab("tab1");
+    EXPECT_EQ(device(pc).powerState, "booting");
+    clock.advance(1999);
+    EXPECT_EQ(device(pc).powerState, "booting");
+    clock.advance(1);
+    EXPECT_EQ(device(pc).powerState, "on");
+}
+
+TEST_F(WorkspaceTest, HundredStepsOfUndoAndDragsAsOneStep) {
+    const auto pc = place("pc", 0, 0);
+    for (int i = 1; i <= 100; ++i)
+        ws.moveDevices({{pc, model::Point{20.0 * i, 0, {}}}});
+    int undone = 0;
+    while (ws.canUndo()) {
+        ws.undo();
+        ++undone;
+    }
+    EXPECT_EQ(undone, 100);
+    EXPECT_EQ(device(pc).x, 0);
+    EXPECT_TRUE(ws.canRedo());
+
+    ws.beginDrag();
+    for (int i = 1; i <= 30; ++i)
+        ws.moveDevices({{pc, model::Point{500.0 + i, 40, {}}}});
+    EXPECT_FALSE(ws.canUndo()); // refused while the drag runs
+    ws.undo();
+    EXPECT_EQ(device(pc).x, 530);
+    ws.endDrag();
+    EXPECT_FALSE(ws.canRedo()); // a new change empties the redo list
+    ws.undo();
+    EXPECT_EQ(device(pc).x, 0);
+}
+
+TEST_F(WorkspaceTest, DeletingAndUndoingKeepsReferencesHonest) {
+    const auto pc = place("pc");
+    const auto sw = place("switch", 300, 100);
+    const auto cable = *ws.addCable({pc, 0, {}}, {sw, 0, {}});
+    ws.openDevice(pc);
+    ws.select({pc, sw}, {cable});
+    ws.showCableInfo(cable);
+    ws.deleteDevices({pc});
+    EXPECT_FALSE(ws.slot(SlotKey::Slot1).deviceId.has_value());
+    EXPECT_EQ(ws.selection().devices, std::vector<std::string>{sw});
+    EXPECT_TRUE(ws.selection().cables.empty());
+    EXPECT_FALSE(ws.cableInfo().has_value());
+    EXPECT_TRUE(ws.live().cables.empty());
+
+    ws.undo();
+    EXPECT_EQ(ws.live().devices.size(), 2u);
+    EXPECT_EQ(ws.live().cables.size(), 1u);
+    EXPECT_FALSE(ws.slot(SlotKey::Slot1).deviceId.has_value()); // stays empty
+}
+
+TEST_F(WorkspaceTest, CopyAndPaste) {
+    const auto a = place("pc", 100, 100);
+    const auto b = place("pc", 200, 100);
+    const auto c = place("switch", 400, 300);
+    const auto ab = *ws.addCable({a, 0, {}}, {b, 0, {}});
+    ws.addCable({b, 0, {}}, {c, 1, {}});
+    ws.setCableWaypoints(ab, std::vector<model::Point>{{150, 60, {}}});
+    ws.select({b, a}, {});
+    ws.copy();
+    for (int i = 1; i <= 3; ++i) {
+        ws.paste();
+        const auto& pasted = ws.selection().devices;
+        ASSERT_EQ(pasted.size(), 2u);
+        EXPECT_EQ(device(pasted[0]).x, 100 + 20 * i);
+        EXPECT_EQ(device(pasted[0]).y, 100 + 20 * i);
+        EXPECT_EQ(device(pasted[0]).label, "PC-" + std::to_string(2 * i + 1));
+        EXPECT_EQ(device(pasted[1]).label, "PC-" + std::to_string(2 * i + 2));
+    }
+    EXPECT_EQ(ws.live().devices.size(), 9u);
+    EXPECT_EQ(ws.live().cables.size(), 2u + 3u);
+    const auto& lastCable = ws.live().cables.back();
+    EXPECT_EQ(model::deviceIdOf(lastCable.from), ws.selection().devices[0]);
+    EXPECT_EQ(lastCable.waypoints->front().x, 150 + 60);
+
+    // At a point: the group moves by the snapped distance from its middle (now 210, 160) to the
+    // point, so 800 right and 340 down.
+    ws.paste(WorldPoint{1003, 497});
+    const auto& placed = ws.selection().devices;
+    EXPECT_EQ(device(placed[0]).x, 960);
+    EXPECT_EQ(device(placed[1]).x, 1060);
+    EXPECT_EQ(device(placed[0]).y, 500);
+
+    // Into another tab, with ids new to the whole workspace.
+    ws.newTab();
+    ws.paste();
+    ASSERT_EQ(ws.live().devices.size(), 2u);
+    EXPECT_EQ(model::idNumber(ws.live().devices[0].id),
+              model::idNumber(ws.live().cables[0].id) - 2);
+    EXPECT_GT(model::idNumber(ws.live().devices[0].id), 15);
+    EXPECT_EQ(ws.live().devices[0].label, "PC-1");
+}
+
+TEST(ClipboardNames, NextFreeName) {
+    struct Case {
+        const char* label;
+        std::unordered_set<std::string> inUse;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"PC-1", {"PC-1", "PC-2"}, "PC-3"},
+        {"Kantoor", {"Kantoor"}, "Kantoor-1"},
+        {"PC-1", {"PC-1", "PC-10", "PC-x", "Router-11"}, "PC-11"},
+        {"Web-server-2", {"Web-server-2"}, "Web-server-3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(nextFreeName(c.label, c.inUse), c.expected) << c.label;
+}
+
+TEST_F(WorkspaceTest, DeviceSettingsRemoveCablesBeyondTheNewPortCount) {
+    const auto sw = place("switch", 103, 47);
+    ws.applyDeviceSettings(sw, {"S", false, 8, {}, {}, {}, "192.168.1.254", device(sw).config});
+    const auto pcs = std::vector<std::string>{place("pc"), place("pc"), place("pc")};
+    ws.addCable({pcs[0], 0, {}}, {sw, 1, {}});
+    ws.addCable({pcs[1], 0, {}}, {sw, 4, {}});
+    ws.addCable({sw, 7, {}}, {pcs[2], 0, {}});
+    auto settings = DeviceSettings{"S", true, 4, {}, {}, {}, "10.0.0.2", device(sw).config};
+    ws.applyDeviceSettings(sw, settings);
+    EXPECT_EQ(ws.live().cables.size(), 1u);
+    EXPECT_EQ(device(sw).managed, true);
+    EXPECT_EQ(device(sw).managementIp, "10.0.0.2");
+    // Snapped again for the 4-port layout.
+    const auto port = portPlacement(model::DeviceType::Switch, 4, 0);
+    EXPECT_EQ(std::fmod(device(sw).x + port.dx, 20.0), 0.0);
+}
+
+TEST_F(WorkspaceTest, InspectorSlots) {
+    const auto a = place("pc");
+    const auto b = place("pc");
+    ws.openDevice(a);
+    EXPECT_EQ(ws.slot(SlotKey::Slot1).deviceId, a);
+    EXPECT_FALSE(ws.slot(SlotKey::Slot1).docked);
+    EXPECT_EQ(ws.slot(SlotKey::Slot1).floatX, 420);
+    ws.activateSlot(SlotKey::Slot2);
+    ws.openDevice(a); // already shown: its slot becomes active
+    EXPECT_EQ(ws.activeSlot(), SlotKey::Slot1);
+    ws.activateSlot(SlotKey::Slot2);
+    ws.openDevice(b);
+    EXPECT_EQ(ws.slot(SlotKey::Slot2).deviceId, b);
+    EXPECT_EQ(ws.slot(SlotKey::Slot2).floatY, 420);
+    ws.dockSlot(SlotKey::Slot2);
+    EXPECT_TRUE(ws.slot(SlotKey::Slot2).docked);
+    ws.floatSlot(SlotKey::Slot2, 10, 20);
+    EXPECT_EQ(ws.slot(SlotKey::Slot2).floatX, 10);
+    ws.openDevice("d999");
+    EXPECT_EQ(ws.slot(SlotKey::Slot2).deviceId, b);
+    ws.newTab(); // transient state resets: slots keep their place, lose their device
+    EXPECT_FALSE(ws.slot(SlotKey::Slot2).deviceId.has_value());
+    EXPECT_EQ(ws.slot(SlotKey::Slot2).floatX, 10);
+}
+
+TEST_F(WorkspaceTest, LoadingKeepsIdsAboveEveryOpenNetwork) {
+    for (int i = 0; i < 50; ++i)
+        ws.ids().next();
+    place("pc"); // d51
+    ws.newTab();
+    model::Network file;
+    model::Device loaded;
+    loaded.id = "d3";
+    loaded.label = "PC-1";
+    file.devices.push_back(loaded);
+    ws.replaceActiveNetwork(file);
+    EXPECT_FALSE(ws.isDirty(ws.activeTabId()));
+    EXPECT_TRUE(ws.canUndo()); // the replacement is one step
+    EXPECT_GT(model::idNumber(place("pc")), 51);
+}
+
+} // namespace
+} // namespace zyp::editor
