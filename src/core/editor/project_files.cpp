@@ -1,0 +1,124 @@
+#include "editor/project_files.h"
+
+#include "files/open_project.h"
+
+#include <variant>
+
+namespace zyp::editor {
+
+FileKindInfo fileKind(FileKind kind) {
+    if (kind == FileKind::Json)
+        return {
+            "Netwerk exporteren als JSON", {"JSON-bestand", {"json"}}, "json", "application/json"};
+    return {"Netwerk opslaan", {"Lanlab-bestand", {"zyp"}}, "zyp", "application/octet-stream"};
+}
+
+ProjectFiles::ProjectFiles(Workspace& workspace, HostServices& host, KeySource key, Toast toast)
+    : m_workspace(workspace), m_host(host), m_key(std::move(key)), m_toast(std::move(toast)) {}
+
+std::optional<std::string> ProjectFiles::sealed(const std::string& text) {
+    auto result = files::encryptProjectText(text, m_key ? m_key() : nullptr);
+    if (!result.container)
+        m_host.showMessage(result.error);
+    return std::move(result.container);
+}
+
+bool ProjectFiles::saveTextFile(const std::string& text, std::string_view proposedName,
+                                FileKind kind) {
+    const auto info = fileKind(kind);
+    const auto path = m_host.saveDialog(info.title, proposedName, {info.filter});
+    if (!path)
+        return false;
+    const auto error = m_host.writeTextFile(*path, text);
+    if (!error.empty()) {
+        // Saying nothing would let a student believe the work is safe.
+        m_host.showMessage("Kon het bestand niet opslaan: " + *path + " (" + error + ").");
+        return false;
+    }
+    return true;
+}
+
+bool ProjectFiles::saveTab(std::string_view tabId) {
+    if (!m_workspace.tab(tabId))
+        return false;
+    const std::string id(tabId);
+    const auto& network = m_workspace.networkOf(id);
+    const auto text = files::writeTabDocument(network);
+    const auto snapshot = files::fingerprint(network);
+    const auto container = sealed(text);
+    if (!container || !saveTextFile(*container, kTabFileName, FileKind::Project))
+        return false;
+    m_workspace.markSaved({{id, snapshot}});
+    m_toast(kTabSavedToast);
+    return true;
+}
+
+bool ProjectFiles::saveActiveTab() {
+    return saveTab(m_workspace.activeTabId());
+}
+
+bool ProjectFiles::saveWorkspace() {
+    std::vector<files::NamedNetwork> tabs;
+    std::vector<std::pair<std::string, std::string>> snapshots;
+    for (const auto& tab : m_workspace.tabs()) {
+        const auto& network = m_workspace.networkOf(tab.id);
+        tabs.push_back({tab.name, network});
+        snapshots.emplace_back(tab.id, files::fingerprint(network));
+    }
+    const auto container = sealed(files::writeWorkspaceDocument(tabs));
+    if (!container || !saveTextFile(*container, kWorkspaceFileName, FileKind::Project))
+        return false;
+    m_workspace.markSaved(snapshots); // tabs closed meanwhile are skipped there
+    m_toast(kWorkspaceSavedToast);
+    return true;
+}
+
+bool ProjectFiles::exportNetworkJson() {
+    const auto* tab = m_workspace.tab(m_workspace.activeTabId());
+    const auto name = tab ? tab->name + ".json" : std::string("netwerk.json");
+    if (!saveTextFile(files::writeTabDocument(m_workspace.live()), name, FileKind::Json))
+        return false;
+    m_toast(kExportedToast);
+    return true;
+}
+
+void ProjectFiles::openProjectFile() {
+    const auto path = m_host.openDialog(kOpenDialogTitle, {fileKind(FileKind::Project).filter});
+    if (!path)
+        return;
+    const auto read = m_host.readTextFile(*path);
+    if (!read.text) {
+        m_host.showMessage("Kon het bestand niet lezen: " + *path + " (" + read.error + ").");
+        return;
+    }
+    openProjectText(*path, *read.text);
+}
+
+void ProjectFiles::openProjectText(std::string_view fileName, std::string_view text) {
+    auto opened = files::openProjectText(fileName, text, m_key ? m_key() : nullptr);
+    if (auto* failure = std::get_if<files::OpenFailure>(&opened)) {
+        m_host.showMessage(failure->message);
+        return;
+    }
+    if (auto* network = std::get_if<files::OpenedNetwork>(&opened)) {
+        m_workspace.replaceActiveNetwork(std::move(network->network));
+        return;
+    }
+    m_workspace.replaceAllTabs(std::move(std::get<files::OpenedWorkspace>(opened).tabs));
+}
+
+void ProjectFiles::saveAndExit() {
+    const bool saved = m_workspace.tabs().size() > 1 ? saveWorkspace() : saveActiveTab();
+    if (saved)
+        m_host.destroyWindow();
+}
+
+void ProjectFiles::saveAndCloseTab(std::string_view tabId) {
+    const std::string id(tabId);
+    if (!saveTab(id))
+        return;
+    m_workspace.hideClosePrompt();
+    m_workspace.closeTab(id);
+}
+
+} // namespace zyp::editor

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "editor/host_services.h"
+#include "editor/workspace.h"
+#include "files/secure_container.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zyp::editor {
+
+enum class FileKind { Project, Json };
+
+struct FileKindInfo {
+    std::string_view title;
+    FileFilter filter;
+    std::string_view extension;
+    std::string_view mime;
+};
+FileKindInfo fileKind(FileKind kind);
+
+inline constexpr std::string_view kOpenDialogTitle = "Netwerk openen";
+inline constexpr std::string_view kTabFileName = "netwerk-tabblad.zyp";
+inline constexpr std::string_view kWorkspaceFileName = "netwerk-werkmap.zyp";
+inline constexpr std::string_view kTabSavedToast = "Netwerk opgeslagen";
+inline constexpr std::string_view kWorkspaceSavedToast = "Werkmap opgeslagen";
+inline constexpr std::string_view kExportedToast = "Netwerk geëxporteerd als JSON";
+
+// Saving, exporting and opening project files: the dialogs and file access come from the host,
+// the content and its fingerprints from the workspace, captured before any dialog shows.
+class ProjectFiles {
+public:
+    using KeySource = std::function<const files::ProjectKey*()>;
+    using Toast = std::function<void(std::string_view)>;
+    ProjectFiles(Workspace& workspace, HostServices& host, KeySource key, Toast toast);
+
+    bool saveTab(std::string_view tabId);
+    bool saveActiveTab();
+    bool saveWorkspace();
+    bool exportNetworkJson();
+    void openProjectFile();
+    void openProjectText(std::string_view fileName, std::string_view text);
+    bool saveTextFile(const std::string& text, std::string_view proposedName, FileKind kind);
+
+    // The answers of the unsaved-changes prompts.
+    void saveAndExit();
+    void saveAndCloseTab(std::string_view tabId);
+
+private:
+    std::optional<std::string> sealed(const std::string& text);
+
+    Workspace& m_workspace;
+    HostServices& m_host;
+    KeySource m_key;
+    Toast m_toast;
+};
+
+} // namespace zyp::editor

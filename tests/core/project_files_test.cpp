@@ -1,0 +1,225 @@
+#include "editor/manual_scheduler.h"
+#include "editor/project_files.h"
+#include "files/open_project.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace zyp::editor {
+namespace {
+
+class FakeHost : public HostServices {
+public:
+    std::optional<std::string> savePath = "/klas/netwerk.zyp";
+    std::optional<std::string> openPath;
+    std::string writeError;
+    std::map<std::string, std::string> files;
+    std::vector<std::string> messages;
+    std::vector<std::string> savedTitles;
+    std::vector<std::string> proposedNames;
+    std::function<void()> whileDialogOpen;
+    bool destroyed = false;
+
+    std::optional<std::string> openDialog(std::string_view,
+                                          const std::vector<FileFilter>&) override {
+        return openPath;
+    }
+    std::optional<std::string> saveDialog(std::string_view title, std::string_view proposed,
+                                          const std::vector<FileFilter>&) override {
+        savedTitles.emplace_back(title);
+        proposedNames.emplace_back(proposed);
+        if (whileDialogOpen)
+            whileDialogOpen();
+        return savePath;
+    }
+    ReadResult readTextFile(const std::string& path) override {
+        const auto it = files.find(path);
+        if (it == files.end())
+            return {std::nullopt, "No such file or directory"};
+        return {it->second, ""};
+    }
+    std::string writeTextFile(const std::string& path, const std::string& text) override {
+        if (!writeError.empty())
+            return writeError;
+        files[path] = text;
+        return {};
+    }
+    void showMessage(std::string_view text) override { messages.emplace_back(text); }
+    void setTitle(std::string_view) override {}
+    void closeWindow() override {}
+    void destroyWindow() override { destroyed = true; }
+};
+
+class ProjectFilesTest : public ::testing::Test {
+protected:
+    ProjectFilesTest() { key.bytes.fill(3); }
+
+    std::string place(std::string_view item) {
+        return ws.createDevice(*model::itemByKey(item), 100, 100);
+    }
+    std::string decrypted(const std::string& path) {
+        return files::decryptProjectText(host.files.at(path), &key).plainText.value();
+    }
+
+    files::ProjectKey key;
+    ManualScheduler clock;
+    Workspace ws{model::GlobalSettings{}, clock};
+    FakeHost host;
+    std::vector<std::string> toasts;
+    ProjectFiles projectFiles{ws, host, [this] { return &key; },
+                              [this](std::string_view t) { toasts.emplace_back(t); }};
+};
+
+TEST_F(ProjectFilesTest, SavingAFreshTabWritesTheEmptyDocument) {
+    EXPECT_TRUE(projectFiles.saveActiveTab());
+    EXPECT_EQ(decrypted("/klas/netwerk.zyp"),
+              "{\n  \"version\": 1,\n  \"devices\": [],\n  \"cables\": []\n}");
+    EXPECT_EQ(host.files.at("/klas/netwerk.zyp").size(), 122u);
+    EXPECT_EQ(toasts, std::vector<std::string>{"Netwerk opgeslagen"});
+    EXPECT_EQ(host.savedTitles.front(), "Netwerk opslaan");
+    EXPECT_EQ(host.proposedNames.front(), "netwerk-tabblad.zyp");
+}
+
+TEST_F(ProjectFilesTest, TabFileIsTheJsonExportEncrypted) {
+    place("router");
+    place("pc");
+    host.savePath = "/klas/a.zyp";
+    ASSERT_TRUE(projectFiles.saveActiveTab());
+    EXPECT_FALSE(ws.isDirty(ws.activeTabId()));
+    host.savePath = "/klas/a.json";
+    ASSERT_TRUE(projectFiles.exportNetworkJson());
+    EXPECT_EQ(host.proposedNames.back(), "Netwerk 1.json");
+    EXPECT_EQ(decrypted("/klas/a.zyp"), host.files.at("/klas/a.json"));
+    EXPECT_EQ(toasts.back(), "Netwerk geëxporteerd als JSON");
+}
+
+TEST_F(ProjectFilesTest, CancelledOrFailedSavesLeaveTheTabDirtyAndThePromptOpen) {
+    ws.newTab();
+    place("pc");
+    ws.switchToTab("tab1");
+    ASSERT_FALSE(ws.requestCloseTab("tab2"));
+
+    host.savePath.reset();
+    projectFiles.saveAndCloseTab("tab2");
+    EXPECT_EQ(ws.tabs().size(), 2u);
+    EXPECT_EQ(ws.closePromptTab(), "tab2");
+    EXPECT_TRUE(ws.isDirty("tab2"));
+    EXPECT_TRUE(host.messages.empty());
+
+    host.savePath = "/readonly/x.zyp";
+    host.writeError = "Permission denied";
+    projectFiles.saveAndCloseTab("tab2");
+    EXPECT_EQ(ws.tabs().size(), 2u);
+    EXPECT_TRUE(ws.isDirty("tab2"));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].find("Permission denied"), std::string::npos);
+    EXPECT_TRUE(toasts.empty());
+
+    // Saved from its own record although another tab is active, then closed.
+    host.writeError.clear();
+    projectFiles.saveAndCloseTab("tab2");
+    EXPECT_EQ(ws.tabs().size(), 1u);
+    EXPECT_FALSE(ws.closePromptTab().has_value());
+    const auto saved = files::readDocumentText(decrypted("/readonly/x.zyp"));
+    EXPECT_EQ(std::get<files::OpenedNetwork>(saved).network.devices.size(), 1u);
+}
+
+TEST_F(ProjectFilesTest, WorkspaceIsCapturedBeforeTheDialog) {
+    place("pc");
+    ws.newTab();
+    place("switch");
+    host.whileDialogOpen = [this] { place("pc"); };
+    EXPECT_TRUE(projectFiles.saveWorkspace());
+    EXPECT_EQ(host.proposedNames.back(), "netwerk-werkmap.zyp");
+    EXPECT_FALSE(ws.isDirty("tab1"));
+    EXPECT_TRUE(ws.isDirty("tab2")); // changed while the dialog was open
+    const auto opened = files::readDocumentText(decrypted("/klas/netwerk.zyp"));
+    const auto& tabs = std::get<files::OpenedWorkspace>(opened).tabs;
+    ASSERT_EQ(tabs.size(), 2u);
+    EXPECT_EQ(tabs[1].network.devices.size(), 1u);
+    EXPECT_EQ(toasts.back(), "Werkmap opgeslagen");
+
+    // Save and exit saves the whole workspace when several tabs are open.
+    host.whileDialogOpen = nullptr;
+    projectFiles.saveAndExit();
+    EXPECT_TRUE(host.destroyed);
+}
+
+TEST_F(ProjectFilesTest, OpeningATabFileReplacesOnlyTheActiveTab) {
+    place("pc");
+    host.savePath = "/klas/tab.zyp";
+    ASSERT_TRUE(projectFiles.saveActiveTab());
+    ws.newTab();
+    place("switch"); // tab2 dirty
+    ws.newTab();
+    place("router");
+    ws.newTab();
+    ws.switchToTab("tab3");
+    host.openPath = "/klas/TAB.ZYP";
+    host.files["/klas/TAB.ZYP"] = host.files.at("/klas/tab.zyp");
+    projectFiles.openProjectFile();
+    EXPECT_TRUE(host.messages.empty()) << host.messages.front();
+    EXPECT_EQ(ws.tab("tab3")->name, "Netwerk 3");
+    ASSERT_EQ(ws.live().devices.size(), 1u);
+    EXPECT_EQ(ws.live().devices[0].type, model::DeviceType::Pc);
+    EXPECT_FALSE(ws.isDirty("tab3"));
+    EXPECT_TRUE(ws.isDirty("tab2"));
+    ws.undo();
+    EXPECT_EQ(ws.live().devices[0].type, model::DeviceType::RouterConsumer);
+    EXPECT_TRUE(ws.isDirty("tab3"));
+}
+
+TEST_F(ProjectFilesTest, OpeningAWorkspaceReplacesEveryTab) {
+    const std::vector<files::NamedNetwork> tabs{{"A", {}}, {"B", {}}};
+    host.files["/w.zyp"] =
+        files::encryptProjectText(files::writeWorkspaceDocument(tabs), &key).container.value();
+    for (int i = 0; i < 4; ++i) {
+        place("pc");
+        ws.newTab();
+    }
+    ASSERT_EQ(ws.tabs().size(), 5u);
+    host.openPath = "/w.zyp";
+    projectFiles.openProjectFile();
+    ASSERT_EQ(ws.tabs().size(), 2u);
+    EXPECT_EQ(ws.tab(ws.activeTabId())->name, "A");
+    EXPECT_FALSE(ws.anyDirty());
+    EXPECT_FALSE(ws.canUndo());
+    ws.switchToTab(ws.tabs()[1].id);
+    EXPECT_FALSE(ws.canUndo());
+}
+
+TEST_F(ProjectFilesTest, RefusedFilesShowTheirMessageAndChangeNothing) {
+    place("pc");
+    const auto before = ws.live();
+    struct Case {
+        std::string name;
+        std::string content;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {"/n.json", files::writeTabDocument({}), files::messages::kWrongExtension},
+        {"/n.zyp", files::writeTabDocument({}), files::messages::kLegacyFile},
+        {"/n.zyp", "rommel", files::messages::kInvalidContainer},
+    };
+    for (const auto& c : cases) {
+        host.messages.clear();
+        host.files[c.name] = c.content;
+        host.openPath = c.name;
+        projectFiles.openProjectFile();
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0], c.message);
+        EXPECT_EQ(ws.live(), before);
+    }
+    host.messages.clear();
+    host.openPath = "/missing.zyp";
+    projectFiles.openProjectFile();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].find("/missing.zyp"), std::string::npos);
+    host.openPath.reset();
+    projectFiles.openProjectFile(); // cancelled: nothing at all
+    EXPECT_EQ(host.messages.size(), 1u);
+}
+
+} // namespace
+} // namespace zyp::editor
