@@ -5,7 +5,6 @@
 #include "model/device_ports.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <string>
 

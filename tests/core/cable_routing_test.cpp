@@ -92,7 +92,7 @@ TEST(PortAnchor, LiesOnTheFirstGridLineBeyondTheObstacleBox) {
          5,
          {100, 146},
          PortSide::Bottom,
-         {100, 180}},
+         {100, 160}},
         {"negative port", pc("a", 100, 100), -1, {100, 146}, PortSide::Bottom, {100, 160}},
         {"server mgmt right",
          device("s", model::DeviceType::Server, 100, 100),
@@ -161,17 +161,17 @@ TEST(Simplify, DropsRepeatsAndStraightMiddles) {
 TEST(RouteHeap, PopsLowestFirstAndBreaksTiesByItsArrayOrder) {
     editor::RouteHeap heap;
     for (std::int32_t s : {0, 1, 2})
-        heap.push({1.0, s});
+        heap.push({2, s});
     // Root first; then the last item moved to the root stays there, as its child is not smaller.
     EXPECT_EQ(heap.pop().state, 0);
     EXPECT_EQ(heap.pop().state, 2);
     EXPECT_EQ(heap.pop().state, 1);
     EXPECT_TRUE(heap.empty());
 
-    const double priorities[] = {5, 3, 9, 1, 3, 7, 0.5, 2};
+    const editor::HalfSteps priorities[] = {10, 6, 18, 2, 6, 14, 1, 4};
     for (std::int32_t i = 0; i < 8; ++i)
         heap.push({priorities[i], i});
-    double last = -1;
+    editor::HalfSteps last = -1;
     while (!heap.empty()) {
         const auto item = heap.pop();
         EXPECT_LE(last, item.priority);

@@ -180,7 +180,7 @@ TEST_F(WorkspaceTest, CopyAndPaste) {
 
     // At a point: the group moves by the snapped distance from its middle (now 210, 160) to the
     // point, so 800 right and 340 down.
-    ws.paste(WorldPoint{1003, 497});
+    ws.paste(Position{1003, 497});
     const auto& placed = ws.selection().devices;
     EXPECT_EQ(device(placed[0]).x, 960);
     EXPECT_EQ(device(placed[1]).x, 1060);

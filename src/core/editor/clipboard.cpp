@@ -52,7 +52,7 @@ std::string nextFreeName(std::string_view label, const std::unordered_set<std::s
 }
 
 std::optional<PasteResult> paste(const model::Network& network, const model::Network& clipboard,
-                                 std::optional<WorldPoint> at, model::IdCounter& ids) {
+                                 std::optional<Position> at, model::IdCounter& ids) {
     if (clipboard.devices.empty())
         return std::nullopt;
     double dx = 20;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/device_geometry.h"
 #include "model/id_counter.h"
 #include "model/network.h"
 
@@ -23,11 +24,6 @@ model::Network copySelection(const model::Network& network,
 // "PC-1" with PC-2 in use gives PC-3; "Kantoor" gives "Kantoor-1".
 std::string nextFreeName(std::string_view label, const std::unordered_set<std::string>& inUse);
 
-struct WorldPoint {
-    double x = 0;
-    double y = 0;
-};
-
 struct PasteResult {
     model::Network network;             // the network with the copies appended
     std::vector<std::string> deviceIds; // the new devices, to select
@@ -37,6 +33,6 @@ struct PasteResult {
 // Copies of the clipboard's devices and cables with new ids and free names, moved by (20, 20),
 // or with the middle of the group snapped onto `at`. None when the clipboard holds no devices.
 std::optional<PasteResult> paste(const model::Network& network, const model::Network& clipboard,
-                                 std::optional<WorldPoint> at, model::IdCounter& ids);
+                                 std::optional<Position> at, model::IdCounter& ids);
 
 } // namespace zyp::editor

@@ -234,14 +234,14 @@ SearchOutcome searchRoute(const SearchRequest& request, SearchScratch& scratch) 
     auto& cost = scratch.cost;
     auto& previous = scratch.previous;
     auto& closed = scratch.closed;
-    cost.assign(states, std::numeric_limits<double>::infinity());
+    cost.assign(states, std::numeric_limits<HalfSteps>::max());
     previous.assign(states, -1);
     closed.assign(states, 0);
     auto& heap = scratch.heap;
     heap.clear();
 
     auto h = [&](std::int64_t x, std::int64_t y) {
-        return static_cast<double>(std::abs(x - goalX) + std::abs(y - goalY));
+        return static_cast<HalfSteps>(2 * (std::abs(x - goalX) + std::abs(y - goalY)));
     };
     const int goalDirection = request.goalDirection & 3;
     const std::int32_t startState = startPoint * 4 + (request.startDirection & 3);
@@ -274,18 +274,18 @@ SearchOutcome searchRoute(const SearchRequest& request, SearchScratch& scratch) 
             const std::int32_t next = at(nx, ny);
             if (blocked[static_cast<std::size_t>(next)])
                 continue;
-            double step = kStepCost;
+            HalfSteps step = halfSteps(kStepCost);
             if (n != direction)
-                step += kTurnCost;
+                step += halfSteps(kTurnCost);
             const bool horizontal = n == kRight || n == kLeft;
             const auto edgeOwner =
                 static_cast<std::size_t>(n == kRight || n == kDown ? point : next);
             if (usedFlags[edgeOwner] & (horizontal ? kRightUsed : kDownUsed))
-                step += kSharedEdgeCost;
+                step += halfSteps(kSharedEdgeCost);
             if (next == goalPoint && n != goalDirection)
-                step += kWrongArrivalCost;
+                step += halfSteps(kWrongArrivalCost);
             const std::int32_t nextState = next * 4 + n;
-            const double newCost = cost[state] + step;
+            const HalfSteps newCost = cost[state] + step;
             if (newCost < cost[static_cast<std::size_t>(nextState)]) {
                 cost[static_cast<std::size_t>(nextState)] = newCost;
                 previous[static_cast<std::size_t>(nextState)] = item.state;

@@ -22,6 +22,13 @@ inline constexpr double kTurnCost = 1.5;
 inline constexpr double kSharedEdgeCost = 4;
 inline constexpr double kWrongArrivalCost = 1.5;
 
+// Every cost above is a whole number of half steps, so the search counts in half steps: integer
+// sums are exact, compare faster and keep the per-state arrays small.
+using HalfSteps = std::int32_t;
+constexpr HalfSteps halfSteps(double cost) {
+    return static_cast<HalfSteps>(cost * 2);
+}
+
 // Directions as the search numbers them; the reverse of d is (d + 2) % 4.
 enum Direction : int { kRight = 0, kDown = 1, kLeft = 2, kUp = 3 };
 
@@ -33,7 +40,7 @@ int arrivalDirection(PortSide side); // the direction a cable must travel to ent
 class RouteHeap {
 public:
     struct Item {
-        double priority = 0;
+        HalfSteps priority = 0;
         std::int32_t state = 0;
     };
 
@@ -98,7 +105,7 @@ struct SearchOutcome {
 // Per-state arrays of one search, kept between searches so that routing many cables does not
 // allocate for each of them.
 struct SearchScratch {
-    std::vector<double> cost;
+    std::vector<HalfSteps> cost;
     std::vector<std::int32_t> previous;
     std::vector<std::uint8_t> closed;
     std::vector<std::uint8_t> blocked;

@@ -307,6 +307,12 @@ void Workspace::setCableWaypoints(std::string_view cableId,
 }
 
 void Workspace::moveDevices(const std::vector<std::pair<std::string, model::Point>>& positions) {
+    moveDevices(positions, {});
+}
+
+void Workspace::moveDevices(
+    const std::vector<std::pair<std::string, model::Point>>& positions,
+    const std::vector<std::pair<std::string, std::vector<model::Point>>>& waypoints) {
     auto next = m_live;
     for (auto& device : next.devices) {
         for (const auto& [id, point] : positions) {
@@ -314,6 +320,12 @@ void Workspace::moveDevices(const std::vector<std::pair<std::string, model::Poin
                 device.x = point.x;
                 device.y = point.y;
             }
+        }
+    }
+    for (auto& cable : next.cables) {
+        for (const auto& [id, points] : waypoints) {
+            if (cable.id == id)
+                cable.waypoints = points;
         }
     }
     commit(std::move(next));
@@ -474,6 +486,11 @@ void Workspace::restore(const HistoryEntry& entry) {
     notify();
 }
 
+std::uint64_t Workspace::beginDrag() {
+    m_dragRunning = true;
+    return ++m_dragNumber;
+}
+
 void Workspace::endDrag() {
     if (!m_dragRunning)
         return;
@@ -524,7 +541,7 @@ void Workspace::cut() {
     deleteDevices(m_selection.devices);
 }
 
-void Workspace::paste(std::optional<WorldPoint> at) {
+void Workspace::paste(std::optional<Position> at) {
     auto result = editor::paste(m_live, m_clipboard.content, at, m_ids);
     if (!result)
         return;

@@ -117,6 +117,10 @@ public:
     void setCableWaypoints(std::string_view cableId,
                            std::optional<std::vector<model::Point>> waypoints);
     void moveDevices(const std::vector<std::pair<std::string, model::Point>>& positions);
+    // Devices and the waypoints of cables moving with them, as one change.
+    void
+    moveDevices(const std::vector<std::pair<std::string, model::Point>>& positions,
+                const std::vector<std::pair<std::string, std::vector<model::Point>>>& waypoints);
     void deleteDevices(const std::vector<std::string>& ids);
     void deleteCables(const std::vector<std::string>& ids);
     void deleteSelection();
@@ -132,9 +136,11 @@ public:
     void undo();
     void redo();
     // A device or segment drag: its moves are one step, recorded when it ends.
-    void beginDrag() { m_dragRunning = true; }
+    // Returns the drag's number; a gesture holding an older number has been ended under it.
+    std::uint64_t beginDrag();
     void endDrag();
     bool dragRunning() const { return m_dragRunning; }
+    bool dragIsCurrent(std::uint64_t drag) const { return m_dragRunning && drag == m_dragNumber; }
 
     // Selection and clipboard.
     const Selection& selection() const { return m_selection; }
@@ -145,7 +151,7 @@ public:
     bool canPaste() const { return m_clipboard.filled; }
     void copy();
     void cut();
-    void paste(std::optional<WorldPoint> at = std::nullopt);
+    void paste(std::optional<Position> at = std::nullopt);
 
     // Inspector slots.
     const InspectorSlot& slot(SlotKey key) const;
@@ -195,6 +201,7 @@ private:
     std::optional<std::string> m_closePromptTab;
     bool m_exitPrompt = false;
     bool m_dragRunning = false;
+    std::uint64_t m_dragNumber = 0;
     std::unordered_map<std::string, TimerId> m_bootTimers;
     Derived m_derived;
     ChangeCallback m_onChange;
