@@ -272,3 +272,43 @@ TEST_F(WorkspaceTest, LoadingKeepsIdsAboveEveryOpenNetwork) {
 
 } // namespace
 } // namespace zyp::editor
+
+namespace zyp::editor {
+namespace {
+
+TEST_F(WorkspaceTest, PingSessionsEndWithTheirDevicesCablesOrTab) {
+    const auto pc1 = place("pc");
+    const auto pc2 = place("pc");
+    const auto cable = *ws.addCable({pc1, 0, {}}, {pc2, 0, {}});
+    for (const auto& id : {pc1, pc2}) {
+        auto values =
+            DeviceSettings{device(id).label, false, {}, {}, {}, {}, {}, device(id).config};
+        values.config.ipMode = "static";
+        values.config.ipAddress = id == pc1 ? "10.0.0.1" : "10.0.0.2";
+        values.config.subnetMask = "255.0.0.0";
+        ws.applyDeviceSettings(id, values);
+    }
+    ASSERT_TRUE(ws.startPing(pc1, "10.0.0.2", [] { return 2; }));
+    clock.advance(650);
+    ASSERT_TRUE(ws.pingSession().has_value());
+    EXPECT_EQ(ws.pingSession()->log.back(), "Antwoord van 10.0.0.2: tijd=2ms TTL=64");
+
+    ws.deleteCables({cable}); // a cable of its path
+    EXPECT_FALSE(ws.pingSession().has_value());
+    clock.advance(5000);
+    EXPECT_FALSE(ws.pingSession().has_value());
+
+    ws.undo(); // the cable is back; a new ping, then a redo that takes it away again
+    ASSERT_TRUE(ws.startPing(pc1, "10.0.0.2"));
+    ws.redo();
+    EXPECT_FALSE(ws.pingSession().has_value());
+
+    ws.undo();
+    ASSERT_TRUE(ws.startPing(pc1, pc2)); // by id, as the browser does
+    ws.newTab();
+    EXPECT_FALSE(ws.pingSession().has_value());
+    EXPECT_FALSE(ws.startPing("d404", "10.0.0.2"));
+}
+
+} // namespace
+} // namespace zyp::editor

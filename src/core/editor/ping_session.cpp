@@ -37,6 +37,7 @@ bool PingSessions::start(const sim::NetworkView& view, std::string_view sourceId
     auto plan = sim::planPing(view, *source, target, replyTime);
 
     // The old session's timers would be ignored anyway; dropping them keeps the event loop clean.
+    m_timers.cancelAll();
     const int id = ++m_counter;
     m_current = PingSession{id,
                             source->id,

@@ -30,7 +30,8 @@ template <class T> void keepOnly(std::vector<std::string>& ids, const T& keep) {
 } // namespace
 
 Workspace::Workspace(model::GlobalSettings settings, Scheduler& scheduler)
-    : m_settings(std::move(settings)), m_scheduler(scheduler) {
+    : m_settings(std::move(settings)), m_scheduler(scheduler),
+      m_ping(scheduler, [this] { notify(); }) {
     m_tabs.push_back({"tab1", "Netwerk 1", {}, emptyFingerprint()});
     m_activeTabId = "tab1";
     m_liveSnapshot = emptyFingerprint();
@@ -370,6 +371,27 @@ void Workspace::dropStaleReferences() {
     keepOnly(m_selection.cables, [&](const std::string& id) { return cables.contains(id); });
     if (m_cableInfo && !cables.contains(*m_cableInfo))
         m_cableInfo.reset();
+    // A ping whose devices or cables are gone no longer shows anything true.
+    if (const auto& session = m_ping.current()) {
+        bool gone = !devices.contains(session->sourceDeviceId) ||
+                    (m_pingTargetIsDevice && !devices.contains(session->targetDeviceId));
+        for (const auto& hop : session->hops.value_or(std::vector<sim::Hop>{})) {
+            gone = gone || !cables.contains(hop.cableId) || !devices.contains(hop.fromDeviceId) ||
+                   !devices.contains(hop.toDeviceId);
+        }
+        if (gone)
+            m_ping.end();
+    }
+}
+
+bool Workspace::startPing(std::string_view sourceId, std::string_view target,
+                          const sim::ReplyTime& replyTime) {
+    const sim::NetworkView view(m_live.devices, m_derived.usableCables,
+                                m_derived.status.assignments);
+    if (!m_ping.start(view, sourceId, target, replyTime))
+        return false;
+    m_pingTargetIsDevice = view.device(target) != nullptr;
+    return true;
 }
 
 // --- boot timers --------------------------------------------------------------------------------
@@ -603,6 +625,7 @@ void Workspace::showCableInfo(std::optional<std::string> cableId) {
 void Workspace::resetTransientState() {
     for (auto& slot : m_slots)
         slot.deviceId.reset();
+    m_ping.end();
     m_selection = {};
     m_cableInfo.reset();
     m_dragRunning = false;

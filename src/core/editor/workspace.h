@@ -3,6 +3,7 @@
 #include "editor/clipboard.h"
 #include "editor/derive.h"
 #include "editor/edit_history.h"
+#include "editor/ping_session.h"
 #include "editor/scheduler.h"
 #include "files/document_text.h"
 #include "model/global_settings.h"
@@ -162,6 +163,11 @@ public:
     void floatSlot(SlotKey key, double x, double y);
     void activateSlot(SlotKey key);
 
+    // The one ping session of the workspace; a new ping replaces it.
+    bool startPing(std::string_view sourceId, std::string_view target,
+                   const sim::ReplyTime& replyTime = sim::randomReplyTime);
+    const std::optional<PingSession>& pingSession() const { return m_ping.current(); }
+
     // Cable info panel.
     const std::optional<std::string>& cableInfo() const { return m_cableInfo; }
     void showCableInfo(std::optional<std::string> cableId);
@@ -203,6 +209,8 @@ private:
     bool m_dragRunning = false;
     std::uint64_t m_dragNumber = 0;
     std::unordered_map<std::string, TimerId> m_bootTimers;
+    PingSessions m_ping;
+    bool m_pingTargetIsDevice = false;
     Derived m_derived;
     ChangeCallback m_onChange;
 };
