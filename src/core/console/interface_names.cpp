@@ -1,6 +1,6 @@
 #include "console/interface_names.h"
 
-#include "model/text_trim.h"
+#include "model/ascii_text.h"
 
 #include <algorithm>
 #include <cstddef>

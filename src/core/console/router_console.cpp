@@ -3,7 +3,7 @@
 #include "console/console_output.h"
 #include "console/interface_names.h"
 #include "model/address_notation.h"
-#include "model/text_trim.h"
+#include "model/ascii_text.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -15,16 +15,6 @@ namespace zyp::console {
 namespace {
 
 using Words = std::vector<std::string_view>;
-
-std::string toLower(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return result;
-}
 
 bool isWordCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -246,7 +236,7 @@ Interpretation interpret(const ConsoleState& state, std::string_view host, std::
     }
     // Fixed commands are compared as whole texts, so "conf  t" is not "conf t"; commands with
     // arguments are read word by word and do not mind extra spaces.
-    const std::string text = toLower(trimmed);
+    const std::string text = model::asciiLower(trimmed);
     const Words words = splitWords(text);
     const ConsoleMode mode = state.mode;
 

@@ -3,7 +3,7 @@
 #include "editor/device_geometry.h"
 #include "editor/toolbox_placement.h"
 #include "model/device_ports.h"
-#include "model/text_trim.h"
+#include "model/ascii_text.h"
 
 #include <algorithm>
 #include <unordered_set>

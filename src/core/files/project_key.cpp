@@ -1,7 +1,7 @@
 #include "files/project_key.h"
 
 #include "files/base64.h"
-#include "model/text_trim.h"
+#include "model/ascii_text.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "model/address_notation.h"
 
-#include "model/text_trim.h"
+#include "model/ascii_text.h"
 
 #include <algorithm>
 #include <bit>

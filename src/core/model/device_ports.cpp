@@ -13,14 +13,6 @@ std::int64_t storedPortCount(const Device& device, std::int64_t fallback) {
     return count >= 1 && count <= kMaxPortCount ? count : fallback;
 }
 
-template <class T>
-const std::optional<T>* entryAt(const std::optional<std::vector<std::optional<T>>>& list,
-                                std::int64_t port) {
-    if (!list || port < 0 || port >= static_cast<std::int64_t>(list->size()))
-        return nullptr;
-    return &(*list)[static_cast<std::size_t>(port)];
-}
-
 } // namespace
 
 const Device* deviceById(const Network& network, std::string_view id) {
@@ -98,7 +90,7 @@ bool isVlanPort(const Device& device, std::int64_t port) {
 std::int64_t portVlan(const Device& device, std::int64_t port) {
     if (!isVlanPort(device, port))
         return 1;
-    const auto* entry = entryAt(device.portVlans, port);
+    const auto* entry = portListEntry(device.portVlans, port);
     if (!entry || !*entry || **entry == 0)
         return 1;
     return **entry;
@@ -108,7 +100,7 @@ std::string portMode(const Device& device, std::int64_t port) {
     if (!isVlanPort(device, port))
         return "access";
     // Only "trunk" changes behaviour; any other stored text carries traffic as an access port.
-    const auto* entry = entryAt(device.portModes, port);
+    const auto* entry = portListEntry(device.portModes, port);
     return entry && *entry == "trunk" ? "trunk" : "access";
 }
 

@@ -32,6 +32,15 @@ std::string portMode(const Device& device, std::int64_t port); // "access" or "t
 // The fixed public address that port `port` of a WAN port hands out.
 std::string wanPortAddress(std::int64_t port);
 
+// The entry of a per-port list (portVlans, portModes, portAllowedVlans); null beyond its end.
+template <class T>
+const std::optional<T>* portListEntry(const std::optional<std::vector<std::optional<T>>>& list,
+                                      std::int64_t port) {
+    if (!list || port < 0 || port >= static_cast<std::int64_t>(list->size()))
+        return nullptr;
+    return &(*list)[static_cast<std::size_t>(port)];
+}
+
 std::string deviceIdOf(const CableEnd& end);
 std::int64_t portIndexOf(const CableEnd& end); // -1 when the end names no port
 

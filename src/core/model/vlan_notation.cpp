@@ -1,22 +1,12 @@
 #include "model/vlan_notation.h"
 
-#include "model/text_trim.h"
+#include "model/ascii_text.h"
 
 #include <string>
 
 namespace zyp::model {
 
 namespace {
-
-std::string toLower(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return result;
-}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -71,7 +61,7 @@ bool isValidVlan(long long v) {
 }
 
 std::optional<VlanList> parseVlanList(std::optional<std::string_view> text) {
-    const std::string lowered = toLower(trimWhiteSpace(text.value_or(std::string_view{})));
+    const std::string lowered = asciiLower(trimWhiteSpace(text.value_or(std::string_view{})));
     if (lowered.empty() || lowered == "all" || lowered == "alle") {
         return VlanList{true, {}};
     }

@@ -3,7 +3,7 @@
 #include "model/address_notation.h"
 #include "model/device_config.h"
 #include "model/device_ports.h"
-#include "model/text_trim.h"
+#include "model/ascii_text.h"
 
 #include <algorithm>
 #include <array>

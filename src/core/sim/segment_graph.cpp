@@ -40,22 +40,14 @@ std::int64_t numberAfter(std::string_view rest) {
     return value;
 }
 
-template <class T>
-const std::optional<T>* listEntry(const std::optional<std::vector<std::optional<T>>>& list,
-                                  std::int64_t port) {
-    if (!list || port < 0 || port >= static_cast<std::int64_t>(list->size()))
-        return nullptr;
-    return &(*list)[static_cast<std::size_t>(port)];
-}
-
 bool isTrunkEntry(const Device& device, std::int64_t port) {
-    const auto* entry = listEntry(device.portModes, port);
+    const auto* entry = model::portListEntry(device.portModes, port);
     return entry && *entry == "trunk";
 }
 
 // The access VLAN of a port as the graph reads it: absent and 0 read as 1.
 std::int64_t accessVlan(const Device& device, std::int64_t port) {
-    const auto* entry = listEntry(device.portVlans, port);
+    const auto* entry = model::portListEntry(device.portVlans, port);
     return entry && *entry && **entry != 0 ? **entry : 1;
 }
 
@@ -219,7 +211,7 @@ std::vector<EndNode> endNodes(const Device* device, std::string_view deviceId, s
             return {{std::nullopt, routerWanNode(id)}};
         if (!isTrunkEntry(*device, port))
             return {{std::nullopt, routerLanNode(id, accessVlan(*device, port))}};
-        const auto* allowed = listEntry(device->portAllowedVlans, port);
+        const auto* allowed = model::portListEntry(device->portAllowedVlans, port);
         const auto list = model::parseVlanList(
             allowed && *allowed ? std::optional<std::string_view>(**allowed) : std::nullopt);
         std::vector<EndNode> nodes;

@@ -1,9 +1,9 @@
 #include "sim/web_request.h"
 
 #include "model/address_notation.h"
+#include "model/ascii_text.h"
 #include "model/device_config.h"
 #include "model/device_ports.h"
-#include "model/text_trim.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,13 +14,6 @@ using model::DeviceType;
 using model::textOf;
 
 namespace {
-
-std::string lowerCase(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 WebRequestResult page(PageStatus status, std::optional<std::string> pingTarget = std::nullopt) {
     WebRequestResult result;
@@ -62,7 +55,7 @@ WebRequestResult webPage(const Device& server, std::string title,
 
 // "http://" or "https://" at the start, and every "/" at the end, do not count.
 std::string normalisedUrl(std::string_view typed) {
-    auto url = lowerCase(typed);
+    auto url = model::asciiLower(typed);
     for (const std::string_view scheme : {"http://", "https://"}) {
         if (url.starts_with(scheme)) {
             url.erase(0, scheme.size());
@@ -159,7 +152,7 @@ std::string_view pageStatusKey(PageStatus status) {
 
 std::optional<std::string> resolveName(const NetworkView& view, const Device& source,
                                        std::string_view name) {
-    const auto wanted = lowerCase(model::trimWhiteSpace(name));
+    const auto wanted = model::asciiLower(model::trimWhiteSpace(name));
     if (wanted.empty())
         return std::nullopt;
     for (const auto& server : view.devices()) {
@@ -170,7 +163,7 @@ std::optional<std::string> resolveName(const NetworkView& view, const Device& so
         if (!records)
             continue;
         for (const auto& record : *records) {
-            if (lowerCase(model::trimWhiteSpace(textOf(record.hostname))) == wanted)
+            if (model::asciiLower(model::trimWhiteSpace(textOf(record.hostname))) == wanted)
                 return textOf(record.ipAddress);
         }
     }
