@@ -147,3 +147,44 @@ TEST_F(GesturesTest, MarqueeSelectsTouchingDevices) {
 
 } // namespace
 } // namespace zyp::editor
+
+namespace zyp::editor {
+namespace {
+
+TEST_F(GesturesTest, SegmentDragMakesTheCableManualInOneStep) {
+    const auto a = place("pc", 100, 100);
+    const auto b = place("pc", 500, 300);
+    const auto cable = *ws.addCable({a, 0, {}}, {b, 0, {}});
+    // A route down from a, across, and down to b; its middle segment (k = 1) is horizontal.
+    const std::vector<Position> anchors{{100, 160}, {100, 200}, {500, 200}, {500, 360}};
+    auto drag = SegmentDrag::press(ws, cable, 1, true, anchors, false);
+    drag.move(ws, {300, 202}, 2);
+    EXPECT_FALSE(ws.live().cables[0].waypoints.has_value());
+    for (int y = 205; y <= 245; y += 10)
+        drag.move(ws, {300, static_cast<double>(y)}, 40);
+    EXPECT_FALSE(ws.canUndo());
+    drag.release(ws);
+    const auto& waypoints = ws.live().cables[0].waypoints;
+    ASSERT_TRUE(waypoints.has_value());
+    ASSERT_FALSE(waypoints->empty());
+    for (const auto& point : *waypoints) {
+        if (point.x > 100 && point.x < 500)
+            FAIL() << "a waypoint off the two verticals";
+    }
+    EXPECT_EQ(waypoints->front().y, 240);
+    ws.undo();
+    EXPECT_FALSE(ws.live().cables[0].waypoints.has_value());
+
+    // A press without a move selects the cable; with Shift it toggles it.
+    ws.select({a}, {});
+    auto click = SegmentDrag::press(ws, cable, 1, true, anchors, false);
+    click.release(ws);
+    EXPECT_TRUE(ws.selection().devices.empty());
+    EXPECT_EQ(ws.selection().cables, std::vector<std::string>{cable});
+    auto shiftClick = SegmentDrag::press(ws, cable, 1, true, anchors, true);
+    shiftClick.release(ws);
+    EXPECT_TRUE(ws.selection().cables.empty());
+}
+
+} // namespace
+} // namespace zyp::editor

@@ -1,5 +1,6 @@
 #include "editor/canvas_gestures.h"
 
+#include "editor/cable_routing.h"
 #include "editor/device_geometry.h"
 #include "model/device_ports.h"
 
@@ -108,6 +109,56 @@ void DeviceDrag::release(Workspace& workspace) {
         workspace.select({m_pressed}, {});
         workspace.openDevice(m_pressed);
     }
+}
+
+// --- segment drag -------------------------------------------------------------------------------
+
+SegmentDrag SegmentDrag::press(Workspace& workspace, const std::string& cableId,
+                               std::int64_t segment, bool horizontal, std::vector<Position> anchors,
+                               bool shift) {
+    SegmentDrag drag;
+    drag.m_cable = cableId;
+    drag.m_segment = segment;
+    drag.m_horizontal = horizontal;
+    drag.m_anchors = std::move(anchors);
+    drag.m_shift = shift;
+    drag.m_drag = workspace.beginDrag();
+    return drag;
+}
+
+namespace {
+
+std::vector<model::Point> innerWaypoints(const std::string& cableId,
+                                         const std::vector<Position>& anchors) {
+    model::Cable cable;
+    cable.id = cableId;
+    return withWaypoints(cable, anchors).waypoints.value_or(std::vector<model::Point>{});
+}
+
+} // namespace
+
+void SegmentDrag::move(Workspace& workspace, Position pointer, double screenDistance) {
+    if (!workspace.dragIsCurrent(m_drag) || (!m_moved && screenDistance <= kDragThresholdPx))
+        return;
+    m_moved = true;
+    const double value = snapCoordinate(m_horizontal ? pointer.y : pointer.x);
+    m_last = moveSegment(m_anchors, m_segment, value);
+    workspace.setCableWaypoints(m_cable, innerWaypoints(m_cable, m_last));
+}
+
+void SegmentDrag::release(Workspace& workspace) {
+    if (!workspace.dragIsCurrent(m_drag))
+        return;
+    if (m_moved) {
+        workspace.setCableWaypoints(m_cable, innerWaypoints(m_cable, simplify(m_last)));
+        workspace.endDrag();
+        return;
+    }
+    workspace.endDrag();
+    if (m_shift)
+        workspace.toggleCableSelected(m_cable);
+    else
+        workspace.select({}, {m_cable});
 }
 
 // --- cable drawing ------------------------------------------------------------------------------

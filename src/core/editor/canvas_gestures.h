@@ -45,6 +45,28 @@ private:
     bool m_live = false;
 };
 
+// Dragging one segment of a cable's route across the grid; the cable becomes manual at once.
+class SegmentDrag {
+public:
+    // `anchors` are the cable's route anchors when the segment was pressed.
+    static SegmentDrag press(Workspace& workspace, const std::string& cableId, std::int64_t segment,
+                             bool horizontal, std::vector<Position> anchors, bool shift);
+    void move(Workspace& workspace, Position pointer, double screenDistance);
+    // After a move the route is tidied and the drag is one undo step; without one the press was
+    // a click that selects the cable (toggles it with Shift).
+    void release(Workspace& workspace);
+
+private:
+    std::string m_cable;
+    std::int64_t m_segment = 0;
+    bool m_horizontal = false;
+    std::vector<Position> m_anchors;
+    std::vector<Position> m_last;
+    bool m_shift = false;
+    bool m_moved = false;
+    std::uint64_t m_drag = 0;
+};
+
 struct PortRef {
     std::string deviceId;
     std::int64_t port = 0;
