@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +65,23 @@ void routeAllCables(benchmark::State& state) {
     state.counters["routed"] = static_cast<double>(routed);
 }
 
+// Every route from scratch, with nothing left over from an earlier call.
+// A device drag: one device in the middle moves a grid step per pointer move and all routes are
+// recomputed each time.
+void routeAllCablesDuringDrag(benchmark::State& state) {
+    auto room = generateClassroom(static_cast<int>(state.range(0)));
+    auto& dragged = room.devices[room.devices.size() / 2];
+    const double homeX = dragged.x;
+    int step = 0;
+    editor::SearchScratch scratch; // kept across moves, as the workspace keeps it
+    for (auto _ : state) {
+        dragged.x = homeX + ((step++ % 40) - 20) * editor::kGridSize;
+        auto result = editor::routeAll(room.devices, room.cables, scratch);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
 BENCHMARK(routeAllCables)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(routeAllCablesDuringDrag)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "editor/cable_routing.h"
 #include "editor/route_search.h"
+#include "model/device_ports.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <stdexcept>
 
 namespace {
@@ -609,6 +612,318 @@ TEST(ButtonGroup, SitsByTheLongestSegmentClearOfDevices) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(editor::buttonGroupPosition(horizontal, false, c.boxes), c.corner);
+    }
+}
+
+// --- the optimised search against a literal one ------------------------------------------------
+
+// The search exactly as the routing rules describe it, kept deliberately plain: per-state arrays
+// sized by the window, a blocked test per neighbour and the used edges asked edge by edge. The
+// optimised search must give the same result for every cable, ties included.
+class ReferenceHeap {
+public:
+    struct Item {
+        editor::HalfSteps priority = 0;
+        std::int32_t state = 0;
+    };
+    bool empty() const { return m_items.empty(); }
+    void push(Item item) {
+        std::size_t i = m_items.size();
+        m_items.push_back(item);
+        while (i > 0 && m_items[(i - 1) / 2].priority > item.priority) {
+            m_items[i] = m_items[(i - 1) / 2];
+            i = (i - 1) / 2;
+        }
+        m_items[i] = item;
+    }
+    Item pop() {
+        const Item top = m_items.front();
+        const Item last = m_items.back();
+        m_items.pop_back();
+        if (m_items.empty())
+            return top;
+        std::size_t i = 0;
+        for (;;) {
+            std::size_t child = 2 * i + 1;
+            if (child >= m_items.size())
+                break;
+            if (child + 1 < m_items.size() && m_items[child + 1].priority < m_items[child].priority)
+                ++child;
+            if (!(m_items[child].priority < last.priority))
+                break;
+            m_items[i] = m_items[child];
+            i = child;
+        }
+        m_items[i] = last;
+        return top;
+    }
+
+private:
+    std::vector<Item> m_items;
+};
+
+editor::SearchOutcome referenceSearch(const editor::SearchRequest& request) {
+    editor::SearchOutcome out;
+    auto grid = [](double v) { return std::floor(v / 20 + 0.5); };
+    const double sx = grid(request.start.x);
+    const double sy = grid(request.start.y);
+    const double gx = grid(request.goal.x);
+    const double gy = grid(request.goal.y);
+    if (!std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(gx) || !std::isfinite(gy)) {
+        out.failure = SearchFailure::NotFinite;
+        return out;
+    }
+    const double widthD = std::abs(sx - gx) + 25;
+    const double heightD = std::abs(sy - gy) + 25;
+    if (widthD * heightD > 200000) {
+        out.failure = SearchFailure::WindowTooLarge;
+        return out;
+    }
+    if (std::max({std::abs(sx), std::abs(sy), std::abs(gx), std::abs(gy)}) > 1e12) {
+        out.failure = SearchFailure::OutOfRange;
+        return out;
+    }
+    const auto width = static_cast<std::int64_t>(widthD);
+    const auto height = static_cast<std::int64_t>(heightD);
+    out.windowWidth = width;
+    out.windowHeight = height;
+    const auto ox = static_cast<std::int64_t>(std::min(sx, gx)) - 12;
+    const auto oy = static_cast<std::int64_t>(std::min(sy, gy)) - 12;
+    const auto goalX = static_cast<std::int64_t>(gx);
+    const auto goalY = static_cast<std::int64_t>(gy);
+    const auto startX = static_cast<std::int64_t>(sx);
+    const auto startY = static_cast<std::int64_t>(sy);
+
+    // Grid points strictly inside some box, start and goal excepted.
+    std::vector<bool> inside(static_cast<std::size_t>(width * height), false);
+    for (const auto& box : request.obstacles) {
+        for (double y = std::floor(box.top / 20) + 1; y <= std::ceil(box.bottom / 20) - 1; ++y) {
+            for (double x = std::floor(box.left / 20) + 1; x <= std::ceil(box.right / 20) - 1;
+                 ++x) {
+                if (x >= static_cast<double>(ox) && x < static_cast<double>(ox + width) &&
+                    y >= static_cast<double>(oy) && y < static_cast<double>(oy + height))
+                    inside[static_cast<std::size_t>((static_cast<std::int64_t>(y) - oy) * width +
+                                                    static_cast<std::int64_t>(x) - ox)] = true;
+            }
+        }
+    }
+    auto blocked = [&](std::int64_t x, std::int64_t y) {
+        if ((x == startX && y == startY) || (x == goalX && y == goalY))
+            return false;
+        return static_cast<bool>(inside[static_cast<std::size_t>((y - oy) * width + x - ox)]);
+    };
+    const auto states = static_cast<std::size_t>(width * height * 4);
+    std::vector<editor::HalfSteps> cost(states, std::numeric_limits<editor::HalfSteps>::max());
+    std::vector<std::int32_t> previous(states, -1);
+    std::vector<bool> closed(states, false);
+    auto index = [&](std::int64_t x, std::int64_t y, int d) {
+        return static_cast<std::int32_t>(((y - oy) * width + (x - ox)) * 4 + d);
+    };
+    auto h = [&](std::int64_t x, std::int64_t y) {
+        return static_cast<editor::HalfSteps>(2 * (std::abs(x - goalX) + std::abs(y - goalY)));
+    };
+    constexpr int dx[4] = {1, 0, -1, 0};
+    constexpr int dy[4] = {0, 1, 0, -1};
+    ReferenceHeap heap;
+    const std::int32_t startState = index(startX, startY, request.startDirection & 3);
+    cost[static_cast<std::size_t>(startState)] = 0;
+    heap.push({h(startX, startY), startState});
+    std::int32_t found = -1;
+    while (!heap.empty() && out.expanded < 60000) {
+        const auto item = heap.pop();
+        const auto s = static_cast<std::size_t>(item.state);
+        if (closed[s])
+            continue;
+        closed[s] = true;
+        ++out.expanded;
+        const std::int64_t px = ox + (item.state / 4) % width;
+        const std::int64_t py = oy + (item.state / 4) / width;
+        const int direction = item.state % 4;
+        if (px == goalX && py == goalY) {
+            found = item.state;
+            break;
+        }
+        for (int n = 0; n < 4; ++n) {
+            if (n == (direction + 2) % 4)
+                continue;
+            const std::int64_t nx = px + dx[n];
+            const std::int64_t ny = py + dy[n];
+            if (nx < ox || ny < oy || nx >= ox + width || ny >= oy + height || blocked(nx, ny))
+                continue;
+            editor::HalfSteps step = 2;
+            if (n != direction)
+                step += 3;
+            const bool horizontal = n % 2 == 0;
+            if (request.used &&
+                request.used->contains(std::min(px, nx), std::min(py, ny), horizontal))
+                step += 8;
+            if (nx == goalX && ny == goalY && n != (request.goalDirection & 3))
+                step += 3;
+            const auto next = index(nx, ny, n);
+            const auto newCost = cost[s] + step;
+            if (newCost < cost[static_cast<std::size_t>(next)]) {
+                cost[static_cast<std::size_t>(next)] = newCost;
+                previous[static_cast<std::size_t>(next)] = item.state;
+                heap.push({newCost + h(nx, ny), next});
+            }
+        }
+    }
+    if (found < 0) {
+        out.failure = heap.empty() ? SearchFailure::NoPath : SearchFailure::ExpansionLimit;
+        return out;
+    }
+    Points chain;
+    for (std::int32_t s = found; s >= 0; s = previous[static_cast<std::size_t>(s)])
+        chain.push_back({static_cast<double>(ox + (s / 4) % width) * 20,
+                         static_cast<double>(oy + (s / 4) / width) * 20});
+    std::reverse(chain.begin(), chain.end());
+    out.points = editor::simplify(chain);
+    return out;
+}
+
+struct RandomNetwork {
+    std::vector<model::Device> devices;
+    std::vector<model::Cable> cables;
+};
+
+// Crowded networks: devices on random grid positions, some on top of each other, switches with
+// many ports, cables between random ports and now and then a hand-laid one.
+RandomNetwork randomNetwork(std::uint32_t seed, int deviceCount, int cableCount, double extent) {
+    std::mt19937 rng(seed);
+    auto uniform = [&rng](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(rng);
+    };
+    constexpr model::DeviceType kTypes[] = {model::DeviceType::Pc,
+                                            model::DeviceType::Switch,
+                                            model::DeviceType::RouterConsumer,
+                                            model::DeviceType::RouterEnterprise,
+                                            model::DeviceType::Wcd,
+                                            model::DeviceType::Server};
+    const int cells = static_cast<int>(extent / 20);
+    RandomNetwork net;
+    for (int i = 0; i < deviceCount; ++i) {
+        const auto type = kTypes[uniform(0, 5)];
+        std::optional<std::int64_t> ports;
+        if (type == model::DeviceType::Switch)
+            ports = uniform(4, 48);
+        double x = uniform(0, cells) * 20.0;
+        double y = uniform(0, cells) * 20.0;
+        if (i > 0 && uniform(0, 9) == 0) { // on or right next to an earlier device
+            const auto& other = net.devices[static_cast<std::size_t>(uniform(0, i - 1))];
+            x = other.x + uniform(-2, 2) * 20.0;
+            y = other.y + uniform(-1, 1) * 20.0;
+        }
+        net.devices.push_back(device("d" + std::to_string(i), type, x, y, ports));
+    }
+    for (int i = 0; i < cableCount; ++i) {
+        const auto& a = net.devices[static_cast<std::size_t>(uniform(0, deviceCount - 1))];
+        const auto& b = net.devices[static_cast<std::size_t>(uniform(0, deviceCount - 1))];
+        const auto portA = uniform(0, static_cast<int>(model::portCountOf(a)) - 1);
+        const auto portB = uniform(0, static_cast<int>(model::portCountOf(b)) - 1);
+        std::optional<Points> waypoints;
+        if (uniform(0, 7) == 0) {
+            waypoints.emplace();
+            for (int w = uniform(1, 3); w > 0; --w)
+                waypoints->push_back({uniform(0, cells) * 20.0, uniform(0, cells) * 20.0});
+        }
+        net.cables.push_back(cable("c" + std::to_string(i), a.id, portA, b.id, portB, waypoints));
+    }
+    return net;
+}
+
+TEST(RouteAll, GivesExactlyTheRoutesOfTheLiteralSearch) {
+    struct Shape {
+        int devices;
+        int cables;
+        double extent;
+    };
+    constexpr Shape kShapes[] = {{6, 10, 300}, {25, 40, 800}, {60, 90, 1600}, {40, 80, 600}};
+    std::size_t compared = 0;
+    std::size_t searched = 0;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        for (const auto& shape : kShapes) {
+            const auto net = randomNetwork(seed, shape.devices, shape.cables, shape.extent);
+            const auto expected = editor::routeAll(net.devices, net.cables, referenceSearch);
+            editor::SearchScratch scratch;
+            const auto actual =
+                editor::routeAll(net.devices, net.cables, [&](const editor::SearchRequest& r) {
+                    ++searched;
+                    return editor::searchRoute(r, scratch);
+                });
+            ASSERT_EQ(actual.routes.size(), expected.routes.size()) << "seed " << seed;
+            for (const auto& [id, route] : expected.routes) {
+                const auto it = actual.routes.find(id);
+                ASSERT_NE(it, actual.routes.end()) << "seed " << seed << " cable " << id;
+                EXPECT_EQ(it->second, route) << "seed " << seed << " cable " << id;
+            }
+            EXPECT_EQ(actual.log, expected.log);
+            EXPECT_EQ(editor::routeAll(net.devices, net.cables).routes, expected.routes);
+            compared += expected.routes.size();
+        }
+    }
+    EXPECT_GE(compared, 500u);
+    EXPECT_GE(searched, 400u);
+}
+
+// Routes kept from earlier calls must never stand in for a changed network: a device dragged step
+// by step through a crowded network, with a cable turned manual and back on the way.
+TEST(RouteAll, RepeatedCallsDuringADragMatchTheLiteralSearch) {
+    for (std::uint32_t seed = 21; seed <= 24; ++seed) {
+        auto net = randomNetwork(seed, 30, 50, 700);
+        auto& dragged = net.devices[3];
+        editor::SearchScratch kept;
+        for (int step = 0; step < 12; ++step) {
+            dragged.x += (step < 6 ? 20 : -20);
+            dragged.y += (step % 3 == 0 ? 20 : 0);
+            if (step == 4)
+                net.cables[5] = editor::withWaypoints(net.cables[5], {{0, 0}, {200, 140}, {0, 0}});
+            if (step == 8)
+                net.cables[5] = editor::withAutomaticRoute(net.cables[5]);
+            const auto expected = editor::routeAll(net.devices, net.cables, referenceSearch);
+            const auto actual = editor::routeAll(net.devices, net.cables, kept);
+            ASSERT_EQ(actual.routes, expected.routes) << "seed " << seed << " step " << step;
+            EXPECT_EQ(actual.log, expected.log);
+        }
+    }
+}
+
+// Every search outcome, failures and counts included, on windows with many obstacles and used
+// edges.
+TEST(SearchRoute, MatchesTheLiteralSearchOutcomeByOutcome) {
+    std::mt19937 rng(7);
+    auto uniform = [&rng](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(rng);
+    };
+    editor::SearchScratch scratch;
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Box> boxes;
+        for (int i = uniform(0, 40); i > 0; --i) {
+            const double left = uniform(-10, 40) * 20.0 + uniform(-1, 1) * 7;
+            const double top = uniform(-10, 40) * 20.0 + uniform(-1, 1) * 7;
+            boxes.push_back({left, top, left + uniform(1, 8) * 20.0 + uniform(0, 1) * 10,
+                             top + uniform(1, 6) * 20.0});
+        }
+        editor::UsedEdges used;
+        for (int i = uniform(0, 30); i > 0; --i) {
+            const Position a{uniform(-5, 35) * 20.0, uniform(-5, 35) * 20.0};
+            const bool horizontal = uniform(0, 1) == 0;
+            const double length = uniform(-15, 15) * 20.0;
+            used.addSegment(a,
+                            horizontal ? Position{a.x + length, a.y} : Position{a.x, a.y + length});
+        }
+        const editor::SearchRequest request{{uniform(0, 30) * 20.0, uniform(0, 30) * 20.0},
+                                            {uniform(0, 30) * 20.0, uniform(0, 30) * 20.0},
+                                            uniform(0, 3),
+                                            uniform(0, 3),
+                                            boxes,
+                                            &used};
+        const auto expected = referenceSearch(request);
+        const auto actual = editor::searchRoute(request, scratch);
+        ASSERT_EQ(actual.points, expected.points) << "round " << round;
+        EXPECT_EQ(actual.failure, expected.failure) << "round " << round;
+        EXPECT_EQ(actual.expanded, expected.expanded) << "round " << round;
+        EXPECT_EQ(actual.windowWidth, expected.windowWidth);
+        EXPECT_EQ(actual.windowHeight, expected.windowHeight);
     }
 }
 

@@ -121,6 +121,12 @@ std::string routingFailedLine(std::string_view error) {
 RoutingResult routeAll(const std::vector<model::Device>& devices,
                        const std::vector<model::Cable>& cables) {
     SearchScratch scratch;
+    return routeAll(devices, cables, scratch);
+}
+
+RoutingResult routeAll(const std::vector<model::Device>& devices,
+                       const std::vector<model::Cable>& cables, SearchScratch& scratch) {
+    scratch.beginRound();
     return routeAll(devices, cables, [&scratch](const SearchRequest& request) {
         return searchRoute(request, scratch);
     });

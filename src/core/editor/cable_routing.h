@@ -64,6 +64,10 @@ using RouteSearchFn = std::function<SearchOutcome(const SearchRequest&)>;
 
 RoutingResult routeAll(const std::vector<model::Device>& devices,
                        const std::vector<model::Cable>& cables);
+// The same, remembering its searches in `scratch` for the next call: during a drag most cables
+// search exactly the same window again. The owner of the routes keeps the scratch.
+RoutingResult routeAll(const std::vector<model::Device>& devices,
+                       const std::vector<model::Cable>& cables, SearchScratch& scratch);
 // The same with another search in place of the grid search; an exception it throws is logged and
 // the cable gets the fallback route.
 RoutingResult routeAll(const std::vector<model::Device>& devices,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace zyp::editor {
 
@@ -14,11 +15,9 @@ namespace {
 constexpr double kLargestGridCoordinate = 1e12;
 constexpr double kLargestRunEnd = 4e18;
 
-constexpr std::uint8_t kRightUsed = 1;
-constexpr std::uint8_t kDownUsed = 2;
-
-constexpr int kDx[4] = {1, 0, -1, 0};
-constexpr int kDy[4] = {0, 1, 0, -1};
+constexpr std::uint8_t kBlocked = 1;
+constexpr std::uint8_t kRightUsed = 2;
+constexpr std::uint8_t kDownUsed = 4;
 
 double gridOf(double world) {
     return std::floor(world / kGridSize + 0.5);
@@ -90,45 +89,6 @@ int arrivalDirection(PortSide side) {
     return kUp;
 }
 
-void RouteHeap::push(Item item) {
-    std::size_t i = m_items.size();
-    m_items.push_back(item);
-    while (i > 0) {
-        const std::size_t parent = (i - 1) / 2;
-        if (!(m_items[parent].priority > item.priority))
-            break;
-        m_items[i] = m_items[parent];
-        i = parent;
-    }
-    m_items[i] = item;
-}
-
-RouteHeap::Item RouteHeap::pop() {
-    const Item top = m_items.front();
-    const Item last = m_items.back();
-    m_items.pop_back();
-    const std::size_t n = m_items.size();
-    if (n == 0)
-        return top;
-    std::size_t i = 0;
-    for (;;) {
-        const std::size_t left = 2 * i + 1;
-        const std::size_t right = left + 1;
-        if (left >= n)
-            break;
-        // The left child wins when both are equally small.
-        std::size_t child = left;
-        if (right < n && m_items[right].priority < m_items[left].priority)
-            child = right;
-        if (!(m_items[child].priority < last.priority))
-            break;
-        m_items[i] = m_items[child];
-        i = child;
-    }
-    m_items[i] = last;
-    return top;
-}
-
 void UsedEdges::addSegment(Position a, Position b) {
     if (a.y == b.y && onGridLine(a.y))
         addRun(m_horizontal, a.y, a.x, b.x);
@@ -178,9 +138,11 @@ SearchOutcome searchRoute(const SearchRequest& request, SearchScratch& scratch) 
     out.windowHeight = height;
     const auto originX = static_cast<std::int64_t>(std::min(sx, gx)) - kSearchMargin;
     const auto originY = static_cast<std::int64_t>(std::min(sy, gy)) - kSearchMargin;
-    const auto points = static_cast<std::size_t>(width * height);
-    auto at = [width](std::int64_t x, std::int64_t y) {
-        return static_cast<std::int32_t>(y * width + x);
+    // The window gets a ring of blocked points around it, so a step never needs a bounds test.
+    const std::int64_t stride = width + 2;
+    const auto points = static_cast<std::size_t>(stride * (height + 2));
+    auto at = [stride](std::int64_t x, std::int64_t y) {
+        return static_cast<std::int32_t>((y + 1) * stride + x + 1);
     };
     const std::int64_t startX = static_cast<std::int64_t>(sx) - originX;
     const std::int64_t startY = static_cast<std::int64_t>(sy) - originY;
@@ -189,22 +151,26 @@ SearchOutcome searchRoute(const SearchRequest& request, SearchScratch& scratch) 
     const std::int32_t startPoint = at(startX, startY);
     const std::int32_t goalPoint = at(goalX, goalY);
 
-    auto& blocked = scratch.blocked;
-    blocked.assign(points, 0);
+    // One byte per point: blocked, and the used edges to its right and below.
+    auto& flags = scratch.flags;
+    flags.assign(points, 0);
+    std::fill_n(flags.begin(), stride, kBlocked);
+    std::fill_n(flags.begin() + static_cast<std::ptrdiff_t>(points) - stride, stride, kBlocked);
+    for (std::int64_t y = 0; y < height; ++y) {
+        flags[static_cast<std::size_t>(at(-1, y))] = kBlocked;
+        flags[static_cast<std::size_t>(at(width, y))] = kBlocked;
+    }
     for (const auto& box : request.obstacles) {
         std::int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
         if (!clipInside(box.left, box.right, static_cast<double>(originX), width, x0, x1) ||
             !clipInside(box.top, box.bottom, static_cast<double>(originY), height, y0, y1))
             continue;
         for (std::int64_t y = y0; y <= y1; ++y)
-            std::fill_n(blocked.begin() + at(x0, y), x1 - x0 + 1, std::uint8_t{1});
+            std::fill_n(flags.begin() + at(x0, y), x1 - x0 + 1, kBlocked);
     }
-    blocked[static_cast<std::size_t>(startPoint)] = 0;
-    blocked[static_cast<std::size_t>(goalPoint)] = 0;
+    flags[static_cast<std::size_t>(startPoint)] = 0;
+    flags[static_cast<std::size_t>(goalPoint)] = 0;
 
-    // Used edges of the window as flags on the edge's smaller grid point.
-    auto& usedFlags = scratch.usedFlags;
-    usedFlags.assign(points, 0);
     if (request.used) {
         for (std::int64_t y = 0; y < height; ++y) {
             const auto* runs = request.used->horizontalRuns(originY + y);
@@ -214,7 +180,7 @@ SearchOutcome searchRoute(const SearchRequest& request, SearchScratch& scratch) 
                 const auto from = std::max(run.first - originX, std::int64_t{0});
                 const auto to = std::min(run.last - originX, width - 2);
                 for (auto x = from; x <= to; ++x)
-                    usedFlags[static_cast<std::size_t>(at(x, y))] |= kRightUsed;
+                    flags[static_cast<std::size_t>(at(x, y))] |= kRightUsed;
             }
         }
         for (std::int64_t x = 0; x < width; ++x) {
@@ -225,9 +191,52 @@ SearchOutcome searchRoute(const SearchRequest& request, SearchScratch& scratch) 
                 const auto from = std::max(run.first - originY, std::int64_t{0});
                 const auto to = std::min(run.last - originY, height - 2);
                 for (auto y = from; y <= to; ++y)
-                    usedFlags[static_cast<std::size_t>(at(x, y))] |= kDownUsed;
+                    flags[static_cast<std::size_t>(at(x, y))] |= kDownUsed;
             }
         }
+    }
+
+    // Everything the outcome depends on is now known; an identical earlier search answers at once.
+    const int goalDirection = request.goalDirection & 3;
+    const std::int32_t startState = startPoint * 4 + (request.startDirection & 3);
+    auto sameInput = [&](const CachedSearch& c) {
+        return c.originX == originX && c.originY == originY && c.width == width &&
+               c.height == height && c.startState == startState && c.goalPoint == goalPoint &&
+               c.goalDirection == goalDirection && c.flags == flags;
+    };
+    std::uint64_t key = std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(flags.data()), flags.size()));
+    for (const std::int64_t v :
+         {originX, originY, width, height, std::int64_t{startState}, std::int64_t{goalDirection}})
+        key = (key ^ static_cast<std::uint64_t>(v)) * 0x100000001b3ULL;
+    for (auto [it, end] = scratch.currentRound.equal_range(key); it != end; ++it) {
+        if (sameInput(it->second))
+            return it->second.outcome;
+    }
+    for (auto [it, end] = scratch.previousRound.equal_range(key); it != end; ++it) {
+        if (sameInput(it->second)) {
+            auto node = scratch.previousRound.extract(it);
+            scratch.currentRound.insert(std::move(node));
+            for (auto [kept, last] = scratch.currentRound.equal_range(key); kept != last; ++kept) {
+                if (sameInput(kept->second))
+                    return kept->second.outcome;
+            }
+        }
+    }
+    auto remember = [&](const SearchOutcome& outcome) {
+        scratch.currentRound.emplace(key, CachedSearch{originX, originY, width, height, startState,
+                                                       goalPoint, goalDirection, flags, outcome});
+    };
+
+    // The heuristic per point, so a step needs no coordinates.
+    auto& heuristic = scratch.heuristic;
+    heuristic.resize(points);
+    for (std::int64_t y = 0; y < height; ++y) {
+        const auto row = static_cast<std::size_t>(at(0, y));
+        const auto dy = static_cast<HalfSteps>(2 * std::abs(y - goalY));
+        for (std::int64_t x = 0; x < width; ++x)
+            heuristic[row + static_cast<std::size_t>(x)] =
+                dy + static_cast<HalfSteps>(2 * std::abs(x - goalX));
     }
 
     const auto states = points * 4;
@@ -235,77 +244,82 @@ SearchOutcome searchRoute(const SearchRequest& request, SearchScratch& scratch) 
     auto& previous = scratch.previous;
     auto& closed = scratch.closed;
     cost.assign(states, std::numeric_limits<HalfSteps>::max());
-    previous.assign(states, -1);
+    previous.resize(states);
     closed.assign(states, 0);
     auto& heap = scratch.heap;
     heap.clear();
 
-    auto h = [&](std::int64_t x, std::int64_t y) {
-        return static_cast<HalfSteps>(2 * (std::abs(x - goalX) + std::abs(y - goalY)));
-    };
-    const int goalDirection = request.goalDirection & 3;
-    const std::int32_t startState = startPoint * 4 + (request.startDirection & 3);
+    const std::int32_t offset[4] = {1, static_cast<std::int32_t>(stride), -1,
+                                    -static_cast<std::int32_t>(stride)};
+    // Extra cost of arriving at the goal in direction n.
+    HalfSteps arrival[4];
+    for (int n = 0; n < 4; ++n)
+        arrival[n] = n == goalDirection ? 0 : halfSteps(kWrongArrivalCost);
     cost[static_cast<std::size_t>(startState)] = 0;
-    heap.push({h(startX, startY), startState});
+    previous[static_cast<std::size_t>(startState)] = -1;
+    heap.push({heuristic[static_cast<std::size_t>(startPoint)], startState});
 
+    HalfSteps* const costs = cost.data();
+    std::int32_t* const previousOf = previous.data();
+    std::uint8_t* const isClosed = closed.data();
+    const std::uint8_t* const flag = flags.data();
+    const HalfSteps* const h = heuristic.data();
     std::int32_t found = -1;
     while (!heap.empty() && out.expanded < kMaxExpansions) {
         const auto item = heap.pop();
-        const auto state = static_cast<std::size_t>(item.state);
-        if (closed[state])
+        const std::int32_t state = item.state;
+        if (isClosed[state])
             continue;
-        closed[state] = 1;
+        isClosed[state] = 1;
         ++out.expanded;
-        const std::int32_t point = item.state / 4;
-        const int direction = item.state % 4;
+        const std::int32_t point = state >> 2;
+        const int direction = state & 3;
         if (point == goalPoint) {
-            found = item.state;
+            found = state;
             break;
         }
-        const std::int64_t px = point % width;
-        const std::int64_t py = point / width;
+        const HalfSteps here = costs[state];
+        const std::uint8_t pointFlags = flag[point];
         for (int n = 0; n < 4; ++n) {
-            if (n == (direction + 2) % 4)
+            if (n == ((direction + 2) & 3))
                 continue;
-            const std::int64_t nx = px + kDx[n];
-            const std::int64_t ny = py + kDy[n];
-            if (nx < 0 || ny < 0 || nx >= width || ny >= height)
-                continue;
-            const std::int32_t next = at(nx, ny);
-            if (blocked[static_cast<std::size_t>(next)])
+            const std::int32_t next = point + offset[n];
+            const std::uint8_t nextFlags = flag[next];
+            if (nextFlags & kBlocked)
                 continue;
             HalfSteps step = halfSteps(kStepCost);
             if (n != direction)
                 step += halfSteps(kTurnCost);
-            const bool horizontal = n == kRight || n == kLeft;
-            const auto edgeOwner =
-                static_cast<std::size_t>(n == kRight || n == kDown ? point : next);
-            if (usedFlags[edgeOwner] & (horizontal ? kRightUsed : kDownUsed))
+            // A used edge is flagged on its point with the smaller coordinate.
+            const std::uint8_t edgeFlags = n == kRight || n == kDown ? pointFlags : nextFlags;
+            if (edgeFlags & (n == kRight || n == kLeft ? kRightUsed : kDownUsed))
                 step += halfSteps(kSharedEdgeCost);
-            if (next == goalPoint && n != goalDirection)
-                step += halfSteps(kWrongArrivalCost);
+            if (next == goalPoint)
+                step += arrival[n];
             const std::int32_t nextState = next * 4 + n;
-            const HalfSteps newCost = cost[state] + step;
-            if (newCost < cost[static_cast<std::size_t>(nextState)]) {
-                cost[static_cast<std::size_t>(nextState)] = newCost;
-                previous[static_cast<std::size_t>(nextState)] = item.state;
-                heap.push({newCost + h(nx, ny), nextState});
+            const HalfSteps newCost = here + step;
+            if (newCost < costs[nextState]) {
+                costs[nextState] = newCost;
+                previousOf[nextState] = state;
+                heap.push({newCost + h[next], nextState});
             }
         }
     }
     if (found < 0) {
         out.failure = heap.empty() ? SearchFailure::NoPath : SearchFailure::ExpansionLimit;
+        remember(out);
         return out;
     }
 
     std::vector<Position> chain;
-    for (std::int32_t s = found; s >= 0; s = previous[static_cast<std::size_t>(s)]) {
+    for (std::int32_t s = found; s >= 0; s = previousOf[s]) {
         const std::int32_t point = s / 4;
-        chain.push_back({static_cast<double>(originX + point % width) * kGridSize,
-                         static_cast<double>(originY + point / width) * kGridSize});
+        chain.push_back({static_cast<double>(originX + point % stride - 1) * kGridSize,
+                         static_cast<double>(originY + point / stride - 1) * kGridSize});
     }
     std::reverse(chain.begin(), chain.end());
     out.points = simplify(chain);
+    remember(out);
     return out;
 }
 

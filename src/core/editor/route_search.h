@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace zyp::editor {
@@ -44,8 +45,55 @@ public:
         std::int32_t state = 0;
     };
 
-    void push(Item item);
-    Item pop(); // only on a non-empty heap
+    // Inline: the search spends most of its time here.
+    void push(Item item) {
+        std::size_t i = m_items.size();
+        m_items.push_back(item);
+        Item* const a = m_items.data();
+        while (i > 0) {
+            const std::size_t parent = (i - 1) / 2;
+            if (!(a[parent].priority > item.priority))
+                break;
+            a[i] = a[parent];
+            i = parent;
+        }
+        a[i] = item;
+    }
+
+    // Only on a non-empty heap. The hole first sinks along the smaller children to a leaf and the
+    // last item then climbs back past every child that is not smaller than it. The path is sorted,
+    // so the last item lands exactly where sinking it from the root would put it, with fewer
+    // unpredictable branches on the way down.
+    Item pop() {
+        Item* const a = m_items.data();
+        const Item top = a[0];
+        const Item last = m_items.back();
+        m_items.pop_back();
+        const std::size_t n = m_items.size();
+        if (n == 0)
+            return top;
+        std::size_t i = 0;
+        for (;;) {
+            const std::size_t left = 2 * i + 1;
+            if (left >= n)
+                break;
+            // The left child wins when both are equally small.
+            std::size_t child = left;
+            if (left + 1 < n)
+                child += static_cast<std::size_t>(a[left + 1].priority < a[left].priority);
+            a[i] = a[child];
+            i = child;
+        }
+        while (i > 0) {
+            const std::size_t parent = (i - 1) / 2;
+            if (a[parent].priority < last.priority)
+                break;
+            a[i] = a[parent];
+            i = parent;
+        }
+        a[i] = last;
+        return top;
+    }
     bool empty() const { return m_items.empty(); }
     std::size_t size() const { return m_items.size(); }
     void clear() { m_items.clear(); }
@@ -102,14 +150,37 @@ struct SearchOutcome {
     std::int64_t windowHeight = 0;
 };
 
+// A finished search with everything its outcome depends on: the window, the end states and the
+// per-point flags (blocked, used edges) it searched over.
+struct CachedSearch {
+    std::int64_t originX = 0;
+    std::int64_t originY = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::int32_t startState = 0;
+    std::int32_t goalPoint = 0;
+    int goalDirection = 0;
+    std::vector<std::uint8_t> flags;
+    SearchOutcome outcome;
+};
+
 // Per-state arrays of one search, kept between searches so that routing many cables does not
-// allocate for each of them.
+// allocate for each of them. It also remembers the searches of the current and the previous round
+// of routing: during a drag most cables search exactly the same window again, and a search over
+// identical input gives an identical outcome.
 struct SearchScratch {
+    void beginRound() {
+        previousRound = std::move(currentRound);
+        currentRound.clear();
+    }
+    std::unordered_multimap<std::uint64_t, CachedSearch> currentRound;
+    std::unordered_multimap<std::uint64_t, CachedSearch> previousRound;
+
     std::vector<HalfSteps> cost;
     std::vector<std::int32_t> previous;
     std::vector<std::uint8_t> closed;
-    std::vector<std::uint8_t> blocked;
-    std::vector<std::uint8_t> usedFlags;
+    std::vector<std::uint8_t> flags;  // per point: blocked, used edge right, used edge down
+    std::vector<HalfSteps> heuristic; // per point
     RouteHeap heap;
 };
 
