@@ -11,6 +11,13 @@
 
 namespace {
 
+// Built by appending: assigning a short literal trips a false warning of GCC 12 at -O3.
+std::string numbered(char prefix, int number) {
+    std::string id(1, prefix);
+    id += std::to_string(number);
+    return id;
+}
+
 using namespace zyp;
 
 struct Classroom {
@@ -28,7 +35,7 @@ Classroom generateClassroom(int deviceCount) {
     std::string currentSwitch;
     for (int i = 0; i < deviceCount; ++i) {
         model::Device d;
-        d.id = "d" + std::to_string(i);
+        d.id = numbered('d', i);
         const bool isSwitch = i % kGroup == 0;
         d.type = isSwitch ? model::DeviceType::Switch : model::DeviceType::Pc;
         if (isSwitch)
@@ -42,7 +49,7 @@ Classroom generateClassroom(int deviceCount) {
             currentSwitch = d.id;
         } else {
             model::Cable c;
-            c.id = "c" + std::to_string(i);
+            c.id = numbered('c', i);
             c.from = {d.id, 0, {}};
             c.to = {currentSwitch, i % kGroup - 1, {}};
             out.cables.push_back(c);
