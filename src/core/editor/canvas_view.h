@@ -36,13 +36,8 @@ struct CanvasView {
     bool operator==(const CanvasView&) const = default;
 };
 
-struct WorldRect {
-    double left = 0;
-    double top = 0;
-    double right = 0;
-    double bottom = 0;
-    bool operator==(const WorldRect&) const = default;
-};
+// A rectangle in world coordinates, the same record as a device's obstacle box.
+using WorldRect = Box;
 
 // Points are canvas pixels from the top-left corner (screen) or world pixels (world).
 Position screenToWorld(const CanvasView& view, Position screen);
