@@ -312,3 +312,24 @@ TEST_F(WorkspaceTest, PingSessionsEndWithTheirDevicesCablesOrTab) {
 
 } // namespace
 } // namespace zyp::editor
+
+namespace zyp::editor {
+namespace {
+
+// The tab bar reads dirty marks of tabs that are not active from their kept fingerprint; a tab
+// left in the middle of a drag must still show what it holds.
+TEST_F(WorkspaceTest, TabLeftDuringADragKeepsAnHonestDirtyMark) {
+    const auto pc = place("pc", 0, 0);
+    ws.markSaved({{"tab1", files::fingerprint(ws.live())}});
+    ws.beginDrag();
+    ws.moveDevices({{pc, model::Point{400, 0, {}}}});
+    ws.newTab();
+    EXPECT_FALSE(ws.dragRunning());
+    EXPECT_TRUE(ws.isDirty("tab1"));
+    EXPECT_FALSE(ws.isDirty("tab2"));
+    ws.switchToTab("tab1");
+    EXPECT_EQ(device(pc).x, 400);
+}
+
+} // namespace
+} // namespace zyp::editor

@@ -2,8 +2,8 @@
 
 #include "editor/device_geometry.h"
 #include "editor/toolbox_placement.h"
-#include "model/device_ports.h"
 #include "model/ascii_text.h"
+#include "model/device_ports.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -32,7 +32,7 @@ template <class T> void keepOnly(std::vector<std::string>& ids, const T& keep) {
 Workspace::Workspace(model::GlobalSettings settings, Scheduler& scheduler)
     : m_settings(std::move(settings)), m_scheduler(scheduler),
       m_ping(scheduler, [this] { notify(); }) {
-    m_tabs.push_back({"tab1", "Netwerk 1", {}, emptyFingerprint()});
+    m_tabs.push_back({"tab1", "Netwerk 1", {}, emptyFingerprint(), emptyFingerprint()});
     m_activeTabId = "tab1";
     m_liveSnapshot = emptyFingerprint();
     m_baseline = {m_activeTabId, {{}, emptyFingerprint()}};
@@ -74,7 +74,7 @@ bool Workspace::isDirty(std::string_view tabId) const {
     const auto* t = tab(tabId);
     if (!t)
         return false;
-    const auto& current = tabId == m_activeTabId ? m_liveSnapshot : files::fingerprint(t->network);
+    const auto& current = tabId == m_activeTabId ? m_liveSnapshot : t->snapshot;
     return current != t->savedSnapshot;
 }
 
@@ -87,8 +87,12 @@ std::string Workspace::nextTabId() {
 }
 
 void Workspace::writeBackLive() {
-    if (auto* active = mutableTab(m_activeTabId))
-        active->network = m_live;
+    auto* active = mutableTab(m_activeTabId);
+    if (!active)
+        return;
+    active->network = m_live;
+    // During a drag the live fingerprint is not kept up to date.
+    active->snapshot = m_dragRunning ? files::fingerprint(m_live) : m_liveSnapshot;
 }
 
 void Workspace::loadLive(const Tab& tab) {
@@ -100,7 +104,7 @@ void Workspace::loadLive(const Tab& tab) {
 void Workspace::newTab() {
     writeBackLive();
     const auto name = "Netwerk " + std::to_string(m_tabs.size() + 1);
-    m_tabs.push_back({nextTabId(), name, {}, emptyFingerprint()});
+    m_tabs.push_back({nextTabId(), name, {}, emptyFingerprint(), emptyFingerprint()});
     loadLive(m_tabs.back());
     resetTransientState();
     settle();
@@ -435,6 +439,7 @@ void Workspace::replaceActiveNetwork(model::Network network) {
     if (auto* active = mutableTab(m_activeTabId)) {
         active->network = m_live;
         active->savedSnapshot = snapshot;
+        active->snapshot = snapshot;
     }
     settle();
 }
@@ -449,7 +454,7 @@ void Workspace::replaceAllTabs(std::vector<files::NamedNetwork> tabs) {
     for (auto& t : tabs) {
         auto snapshot = files::fingerprint(t.network);
         m_tabs.push_back(
-            {nextTabId(), std::move(t.name), std::move(t.network), std::move(snapshot)});
+            {nextTabId(), std::move(t.name), std::move(t.network), snapshot, snapshot});
     }
     m_closePromptTab.reset();
     loadLive(m_tabs.front());

@@ -28,6 +28,9 @@ struct Tab {
     std::string name;
     model::Network network;
     std::string savedSnapshot;
+    // Fingerprint of `network`, kept with it so that drawing the tab bar never serialises a
+    // whole network.
+    std::string snapshot;
 };
 
 enum class SlotKey { Slot1, Slot2 };
