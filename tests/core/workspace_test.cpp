@@ -154,6 +154,40 @@ TEST_F(WorkspaceTest, DeletingAndUndoingKeepsReferencesHonest) {
     EXPECT_FALSE(ws.slot(SlotKey::Slot1).deviceId.has_value()); // stays empty
 }
 
+// The routes the window draws follow every change, undo included, and the searches the workspace
+// remembers between changes never stand in for a changed network.
+TEST_F(WorkspaceTest, RoutesFollowTheLiveNetwork) {
+    const auto pc = place("pc", 100, 300);
+    const auto sw = place("switch", 300, 100);
+    const auto server = place("server-web", 500, 300);
+    const auto first = *ws.addCable({pc, 0, {}}, {sw, 0, {}});
+    const auto second = *ws.addCable({server, 0, {}}, {sw, 1, {}});
+    auto expectFreshRoutes = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(ws.derived().routes, routeAll(ws.live().devices, ws.live().cables).routes);
+        EXPECT_EQ(ws.derived().routes.size(), ws.live().cables.size());
+    };
+    expectFreshRoutes("after cabling");
+    const auto before = ws.derived().routes.at(first);
+
+    ws.beginDrag();
+    for (int step = 1; step <= 6; ++step) {
+        ws.moveDevices({{sw, model::Point{300.0 + 40 * step, 100, {}}}});
+        expectFreshRoutes("during the drag");
+    }
+    ws.endDrag();
+    EXPECT_NE(ws.derived().routes.at(first), before);
+    ws.setCableWaypoints(second, std::vector<model::Point>{{520, 200, {}}});
+    EXPECT_TRUE(ws.derived().routes.at(second).manual);
+    expectFreshRoutes("after laying a route by hand");
+    ws.undo();
+    ws.undo();
+    expectFreshRoutes("after undo");
+    EXPECT_EQ(ws.derived().routes.at(first), before);
+    ws.deleteDevices({server});
+    EXPECT_EQ(ws.derived().routes.count(second), 0u);
+}
+
 TEST_F(WorkspaceTest, CopyAndPaste) {
     const auto a = place("pc", 100, 100);
     const auto b = place("pc", 200, 100);

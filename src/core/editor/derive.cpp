@@ -7,7 +7,7 @@
 namespace zyp::editor {
 
 Derived derive(const model::Network& network, const model::GlobalSettings& settings,
-               const sim::NameLess& less) {
+               const sim::NameLess& less, SearchScratch* routingScratch) {
     Derived derived;
     derived.usableCables = sim::usableCables(network.cables, network.devices, settings.autoMdix());
     derived.segmentGraph = sim::buildGraph(derived.usableCables, network.devices);
@@ -24,6 +24,10 @@ Derived derive(const model::Network& network, const model::GlobalSettings& setti
     }
     derived.outOfBandInUse = std::any_of(network.devices.begin(), network.devices.end(),
                                          [](const auto& d) { return model::oobEnabled(d); });
+    auto routing = routingScratch ? routeAll(network.devices, network.cables, *routingScratch)
+                                  : routeAll(network.devices, network.cables);
+    derived.routes = std::move(routing.routes);
+    derived.routingLog = std::move(routing.log);
     return derived;
 }
 

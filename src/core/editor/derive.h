@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/cable_routing.h"
 #include "model/global_settings.h"
 #include "model/network.h"
 #include "sim/ip_conflicts.h"
@@ -22,9 +23,14 @@ struct Derived {
     std::unordered_set<std::string> conflictCableIds;
     std::vector<std::string> conflictMessages;
     bool outOfBandInUse = false; // some server has its management port enabled
+    RouteMap routes;             // every cable whose two devices exist
+    std::vector<std::string> routingLog;
 };
 
+// `routingScratch` remembers route searches from one call to the next; the owner of the live
+// network keeps one so that a drag does not search unchanged routes again.
 Derived derive(const model::Network& network, const model::GlobalSettings& settings,
-               const sim::NameLess& less = sim::plainNameLess);
+               const sim::NameLess& less = sim::plainNameLess,
+               SearchScratch* routingScratch = nullptr);
 
 } // namespace zyp::editor

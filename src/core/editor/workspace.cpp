@@ -40,7 +40,7 @@ Workspace::Workspace(model::GlobalSettings settings, Scheduler& scheduler)
     m_slots[0].floatY = 90;
     m_slots[1].floatX = 420;
     m_slots[1].floatY = 420;
-    m_derived = derive(m_live, m_settings);
+    rederive();
 }
 
 Workspace::~Workspace() {
@@ -172,7 +172,7 @@ bool Workspace::allowWindowClose() {
 
 void Workspace::setSettings(model::GlobalSettings settings) {
     m_settings = std::move(settings);
-    m_derived = derive(m_live, m_settings);
+    rederive();
     notify();
 }
 
@@ -190,7 +190,17 @@ void Workspace::settle() {
     }
     dropStaleReferences();
     syncBootTimers();
-    m_derived = derive(m_live, m_settings);
+    rederive();
+    notify();
+}
+
+void Workspace::rederive() {
+    m_derived = derive(m_live, m_settings, m_nameLess, &m_routingScratch);
+}
+
+void Workspace::setNameOrder(sim::NameLess less) {
+    m_nameLess = std::move(less);
+    rederive();
     notify();
 }
 
@@ -509,7 +519,7 @@ void Workspace::restore(const HistoryEntry& entry) {
     m_liveSnapshot = entry.snapshot;
     dropStaleReferences();
     syncBootTimers();
-    m_derived = derive(m_live, m_settings);
+    rederive();
     notify();
 }
 

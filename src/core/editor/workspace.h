@@ -106,6 +106,8 @@ public:
     const Derived& derived() const { return m_derived; }
     const model::GlobalSettings& settings() const { return m_settings; }
     void setSettings(model::GlobalSettings settings);
+    // How names sort in conflict texts and tables; the window passes the system's collation.
+    void setNameOrder(sim::NameLess less);
     model::IdCounter& ids() { return m_ids; }
 
     // Operations on the live network.
@@ -180,6 +182,7 @@ public:
 
 private:
     void commit(model::Network next);
+    void rederive();
     void settle();
     void notify();
     void resetTransientState();
@@ -214,6 +217,8 @@ private:
     std::unordered_map<std::string, TimerId> m_bootTimers;
     PingSessions m_ping;
     bool m_pingTargetIsDevice = false;
+    sim::NameLess m_nameLess = sim::plainNameLess;
+    SearchScratch m_routingScratch;
     Derived m_derived;
     ChangeCallback m_onChange;
 };
