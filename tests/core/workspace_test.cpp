@@ -186,6 +186,14 @@ TEST_F(WorkspaceTest, RoutesFollowTheLiveNetwork) {
     EXPECT_EQ(ws.derived().routes.at(first), before);
     ws.deleteDevices({server});
     EXPECT_EQ(ws.derived().routes.count(second), 0u);
+
+    // A pointer move that stays on the same grid step is no change at all.
+    int changes = 0;
+    ws.setChangeCallback([&] { ++changes; });
+    const auto& moved = device(sw);
+    ws.moveDevices({{sw, model::Point{moved.x, moved.y, {}}}});
+    ws.setCableWaypoints(first, std::nullopt);
+    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(WorkspaceTest, CopyAndPaste) {

@@ -6,6 +6,8 @@
 #include "model/device_ports.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace zyp::editor {
@@ -181,13 +183,28 @@ void Workspace::commit(model::Network next) {
     settle();
 }
 
+// Only places changed (devices moved, routes laid by hand): the simulation reads no positions,
+// so only the routes are recomputed. This is what every pointer move of a drag costs.
+void Workspace::commitGeometry(model::Network next) {
+    m_live = std::move(next);
+    recordUnlessDragging();
+    auto routing = routeAll(m_live.devices, m_live.cables, m_routingScratch);
+    m_derived.routes = std::move(routing.routes);
+    m_derived.routingLog = std::move(routing.log);
+    notify();
+}
+
+void Workspace::recordUnlessDragging() {
+    if (m_dragRunning)
+        return;
+    auto current = entryOf(m_live);
+    m_liveSnapshot = current.snapshot;
+    recordChange(m_baseline, m_histories[m_activeTabId], m_activeTabId, std::move(current));
+}
+
 // After the live network changed: record the step, keep the timers in line, recompute.
 void Workspace::settle() {
-    if (!m_dragRunning) {
-        auto current = entryOf(m_live);
-        m_liveSnapshot = current.snapshot;
-        recordChange(m_baseline, m_histories[m_activeTabId], m_activeTabId, std::move(current));
-    }
+    recordUnlessDragging();
     dropStaleReferences();
     syncBootTimers();
     rederive();
@@ -314,8 +331,10 @@ void Workspace::setCableWaypoints(std::string_view cableId,
     auto next = m_live;
     for (auto& cable : next.cables) {
         if (cable.id == cableId) {
+            if (cable.waypoints == waypoints)
+                return;
             cable.waypoints = std::move(waypoints);
-            commit(std::move(next));
+            commitGeometry(std::move(next));
             return;
         }
     }
@@ -328,22 +347,35 @@ void Workspace::moveDevices(const std::vector<std::pair<std::string, model::Poin
 void Workspace::moveDevices(
     const std::vector<std::pair<std::string, model::Point>>& positions,
     const std::vector<std::pair<std::string, std::vector<model::Point>>>& waypoints) {
+    // By id, as a group drag moves many devices on every pointer move; the last entry for an id
+    // wins.
+    std::unordered_map<std::string_view, const model::Point*> placeOf;
+    for (const auto& [id, point] : positions)
+        placeOf[id] = &point;
+    std::unordered_map<std::string_view, const std::vector<model::Point>*> waypointsOf;
+    for (const auto& [id, points] : waypoints)
+        waypointsOf[id] = &points;
+
     auto next = m_live;
+    bool changed = false;
     for (auto& device : next.devices) {
-        for (const auto& [id, point] : positions) {
-            if (device.id == id) {
-                device.x = point.x;
-                device.y = point.y;
-            }
-        }
+        const auto it = placeOf.find(device.id);
+        if (it == placeOf.end() || (device.x == it->second->x && device.y == it->second->y))
+            continue;
+        device.x = it->second->x;
+        device.y = it->second->y;
+        changed = true;
     }
     for (auto& cable : next.cables) {
-        for (const auto& [id, points] : waypoints) {
-            if (cable.id == id)
-                cable.waypoints = points;
-        }
+        const auto it = waypointsOf.find(cable.id);
+        if (it == waypointsOf.end() || cable.waypoints == *it->second)
+            continue;
+        cable.waypoints = *it->second;
+        changed = true;
     }
-    commit(std::move(next));
+    // A pointer move within the same grid step changes nothing and costs nothing.
+    if (changed)
+        commitGeometry(std::move(next));
 }
 
 void Workspace::deleteDevices(const std::vector<std::string>& ids) {

@@ -182,6 +182,8 @@ public:
 
 private:
     void commit(model::Network next);
+    void commitGeometry(model::Network next);
+    void recordUnlessDragging();
     void rederive();
     void settle();
     void notify();
