@@ -11,11 +11,17 @@ namespace {
 
 using namespace zyp;
 
+// Everything derived, routes included, with the route searches of the previous call kept as the
+// workspace keeps them: an edit the simulation reads leaves every route where it was.
 void deriveAfterEdit(benchmark::State& state) {
-    const auto generated = bench::generateNetwork(static_cast<int>(state.range(0)));
+    auto generated = bench::generateNetwork(static_cast<int>(state.range(0)));
+    bench::layOutNetwork(generated.network);
     const model::GlobalSettings settings;
+    editor::SearchScratch kept;
+    editor::derive(generated.network, settings, sim::plainNameLess, &kept);
     for (auto _ : state)
-        benchmark::DoNotOptimize(editor::derive(generated.network, settings));
+        benchmark::DoNotOptimize(
+            editor::derive(generated.network, settings, sim::plainNameLess, &kept));
     state.counters["devices"] = static_cast<double>(generated.network.devices.size());
     state.counters["cables"] = static_cast<double>(generated.network.cables.size());
 }

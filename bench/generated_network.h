@@ -4,10 +4,13 @@
 // router joining VLAN 1 and VLAN 10, and a tree of managed 24-port switches (trunk uplinks)
 // holding PCs and servers, half of them in VLAN 10.
 
+#include "editor/device_geometry.h"
+#include "model/device_ports.h"
 #include "model/placement.h"
 
 #include <deque>
 #include <string>
+#include <unordered_map>
 
 namespace zyp::bench {
 
@@ -132,6 +135,56 @@ inline GeneratedNetwork generateNetwork(int deviceCount) {
         cable(id, 0, at, p);
     }
     return out;
+}
+
+// Lays the network out as a teacher would draw it: the WAN port and the routers in a row at the
+// top, then one block per switch with its end devices in rows of ten beneath it. Blocks stand in
+// rows of three. Positions are snapped as the editor snaps them.
+inline void layOutNetwork(model::Network& net) {
+    constexpr double kColumnPitch = 120;
+    constexpr double kRowPitch = 160;
+    constexpr int kPerRow = 10;
+    constexpr double kBlockWidth = kPerRow * kColumnPitch + 160;
+    constexpr double kBlockHeight = 200 + 2 * kRowPitch + 120;
+    constexpr int kBlocksPerRow = 3;
+
+    std::unordered_map<std::string, std::string> switchOf; // end device → its switch
+    for (const auto& c : net.cables) {
+        const auto* a = model::deviceById(net, model::deviceIdOf(c.from));
+        const auto* b = model::deviceById(net, model::deviceIdOf(c.to));
+        if (a && b && b->type == model::DeviceType::Switch && a->type != model::DeviceType::Switch)
+            switchOf[a->id] = b->id;
+    }
+    std::unordered_map<std::string, int> blockOf;
+    std::unordered_map<std::string, int> filled;
+    double headerX = 0;
+    auto put = [](model::Device& d, double x, double y) {
+        const auto p = editor::snapPosition(d.type, model::portCountOf(d), x, y);
+        d.x = p.x;
+        d.y = p.y;
+    };
+    for (auto& d : net.devices) {
+        if (d.type == model::DeviceType::Switch) {
+            const int block = static_cast<int>(blockOf.size());
+            blockOf[d.id] = block;
+            put(d, (block % kBlocksPerRow) * kBlockWidth + kBlockWidth / 2,
+                300 + (block / kBlocksPerRow) * kBlockHeight);
+        }
+    }
+    for (auto& d : net.devices) {
+        if (d.type == model::DeviceType::Switch)
+            continue;
+        const auto sw = switchOf.find(d.id);
+        if (sw == switchOf.end()) {
+            put(d, headerX, 0);
+            headerX += 200;
+            continue;
+        }
+        const int block = blockOf[sw->second];
+        const int index = filled[sw->second]++;
+        put(d, (block % kBlocksPerRow) * kBlockWidth + (index % kPerRow) * kColumnPitch + 60,
+            300 + (block / kBlocksPerRow) * kBlockHeight + 200 + (index / kPerRow) * kRowPitch);
+    }
 }
 
 } // namespace zyp::bench

@@ -196,6 +196,30 @@ TEST_F(WorkspaceTest, RoutesFollowTheLiveNetwork) {
     EXPECT_EQ(changes, 0);
 }
 
+TEST_F(WorkspaceTest, DialogsTogglesAndTheTabNameEdit) {
+    EXPECT_TRUE(ws.showDeviceInfo());
+    EXPECT_FALSE(ws.allowAdvancedServerRoles());
+    for (const auto dialog : {Dialog::IpTable, Dialog::Settings, Dialog::Help, Dialog::About})
+        EXPECT_FALSE(ws.isOpen(dialog));
+    ws.setOpen(Dialog::Help, true);
+    EXPECT_TRUE(ws.isOpen(Dialog::Help));
+    EXPECT_FALSE(ws.isOpen(Dialog::About));
+
+    ws.newTab();
+    ws.beginRename("tab1");
+    EXPECT_EQ(ws.renamingTab(), "tab1");
+    ws.beginRename("tab9"); // no such tab: the edit stays where it was
+    EXPECT_EQ(ws.renamingTab(), "tab1");
+    ws.closeTab("tab1"); // closing the tab ends the edit of its name
+    EXPECT_FALSE(ws.renamingTab().has_value());
+
+    // One view for all tabs.
+    ws.setView({1.5, 40, -20});
+    ws.newTab();
+    EXPECT_EQ(ws.view().zoom, 1.5);
+    EXPECT_EQ(ws.view().panX, 40);
+}
+
 TEST_F(WorkspaceTest, CopyAndPaste) {
     const auto a = place("pc", 100, 100);
     const auto b = place("pc", 200, 100);

@@ -131,6 +131,8 @@ void Workspace::closeTab(std::string_view id) {
     m_histories.erase(it->id);
     if (m_closePromptTab == it->id)
         m_closePromptTab.reset();
+    if (m_renamingTab == it->id)
+        m_renamingTab.reset();
     m_tabs.erase(it);
     if (wasActive) {
         loadLive(m_tabs[index == 0 ? 0 : index - 1]);
@@ -218,6 +220,40 @@ void Workspace::rederive() {
 void Workspace::setNameOrder(sim::NameLess less) {
     m_nameLess = std::move(less);
     rederive();
+    notify();
+}
+
+void Workspace::setView(const CanvasView& view) {
+    if (view.zoom == m_view.zoom && view.panX == m_view.panX && view.panY == m_view.panY)
+        return;
+    m_view = view;
+    notify();
+}
+
+void Workspace::setShowDeviceInfo(bool on) {
+    m_showDeviceInfo = on;
+    notify();
+}
+
+void Workspace::setAllowAdvancedServerRoles(bool on) {
+    m_allowAdvancedServerRoles = on;
+    notify();
+}
+
+void Workspace::setOpen(Dialog dialog, bool open) {
+    m_openDialogs[static_cast<std::size_t>(dialog)] = open;
+    notify();
+}
+
+void Workspace::beginRename(std::string_view tabId) {
+    if (!tab(tabId))
+        return;
+    m_renamingTab = std::string(tabId);
+    notify();
+}
+
+void Workspace::endRename() {
+    m_renamingTab.reset();
     notify();
 }
 
@@ -499,6 +535,7 @@ void Workspace::replaceAllTabs(std::vector<files::NamedNetwork> tabs) {
             {nextTabId(), std::move(t.name), std::move(t.network), snapshot, snapshot});
     }
     m_closePromptTab.reset();
+    m_renamingTab.reset();
     loadLive(m_tabs.front());
     m_baseline = {m_activeTabId, {m_live, m_liveSnapshot}};
     resetTransientState();

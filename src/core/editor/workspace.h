@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/canvas_view.h"
 #include "editor/clipboard.h"
 #include "editor/derive.h"
 #include "editor/edit_history.h"
@@ -60,6 +61,9 @@ struct DeviceSettings {
 };
 
 inline constexpr std::string_view kDirtyMarkTooltip = "Onopgeslagen wijzigingen";
+
+// The dialogs of the window; each is open or not.
+enum class Dialog { IpTable, Settings, Help, About };
 
 // The single owner of editor state. Every operation builds new device or cable lists, records an
 // undo step by the baseline rule, recomputes the derived results and tells the one listener.
@@ -173,6 +177,24 @@ public:
                    const sim::ReplyTime& replyTime = sim::randomReplyTime);
     const std::optional<PingSession>& pingSession() const { return m_ping.current(); }
 
+    // The one canvas view, shared by all tabs.
+    const CanvasView& view() const { return m_view; }
+    void setView(const CanvasView& view);
+
+    // Menu toggles that live as long as the window and are not stored.
+    bool showDeviceInfo() const { return m_showDeviceInfo; }
+    void setShowDeviceInfo(bool on);
+    bool allowAdvancedServerRoles() const { return m_allowAdvancedServerRoles; }
+    void setAllowAdvancedServerRoles(bool on);
+
+    bool isOpen(Dialog dialog) const { return m_openDialogs[static_cast<std::size_t>(dialog)]; }
+    void setOpen(Dialog dialog, bool open);
+
+    // The tab whose name is being edited in the tab bar.
+    const std::optional<std::string>& renamingTab() const { return m_renamingTab; }
+    void beginRename(std::string_view tabId);
+    void endRename();
+
     // Cable info panel.
     const std::optional<std::string>& cableInfo() const { return m_cableInfo; }
     void showCableInfo(std::optional<std::string> cableId);
@@ -212,6 +234,11 @@ private:
     std::array<InspectorSlot, 2> m_slots;
     SlotKey m_activeSlot = SlotKey::Slot1;
     std::optional<std::string> m_cableInfo;
+    CanvasView m_view;
+    bool m_showDeviceInfo = true;
+    bool m_allowAdvancedServerRoles = false;
+    std::array<bool, 4> m_openDialogs{};
+    std::optional<std::string> m_renamingTab;
     std::optional<std::string> m_closePromptTab;
     bool m_exitPrompt = false;
     bool m_dragRunning = false;

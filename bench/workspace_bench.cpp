@@ -1,0 +1,68 @@
+// What the editor does per user action on generated school networks laid out as a teacher would
+// draw them: a pointer move while a device is dragged (new device list, routes) and an edit the
+// simulation reads (new device list, everything derived, routes).
+#include "editor/device_geometry.h"
+#include "editor/manual_scheduler.h"
+#include "editor/workspace.h"
+#include "generated_network.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace zyp;
+
+struct OpenWorkspace {
+    editor::ManualScheduler clock;
+    editor::Workspace workspace{model::GlobalSettings{}, clock};
+    std::string pc;
+
+    explicit OpenWorkspace(int deviceCount) {
+        auto generated = bench::generateNetwork(deviceCount);
+        bench::layOutNetwork(generated.network);
+        // A PC half way down the device list: its cable runs through a crowded block.
+        const auto& devices = generated.network.devices;
+        for (std::size_t i = devices.size() / 2; i < devices.size() && pc.empty(); ++i) {
+            if (devices[i].type == model::DeviceType::Pc)
+                pc = devices[i].id;
+        }
+        workspace.replaceActiveNetwork(std::move(generated.network));
+    }
+    const model::Device& device(const std::string& id) const {
+        return *model::deviceById(workspace.live(), id);
+    }
+};
+
+// Each iteration is one pointer move that takes the dragged PC one grid step further, to and fro
+// over twenty steps.
+void pointerMoveDuringDrag(benchmark::State& state) {
+    OpenWorkspace open(static_cast<int>(state.range(0)));
+    auto& ws = open.workspace;
+    const double homeX = open.device(open.pc).x;
+    const double y = open.device(open.pc).y;
+    ws.beginDrag();
+    int step = 0;
+    for (auto _ : state) {
+        const int offset = step % 40 < 20 ? step % 40 : 40 - step % 40;
+        ++step;
+        ws.moveDevices({{open.pc, model::Point{homeX + offset * editor::kGridSize, y, {}}}});
+        benchmark::DoNotOptimize(ws.derived().routes.size());
+    }
+    ws.endDrag();
+    state.counters["devices"] = static_cast<double>(ws.live().devices.size());
+    state.counters["cables"] = static_cast<double>(ws.live().cables.size());
+}
+
+// Switching a PC off and on: the simulation and the routes are recomputed.
+void editTheSimulationReads(benchmark::State& state) {
+    OpenWorkspace open(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        open.workspace.togglePower(open.pc);
+        benchmark::DoNotOptimize(open.workspace.derived().status);
+    }
+}
+
+BENCHMARK(pointerMoveDuringDrag)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(editTheSimulationReads)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+} // namespace
