@@ -138,8 +138,9 @@ inline GeneratedNetwork generateNetwork(int deviceCount) {
 }
 
 // Lays the network out as a teacher would draw it: the WAN port and the routers in a row at the
-// top, then one block per switch with its end devices in rows of ten beneath it. Blocks stand in
-// rows of three. Positions are snapped as the editor snaps them.
+// top, then one block per switch with its end devices in rows of ten above it, their ports facing
+// the switch. Blocks stand in rows of three, so uplinks between switches run long ways across
+// other blocks. Positions are snapped as the editor snaps them.
 inline void layOutNetwork(model::Network& net) {
     constexpr double kColumnPitch = 120;
     constexpr double kRowPitch = 160;
@@ -168,7 +169,7 @@ inline void layOutNetwork(model::Network& net) {
             const int block = static_cast<int>(blockOf.size());
             blockOf[d.id] = block;
             put(d, (block % kBlocksPerRow) * kBlockWidth + kBlockWidth / 2,
-                300 + (block / kBlocksPerRow) * kBlockHeight);
+                300 + (block / kBlocksPerRow) * kBlockHeight + 2 * kRowPitch + 60);
         }
     }
     for (auto& d : net.devices) {
@@ -183,7 +184,7 @@ inline void layOutNetwork(model::Network& net) {
         const int block = blockOf[sw->second];
         const int index = filled[sw->second]++;
         put(d, (block % kBlocksPerRow) * kBlockWidth + (index % kPerRow) * kColumnPitch + 60,
-            300 + (block / kBlocksPerRow) * kBlockHeight + 200 + (index / kPerRow) * kRowPitch);
+            300 + (block / kBlocksPerRow) * kBlockHeight + (index / kPerRow) * kRowPitch);
     }
 }
 
