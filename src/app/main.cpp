@@ -1,4 +1,5 @@
 #include "files/project_key.h"
+#include "host/app_fonts.h"
 #include "host/main_window.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZYP-tool"));
     QApplication::setOrganizationName(QStringLiteral("lanlab"));
+    zyp::app::setUpAppFonts();
 
     zyp::app::MainWindow window;
     window.show();
