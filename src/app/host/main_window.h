@@ -1,14 +1,66 @@
 #pragma once
 
+#include "files/project_key.h"
+
 #include <QMainWindow>
+#include <memory>
+#include <optional>
+
+namespace zyp::editor {
+class HostServices;
+class Scheduler;
+} // namespace zyp::editor
+namespace zyp::model {
+class SettingsStore;
+}
 
 namespace zyp::app {
 
-// The one window of the program. For now it holds an empty central area that the editor fills.
+class CanvasWidget;
+class KeyRouter;
+class MenuBar;
+class WorkspaceController;
+
+// What the window uses from the system; tests put fakes in, the program leaves them empty and
+// gets the real ones.
+struct WindowServices {
+    model::SettingsStore* settingsStore = nullptr;
+    editor::Scheduler* scheduler = nullptr;
+    editor::HostServices* host = nullptr;
+    std::optional<files::KeySources> keySources;
+};
+
+// The one window of the program: menu bar, tab bar, toolbox and canvas around the workspace.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(WindowServices services = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    WorkspaceController& controller() { return *m_controller; }
+    CanvasWidget& canvas() { return *m_canvas; }
+    MenuBar& menus() { return *m_menus; }
+
+    // Opens a project file given on the command line.
+    void openPath(const QString& path);
+    // Closes without asking again, after the exit prompt was answered.
+    void closeWithoutAsking();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void changed();
+    void placeClickedItem(const QString& itemKey);
+
+    std::unique_ptr<model::SettingsStore> m_ownSettingsStore;
+    std::unique_ptr<editor::Scheduler> m_ownScheduler;
+    std::unique_ptr<editor::HostServices> m_ownHost;
+    std::unique_ptr<WorkspaceController> m_controller;
+    MenuBar* m_menus = nullptr;
+    CanvasWidget* m_canvas = nullptr;
+    KeyRouter* m_keys = nullptr;
+    bool m_closing = false;
 };
 
 } // namespace zyp::app

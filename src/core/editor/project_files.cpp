@@ -84,14 +84,17 @@ bool ProjectFiles::exportNetworkJson() {
 
 void ProjectFiles::openProjectFile() {
     const auto path = m_host.openDialog(kOpenDialogTitle, {fileKind(FileKind::Project).filter});
-    if (!path)
-        return;
-    const auto read = m_host.readTextFile(*path);
+    if (path)
+        openProjectPath(*path);
+}
+
+void ProjectFiles::openProjectPath(const std::string& path) {
+    const auto read = m_host.readTextFile(path);
     if (!read.text) {
-        m_host.showMessage("Kon het bestand niet lezen: " + *path + " (" + read.error + ").");
+        m_host.showMessage("Kon het bestand niet lezen: " + path + " (" + read.error + ").");
         return;
     }
-    openProjectText(*path, *read.text);
+    openProjectText(path, *read.text);
 }
 
 void ProjectFiles::openProjectText(std::string_view fileName, std::string_view text) {

@@ -40,6 +40,8 @@ public:
     bool saveWorkspace();
     bool exportNetworkJson();
     void openProjectFile();
+    // A path the user gave another way, such as on the command line.
+    void openProjectPath(const std::string& path);
     void openProjectText(std::string_view fileName, std::string_view text);
     bool saveTextFile(const std::string& text, std::string_view proposedName, FileKind kind);
 

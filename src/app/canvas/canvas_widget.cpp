@@ -1,0 +1,674 @@
+#include "canvas/canvas_widget.h"
+
+#include "canvas/scene_painter.h"
+#include "editor/cable_info.h"
+#include "editor/cable_routing.h"
+#include "editor/device_geometry.h"
+#include "editor/toolbox_drop.h"
+#include "host/workspace_controller.h"
+#include "icons/line_icons.h"
+#include "model/device_ports.h"
+#include "scene/canvas_scene.h"
+#include "scene/hit_test.h"
+#include "shell/menu_bar.h"
+
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QNativeGestureEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace zyp::app {
+
+namespace {
+
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Qt::CursorShape qtCursor(scene::Cursor cursor) {
+    switch (cursor) {
+    case scene::Cursor::Pointer:
+        return Qt::PointingHandCursor;
+    case scene::Cursor::OpenHand:
+        return Qt::OpenHandCursor;
+    case scene::Cursor::ClosedHand:
+        return Qt::ClosedHandCursor;
+    case scene::Cursor::Crosshair:
+        return Qt::CrossCursor;
+    case scene::Cursor::RowResize:
+        return Qt::SizeVerCursor;
+    case scene::Cursor::ColResize:
+        return Qt::SizeHorCursor;
+    case scene::Cursor::Default:
+        break;
+    }
+    return Qt::ArrowCursor;
+}
+
+double distance(QPointF a, QPointF b) {
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+std::optional<editor::PanKey> panKeyOf(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+        return editor::PanKey::ArrowUp;
+    case Qt::Key_Down:
+        return editor::PanKey::ArrowDown;
+    case Qt::Key_Left:
+        return editor::PanKey::ArrowLeft;
+    case Qt::Key_Right:
+        return editor::PanKey::ArrowRight;
+    case Qt::Key_W:
+        return editor::PanKey::W;
+    case Qt::Key_A:
+        return editor::PanKey::A;
+    case Qt::Key_S:
+        return editor::PanKey::S;
+    case Qt::Key_D:
+        return editor::PanKey::D;
+    default:
+        return std::nullopt;
+    }
+}
+
+const char* const kPopupStyle =
+    "QMenu { background: white; border: 1px solid #e2e8f0; border-radius: 8px; padding: 6px; "
+    "min-width: 190px; }"
+    "QMenu::item { padding: 6px 16px 6px 8px; font-size: 13px; font-weight: 600; color: #1e293b; "
+    "border-radius: 6px; }"
+    "QMenu::item:selected { background: #f1f5f9; }"
+    "QMenu::item:disabled { color: rgba(30, 41, 59, 0.4); }"
+    "QMenu::separator { height: 1px; background: #e2e8f0; margin: 4px 0px; }";
+
+} // namespace
+
+CanvasWidget::CanvasWidget(WorkspaceController& controller, QWidget* parent)
+    : QWidget(parent), m_controller(controller) {
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    m_keyTimer.setInterval(16);
+    connect(&m_keyTimer, &QTimer::timeout, this, &CanvasWidget::keyFrame);
+    m_frameTimer.setInterval(16);
+    connect(&m_frameTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    m_animationClock.start();
+    connect(&controller, &WorkspaceController::changed, this, &CanvasWidget::changed);
+    connect(&controller, &WorkspaceController::settingsChanged, this, &CanvasWidget::changed);
+}
+
+editor::WorldRect CanvasWidget::visibleRect() const {
+    return editor::visibleWorldRect(m_controller.workspace().view(), width(), height());
+}
+
+editor::Position CanvasWidget::toWorld(QPointF point) const {
+    return editor::screenToWorld(m_controller.workspace().view(), {point.x(), point.y()});
+}
+
+scene::Scene CanvasWidget::buildScene() const {
+    const auto& ws = m_controller.workspace();
+    std::optional<scene::DrawingCable> drawing;
+    std::optional<scene::MarqueeRect> marquee;
+    std::optional<std::string> draggedDevice;
+    std::optional<scene::DraggedSegment> draggedSegment;
+    if (const auto* g = std::get_if<DrawingGesture>(&m_gesture))
+        drawing = g->cable;
+    if (const auto* g = std::get_if<MarqueeGesture>(&m_gesture))
+        marquee = scene::MarqueeRect{g->marquee.start(), g->marquee.current()};
+    if (const auto* g = std::get_if<DeviceGesture>(&m_gesture); g && g->drag.live())
+        draggedDevice = g->deviceId;
+    if (const auto* g = std::get_if<SegmentGesture>(&m_gesture))
+        draggedSegment = g->segment;
+    const scene::SceneInput input{ws.live(),
+                                  ws.derived(),
+                                  m_controller.settings(),
+                                  ws.selection(),
+                                  ws.view(),
+                                  static_cast<double>(width()),
+                                  static_cast<double>(height()),
+                                  ws.showDeviceInfo(),
+                                  drawing,
+                                  marquee,
+                                  draggedDevice,
+                                  draggedSegment,
+                                  ws.pingSession() ? &*ws.pingSession() : nullptr,
+                                  static_cast<double>(m_animationClock.elapsed()),
+                                  measuredTextWidth};
+    return scene::buildCanvasScene(input);
+}
+
+void CanvasWidget::changed() {
+    const auto& live = m_controller.workspace().live();
+    // A failure to draw clears itself once the network changed under it.
+    if (m_guard && m_guard->isVisible() &&
+        (live.devices.data() != m_guardedDevices || live.cables.data() != m_guardedCables))
+        m_guard->hide();
+    // A gesture the workspace ended under us (a tab switch, a load) stops here too.
+    if (!m_controller.workspace().dragRunning() &&
+        (std::holds_alternative<DeviceGesture>(m_gesture) ||
+         std::holds_alternative<SegmentGesture>(m_gesture)))
+        m_gesture = std::monostate{};
+    refreshCableInfo();
+    update();
+}
+
+void CanvasWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    try {
+        m_scene = buildScene();
+        paintScene(painter, m_scene, m_controller.workspace().view(), width(), height());
+    } catch (const std::exception& e) {
+        painter.fillRect(rect(), QColor(0xf8, 0xfa, 0xfc));
+        showGuard(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (m_scene.animating && !m_frameTimer.isActive())
+        m_frameTimer.start();
+    else if (!m_scene.animating && m_frameTimer.isActive())
+        m_frameTimer.stop();
+}
+
+void CanvasWidget::showGuard(const QString& error) {
+    qWarning("Renderfout opgevangen (canvas): %s (CanvasWidget::paintEvent)", qPrintable(error));
+    const auto& live = m_controller.workspace().live();
+    m_guardedDevices = live.devices.data();
+    m_guardedCables = live.cables.data();
+    if (!m_guard) {
+        m_guard = new QWidget(this);
+        m_guard->setAutoFillBackground(true);
+        m_guard->setStyleSheet(QStringLiteral("background: rgba(248, 250, 252, 0.94);"));
+        auto* layout = new QVBoxLayout(m_guard);
+        layout->setAlignment(Qt::AlignCenter);
+        auto* icon = new QLabel;
+        icon->setPixmap(linePixmap("triangle-exclamation-point", 22, QColor(0xf5, 0x9e, 0x0b),
+                                   devicePixelRatioF()));
+        icon->setAlignment(Qt::AlignCenter);
+        auto* title = new QLabel(QStringLiteral("Het werkvlak kon niet worden weergegeven"));
+        title->setAlignment(Qt::AlignCenter);
+        m_guardMessage = new QLabel;
+        m_guardMessage->setWordWrap(true);
+        m_guardMessage->setMaximumWidth(520);
+        m_guardMessage->setAlignment(Qt::AlignCenter);
+        m_guardMessage->setStyleSheet(
+            QStringLiteral("font-family: monospace; font-size: 12px; color: #b91c1c;"));
+        auto* reassure = new QLabel(QStringLiteral(
+            "Je netwerk is niet verloren — je kunt het via BESTAND gewoon opslaan."));
+        reassure->setStyleSheet(QStringLiteral("color: #475569;"));
+        reassure->setAlignment(Qt::AlignCenter);
+        auto* retry = new QPushButton(lineIcon("rotate-ccw", QColor(0x33, 0x41, 0x55)),
+                                      QStringLiteral(" Opnieuw proberen"));
+        connect(retry, &QPushButton::clicked, this, [this] {
+            m_guard->hide();
+            update();
+        });
+        for (QWidget* w : {static_cast<QWidget*>(icon), static_cast<QWidget*>(title),
+                           static_cast<QWidget*>(m_guardMessage), static_cast<QWidget*>(reassure)})
+            layout->addWidget(w, 0, Qt::AlignHCenter);
+        layout->addWidget(retry, 0, Qt::AlignHCenter);
+    }
+    m_guardMessage->setText(error);
+    m_guard->setGeometry(rect());
+    m_guard->show();
+    m_guard->raise();
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent*) {
+    if (m_guard)
+        m_guard->setGeometry(rect());
+}
+
+void CanvasWidget::setView(const editor::CanvasView& view) {
+    m_controller.workspace().setView(view);
+}
+
+void CanvasWidget::zoomIn() {
+    setView(editor::zoomIn(m_controller.workspace().view(), width(), height()));
+}
+
+void CanvasWidget::zoomOut() {
+    setView(editor::zoomOut(m_controller.workspace().view(), width(), height()));
+}
+
+void CanvasWidget::resetView() {
+    setView(editor::resetView());
+}
+
+void CanvasWidget::setSpaceHeld(bool held) {
+    if (m_spaceHeld == held)
+        return;
+    m_spaceHeld = held;
+    if (!std::holds_alternative<Pan>(m_gesture))
+        setCursor(held ? Qt::OpenHandCursor : Qt::ArrowCursor);
+}
+
+bool CanvasWidget::closePopups() {
+    bool closed = false;
+    if (m_contextMenu && m_contextMenu->isVisible()) {
+        m_contextMenu->close();
+        closed = true;
+    }
+    if (m_controller.workspace().cableInfo()) {
+        m_controller.workspace().showCableInfo(std::nullopt);
+        closed = true;
+    }
+    return closed;
+}
+
+std::optional<scene::HitRegion> CanvasWidget::regionAt(QPointF point) const {
+    if (m_spaceHeld)
+        return std::nullopt;
+    return scene::hitTest(m_scene, toWorld(point), {point.x(), point.y()});
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    closePopups();
+    const QPointF point = event->position();
+    m_pressPoint = point;
+    auto& ws = m_controller.workspace();
+    const bool panButton = event->button() == Qt::MiddleButton ||
+                           event->button() == Qt::RightButton ||
+                           (event->button() == Qt::LeftButton && m_spaceHeld);
+    if (panButton) {
+        m_gesture = Pan{editor::beginMousePan(ws.view(), {point.x(), point.y()}), event->button()};
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    const auto world = toWorld(point);
+    const auto hit = regionAt(point);
+    if (!hit) {
+        m_gesture = MarqueeGesture{editor::Marquee::press(ws, world, shift)};
+        update();
+        return;
+    }
+    switch (hit->kind) {
+    case scene::HitKind::IpTableButton:
+        emit ipTableRequested();
+        return;
+    case scene::HitKind::ZoomIndicator:
+        resetView();
+        return;
+    case scene::HitKind::ConflictPanel:
+        return;
+    case scene::HitKind::DeleteButton:
+        ws.deleteDevices({hit->deviceId});
+        return;
+    case scene::HitKind::DeleteCableButton:
+        ws.deleteCables({hit->cableId});
+        return;
+    case scene::HitKind::ResetRouteButton:
+        ws.setCableWaypoints(hit->cableId, std::nullopt);
+        return;
+    case scene::HitKind::Port: {
+        const auto* device = model::deviceById(ws.live(), hit->deviceId);
+        if (!device)
+            return;
+        const auto at = editor::portPosition(*device, hit->port);
+        const bool top = editor::portSide(*device, hit->port) == editor::PortSide::Top;
+        m_gesture = DrawingGesture{editor::CableDrawing({hit->deviceId, hit->port}, at, top),
+                                   scene::DrawingCable{hit->deviceId, hit->port, at, world}};
+        std::get<DrawingGesture>(m_gesture).drawing.move(world);
+        update();
+        return;
+    }
+    case scene::HitKind::SegmentHandle:
+    case scene::HitKind::SegmentStrip: {
+        const auto& routes = ws.derived().routes;
+        const auto route = routes.find(hit->cableId);
+        if (route == routes.end())
+            return;
+        m_gesture = SegmentGesture{editor::SegmentDrag::press(ws, hit->cableId, hit->segment,
+                                                              hit->horizontal,
+                                                              route->second.anchors, shift),
+                                   {hit->cableId, hit->segment}};
+        return;
+    }
+    default:
+        break;
+    }
+    if (scene::actsAsDevice(hit->kind)) {
+        if (shift) {
+            ws.toggleDeviceSelected(hit->deviceId);
+            return;
+        }
+        m_gesture =
+            DeviceGesture{editor::DeviceDrag::press(ws, hit->deviceId, world), hit->deviceId};
+    }
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF point = event->position();
+    auto& ws = m_controller.workspace();
+    const auto world = toWorld(point);
+    const double moved = distance(point, m_pressPoint);
+    std::visit(
+        [&](auto& gesture) {
+            using T = std::decay_t<decltype(gesture)>;
+            if constexpr (std::is_same_v<T, Pan>) {
+                const auto step =
+                    editor::moveMousePan(gesture.pan, ws.view(), {point.x(), point.y()});
+                gesture.pan = step.pan;
+                if (step.pan.moved)
+                    setCursor(Qt::ClosedHandCursor);
+                setView(step.view);
+            } else if constexpr (std::is_same_v<T, DeviceGesture>) {
+                gesture.drag.move(ws, world, moved, visibleRect());
+                if (gesture.drag.live())
+                    setCursor(Qt::ClosedHandCursor);
+            } else if constexpr (std::is_same_v<T, SegmentGesture>) {
+                gesture.drag.move(ws, world, moved);
+            } else if constexpr (std::is_same_v<T, DrawingGesture>) {
+                gesture.drawing.move(world);
+                gesture.cable.pointer = world;
+                update();
+            } else if constexpr (std::is_same_v<T, MarqueeGesture>) {
+                gesture.marquee.move(ws, world, moved);
+                update();
+            } else {
+                updateHover(point);
+            }
+        },
+        m_gesture);
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF point = event->position();
+    auto& ws = m_controller.workspace();
+    auto gesture = std::exchange(m_gesture, std::monostate{});
+    std::visit(
+        [&](auto& g) {
+            using T = std::decay_t<decltype(g)>;
+            if constexpr (std::is_same_v<T, Pan>) {
+                if (g.button == Qt::RightButton && !g.pan.moved)
+                    openContextMenu(point);
+            } else if constexpr (std::is_same_v<T, DeviceGesture>) {
+                g.drag.release(ws);
+            } else if constexpr (std::is_same_v<T, SegmentGesture>) {
+                g.drag.release(ws);
+            } else if constexpr (std::is_same_v<T, DrawingGesture>) {
+                std::optional<editor::PortRef> target;
+                if (const auto hit = regionAt(point); hit && hit->kind == scene::HitKind::Port)
+                    target = editor::PortRef{hit->deviceId, hit->port};
+                g.drawing.release(ws, target);
+            } else if constexpr (std::is_same_v<T, MarqueeGesture>) {
+                g.marquee.release(ws);
+            }
+        },
+        gesture);
+    updateHover(point);
+    update();
+}
+
+void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPointF point = event->position();
+    const auto hit = regionAt(point);
+    if (!hit)
+        return;
+    auto& ws = m_controller.workspace();
+    if (scene::actsAsDevice(hit->kind)) {
+        ws.openDevice(hit->deviceId);
+        return;
+    }
+    if (hit->kind == scene::HitKind::SegmentStrip || hit->kind == scene::HitKind::SegmentHandle) {
+        const auto route = ws.derived().routes.find(hit->cableId);
+        if (route == ws.derived().routes.end())
+            return;
+        const auto anchors =
+            editor::insertCorner(route->second.anchors, hit->segment, toWorld(point));
+        for (const auto& cable : ws.live().cables) {
+            if (cable.id == hit->cableId) {
+                ws.setCableWaypoints(cable.id, editor::withWaypoints(cable, anchors).waypoints);
+                break;
+            }
+        }
+    }
+}
+
+void CanvasWidget::updateHover(QPointF point) {
+    if (m_spaceHeld) {
+        setCursor(Qt::OpenHandCursor);
+        setToolTip({});
+        return;
+    }
+    const auto hit = regionAt(point);
+    setCursor(hit ? qtCursor(hit->cursor) : Qt::ArrowCursor);
+    const QString tip = hit ? QString::fromStdString(hit->tooltip) : QString();
+    if (tip != toolTip())
+        setToolTip(tip);
+}
+
+void CanvasWidget::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    const auto m = event->modifiers();
+    if (!m.testFlag(Qt::ControlModifier) && !m.testFlag(Qt::MetaModifier))
+        return;
+    const bool inLines = event->pixelDelta().isNull();
+    // Qt reports wheel turns in eighths of a degree, 120 per line, with up as positive.
+    const double deltaY = inLines ? -event->angleDelta().y() / 120.0 : -event->pixelDelta().y();
+    const auto at = event->position();
+    setView(editor::wheelZoom(m_controller.workspace().view(), deltaY, inLines, {at.x(), at.y()}));
+}
+
+bool CanvasWidget::event(QEvent* event) {
+    if (event->type() == QEvent::NativeGesture) {
+        auto* gesture = static_cast<QNativeGestureEvent*>(event);
+        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+            const auto at = mapFromGlobal(gesture->globalPosition());
+            const auto& view = m_controller.workspace().view();
+            setView(editor::zoomAt(view, view.zoom * (1 + gesture->value()), {at.x(), at.y()}));
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space) {
+        if (!event->isAutoRepeat())
+            setSpaceHeld(true);
+        return;
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (const auto key = panKeyOf(event->key())) {
+        const auto step =
+            editor::pressKey(m_keys, *key, event->isAutoRepeat(), m_controller.workspace().view());
+        m_keys = step.keys;
+        setView(step.view);
+        if (step.startLoop && !m_keyTimer.isActive()) {
+            m_keyClock.start();
+            m_keyTimer.start();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CanvasWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat())
+        return;
+    if (event->key() == Qt::Key_Space) {
+        setSpaceHeld(false);
+        return;
+    }
+    if (const auto key = panKeyOf(event->key()))
+        m_keys = editor::releaseKey(m_keys, *key);
+}
+
+void CanvasWidget::focusOutEvent(QFocusEvent* event) {
+    m_keys = editor::loseFocus(m_keys);
+    setSpaceHeld(false);
+    QWidget::focusOutEvent(event);
+}
+
+void CanvasWidget::keyFrame() {
+    const double dt = static_cast<double>(m_keyClock.restart());
+    const auto step = editor::advanceFrame(m_keys, m_controller.workspace().view(), dt);
+    m_keys = step.keys;
+    setView(step.view);
+    if (!step.keepRunning)
+        m_keyTimer.stop();
+}
+
+void CanvasWidget::dragEnterEvent(QDragEnterEvent* event) {
+    const auto text = event->mimeData()->text().toStdString();
+    if (text.starts_with(editor::kToolboxDragPrefix)) {
+        m_dropItemKey = text.substr(editor::kToolboxDragPrefix.size());
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void CanvasWidget::dragMoveEvent(QDragMoveEvent* event) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void CanvasWidget::dropEvent(QDropEvent* event) {
+    const auto text = event->mimeData()->text().toStdString();
+    std::optional<std::string_view> remembered;
+    if (m_dropItemKey)
+        remembered = *m_dropItemKey;
+    const auto* item = editor::droppedItem(text, remembered);
+    m_dropItemKey.reset();
+    if (!item)
+        return;
+    const auto world = toWorld(event->position());
+    m_controller.workspace().createDevice(*item, world.x, world.y);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void CanvasWidget::contextMenuEvent(QContextMenuEvent* event) {
+    // Our own menu opens on release; the system's never shows over the canvas.
+    event->accept();
+}
+
+void CanvasWidget::openContextMenu(QPointF point) {
+    auto& ws = m_controller.workspace();
+    // A right-click on an unselected device or cable selects it alone first.
+    if (const auto hit = scene::hitTest(m_scene, toWorld(point), {point.x(), point.y()})) {
+        const auto& selection = ws.selection();
+        auto contains = [](const std::vector<std::string>& ids, const std::string& id) {
+            return std::find(ids.begin(), ids.end(), id) != ids.end();
+        };
+        if (scene::actsAsDevice(hit->kind) && !contains(selection.devices, hit->deviceId))
+            ws.select({hit->deviceId}, {});
+        else if (hit->kind == scene::HitKind::SegmentStrip &&
+                 !contains(selection.cables, hit->cableId))
+            ws.select({}, {hit->cableId});
+    }
+    const auto world = toWorld(point);
+    const auto& selection = ws.selection();
+    if (!m_contextMenu) {
+        m_contextMenu = new QMenu(this);
+        m_contextMenu->setStyleSheet(QString::fromLatin1(kPopupStyle));
+    }
+    m_contextMenu->clear();
+    const QColor iconColor(0x47, 0x55, 0x69);
+    auto add = [&](const char* icon, const QString& label, const QString& keys, bool enabled,
+                   std::function<void()> run) {
+        auto* row = m_contextMenu->addAction(lineIcon(icon, iconColor),
+                                             keys.isEmpty() ? label : label + '\t' + keys);
+        row->setEnabled(enabled);
+        connect(row, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    };
+    const bool oneDevice = selection.devices.size() == 1 && selection.cables.empty();
+    const bool oneCable = selection.cables.size() == 1 && selection.devices.empty();
+    const QPoint at = point.toPoint();
+    add("settings-2", QStringLiteral("Eigenschappen"), {}, oneDevice || oneCable,
+        [this, &ws, oneDevice, at] {
+            const auto& s = ws.selection();
+            if (oneDevice && !s.devices.empty())
+                ws.openDevice(s.devices.front());
+            else if (!s.cables.empty())
+                showCableInfo(s.cables.front(), at);
+        });
+    m_contextMenu->addSeparator();
+    const QString mod = modifierLabel() + QLatin1Char(' ');
+    add("scissors", QStringLiteral("Knippen"), mod + 'X', ws.canCopy(), [&ws] { ws.cut(); });
+    add("copy", QStringLiteral("Kopiëren"), mod + 'C', ws.canCopy(), [&ws] { ws.copy(); });
+    add("clipboard", QStringLiteral("Plakken"), mod + 'V', ws.canPaste(),
+        [&ws, world] { ws.paste(world); });
+    m_contextMenu->addSeparator();
+    add("trash", QStringLiteral("Verwijderen"), QStringLiteral("Delete"),
+        !selection.devices.empty() || !selection.cables.empty(), [&ws] { ws.deleteSelection(); });
+    m_contextMenu->popup(mapToGlobal(at));
+}
+
+void CanvasWidget::showCableInfo(const std::string& cableId, QPoint at) {
+    m_cableInfoAt = at;
+    m_controller.workspace().showCableInfo(cableId);
+}
+
+void CanvasWidget::refreshCableInfo() {
+    const auto& ws = m_controller.workspace();
+    const auto& id = ws.cableInfo();
+    if (!id) {
+        if (m_cableInfo)
+            m_cableInfo->hide();
+        return;
+    }
+    const auto info = editor::cableInfoRows(ws.live(), ws.derived(), *id);
+    if (!info) {
+        if (m_cableInfo)
+            m_cableInfo->hide();
+        return;
+    }
+    if (!m_cableInfo) {
+        m_cableInfo = new QWidget(this);
+        m_cableInfo->setObjectName(QStringLiteral("cableInfo"));
+        m_cableInfo->setAttribute(Qt::WA_StyledBackground);
+        m_cableInfo->setStyleSheet(QStringLiteral(
+            "#cableInfo { background: white; border: 1px solid #e2e8f0; border-radius: 8px; }"
+            "QLabel { font-size: 12px; color: #1e293b; }"));
+        auto* grid = new QGridLayout(m_cableInfo);
+        grid->setContentsMargins(12, 10, 12, 10);
+        m_cableInfo->setMinimumWidth(260);
+    }
+    auto* grid = static_cast<QGridLayout*>(m_cableInfo->layout());
+    while (auto* child = grid->takeAt(0)) {
+        delete child->widget();
+        delete child;
+    }
+    auto* title = new QLabel(QStringLiteral("Kabel-eigenschappen"));
+    title->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: bold;"));
+    grid->addWidget(title, 0, 0, 1, 2);
+    int row = 1;
+    for (const auto& [key, value] : *info) {
+        auto* k = new QLabel(qtText(key));
+        k->setFixedWidth(56);
+        k->setStyleSheet(QStringLiteral("font-weight: 600; color: #64748b;"));
+        grid->addWidget(k, row, 0);
+        grid->addWidget(new QLabel(QString::fromStdString(value)), row, 1);
+        ++row;
+    }
+    m_cableInfo->adjustSize();
+    QPoint at = m_cableInfoAt;
+    at.setX(std::clamp(at.x(), 0, std::max(0, width() - m_cableInfo->width())));
+    at.setY(std::clamp(at.y(), 0, std::max(0, height() - m_cableInfo->height())));
+    m_cableInfo->move(at);
+    m_cableInfo->show();
+    m_cableInfo->raise();
+}
+
+} // namespace zyp::app

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "editor/canvas_gestures.h"
+#include "editor/canvas_view.h"
+#include "scene/canvas_scene.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <optional>
+#include <variant>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace zyp::app {
+
+class WorkspaceController;
+
+// The canvas: paints the scene the core builds for the active network and turns pointer, wheel
+// and key input into gestures and workspace operations. It hit-tests; the core decides.
+class CanvasWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit CanvasWidget(WorkspaceController& controller, QWidget* parent = nullptr);
+
+    // The scene as last built; tests hit-test against it.
+    const scene::Scene& scene() const { return m_scene; }
+    scene::Scene buildScene() const;
+
+    void zoomIn();
+    void zoomOut();
+    void resetView();
+    // Space held anywhere outside an editable field: the window tells the canvas.
+    void setSpaceHeld(bool held);
+    bool spaceHeld() const { return m_spaceHeld; }
+    // Closes the context menu or the cable info; false when neither was open.
+    bool closePopups();
+
+    // World point under a widget position.
+    editor::Position toWorld(QPointF point) const;
+    // The region a press at this widget position would reach, pans and Space first.
+    std::optional<scene::HitRegion> regionAt(QPointF point) const;
+
+signals:
+    void ipTableRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    struct Pan {
+        editor::MousePan pan;
+        Qt::MouseButton button = Qt::NoButton;
+    };
+    struct DeviceGesture {
+        editor::DeviceDrag drag;
+        std::string deviceId;
+    };
+    struct SegmentGesture {
+        editor::SegmentDrag drag;
+        scene::DraggedSegment segment;
+    };
+    struct DrawingGesture {
+        editor::CableDrawing drawing;
+        scene::DrawingCable cable;
+    };
+    struct MarqueeGesture {
+        editor::Marquee marquee;
+    };
+    using Gesture = std::variant<std::monostate, DeviceGesture, SegmentGesture, DrawingGesture,
+                                 MarqueeGesture, Pan>;
+
+    void changed();
+    void setView(const editor::CanvasView& view);
+    void updateHover(QPointF point);
+    void openContextMenu(QPointF point);
+    void showCableInfo(const std::string& cableId, QPoint at);
+    void refreshCableInfo();
+    void keyFrame();
+    void showGuard(const QString& error);
+    editor::WorldRect visibleRect() const;
+
+    WorkspaceController& m_controller;
+    scene::Scene m_scene;
+    Gesture m_gesture;
+    QPointF m_pressPoint;
+    bool m_spaceHeld = false;
+    editor::KeyboardPan m_keys;
+    QTimer m_keyTimer;
+    QElapsedTimer m_keyClock;
+    QTimer m_frameTimer;
+    QElapsedTimer m_animationClock;
+    std::optional<std::string> m_dropItemKey;
+    QMenu* m_contextMenu = nullptr;
+    QWidget* m_cableInfo = nullptr;
+    QPoint m_cableInfoAt;
+    const void* m_guardedDevices = nullptr; // the device and cable lists the failure was seen on
+    const void* m_guardedCables = nullptr;
+    QWidget* m_guard = nullptr;
+    QLabel* m_guardMessage = nullptr;
+};
+
+} // namespace zyp::app

@@ -1,0 +1,186 @@
+#include "canvas/scene_painter.h"
+
+#include "host/app_fonts.h"
+#include "icons/line_icons.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <type_traits>
+
+namespace zyp::app {
+
+namespace {
+
+QPainterPath roundedRect(const scene::Box& box, const scene::Corners& r) {
+    const QRectF rect(box.left, box.top, box.right - box.left, box.bottom - box.top);
+    const double limit = std::min(rect.width(), rect.height()) / 2;
+    auto clampRadius = [limit](double v) { return std::clamp(v, 0.0, limit); };
+    const double tl = clampRadius(r.topLeft), tr = clampRadius(r.topRight),
+                 br = clampRadius(r.bottomRight), bl = clampRadius(r.bottomLeft);
+    QPainterPath path;
+    path.moveTo(rect.left() + tl, rect.top());
+    path.lineTo(rect.right() - tr, rect.top());
+    if (tr > 0)
+        path.arcTo(rect.right() - 2 * tr, rect.top(), 2 * tr, 2 * tr, 90, -90);
+    path.lineTo(rect.right(), rect.bottom() - br);
+    if (br > 0)
+        path.arcTo(rect.right() - 2 * br, rect.bottom() - 2 * br, 2 * br, 2 * br, 0, -90);
+    path.lineTo(rect.left() + bl, rect.bottom());
+    if (bl > 0)
+        path.arcTo(rect.left(), rect.bottom() - 2 * bl, 2 * bl, 2 * bl, -90, -90);
+    path.lineTo(rect.left(), rect.top() + tl);
+    if (tl > 0)
+        path.arcTo(rect.left(), rect.top(), 2 * tl, 2 * tl, 180, -90);
+    path.closeSubpath();
+    return path;
+}
+
+QPen qtPen(const scene::Stroke& stroke, bool roundCaps) {
+    QPen pen(qtColor(stroke.color), stroke.width);
+    pen.setCapStyle(roundCaps ? Qt::RoundCap : Qt::FlatCap);
+    pen.setJoinStyle(roundCaps ? Qt::RoundJoin : Qt::MiterJoin);
+    if (!stroke.dashes.empty() && stroke.width > 0) {
+        // Qt counts dashes in pen widths; round caps add half a width at both ends of a dash.
+        QList<qreal> pattern;
+        for (std::size_t i = 0; i < stroke.dashes.size(); ++i) {
+            const double cap = roundCaps ? (i % 2 == 0 ? -1.0 : 1.0) : 0.0;
+            pattern << std::max(0.01, stroke.dashes[i] / stroke.width + cap);
+        }
+        pen.setDashPattern(pattern);
+    }
+    return pen;
+}
+
+// A soft shadow drawn as a few widening translucent copies of the shape beneath it.
+void paintShadow(QPainter& painter, const QPainterPath& path, const scene::Shadow& shadow) {
+    const int layers = std::max(1, static_cast<int>(std::ceil(shadow.blur / 3)));
+    QColor color = qtColor(shadow.color);
+    color.setAlphaF(color.alphaF() / layers);
+    painter.save();
+    painter.translate(shadow.dx, shadow.dy);
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 1; i <= layers; ++i) {
+        painter.setPen(QPen(color, 2.0 * i * shadow.blur / layers / 2));
+        painter.drawPath(path);
+    }
+    painter.fillPath(path, color);
+    painter.restore();
+}
+
+void paintFilledPath(QPainter& painter, const QPainterPath& path,
+                     const std::optional<scene::Color>& fill,
+                     const std::optional<scene::Stroke>& stroke,
+                     const std::optional<scene::Shadow>& shadow) {
+    if (shadow)
+        paintShadow(painter, path, *shadow);
+    if (fill)
+        painter.fillPath(path, qtColor(*fill));
+    if (stroke && stroke->width > 0)
+        painter.strokePath(path, qtPen(*stroke, true));
+}
+
+} // namespace
+
+QColor qtColor(const scene::Color& color) {
+    return QColor::fromRgbF(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f,
+                            static_cast<float>(color.a));
+}
+
+QFont qtFont(const scene::Font& font) {
+    static const QFont sans(interfaceFontFamily());
+    static const QFont mono = monospaceFont();
+    QFont out = font.family == scene::FontFamily::Mono ? mono : sans;
+    out.setPixelSize(std::max(1, static_cast<int>(std::lround(font.sizePx))));
+    out.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 100, 900)));
+    return out;
+}
+
+double measuredTextWidth(std::string_view text, const scene::Font& font) {
+    static QHash<quint64, QFontMetricsF*> metrics;
+    const quint64 key = (static_cast<quint64>(font.family == scene::FontFamily::Mono) << 40) |
+                        (static_cast<quint64>(font.weight) << 20) |
+                        static_cast<quint64>(std::lround(font.sizePx * 16));
+    auto it = metrics.find(key);
+    if (it == metrics.end())
+        it = metrics.insert(key, new QFontMetricsF(qtFont(font)));
+    return (*it)->horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void paintItem(QPainter& painter, const scene::Item& item) {
+    if (item.opacity <= 0)
+        return;
+    const double previousOpacity = painter.opacity();
+    painter.setOpacity(previousOpacity * item.opacity);
+    std::visit(
+        [&painter](const auto& shape) {
+            using T = std::decay_t<decltype(shape)>;
+            if constexpr (std::is_same_v<T, scene::RectShape>) {
+                paintFilledPath(painter, roundedRect(shape.box, shape.radius), shape.fill,
+                                shape.stroke, shape.shadow);
+            } else if constexpr (std::is_same_v<T, scene::CircleShape>) {
+                QPainterPath path;
+                path.addEllipse(QPointF(shape.center.x, shape.center.y), shape.radius,
+                                shape.radius);
+                paintFilledPath(painter, path, shape.fill, shape.stroke, shape.shadow);
+            } else if constexpr (std::is_same_v<T, scene::PolylineShape>) {
+                if (shape.points.size() < 2)
+                    return;
+                QPolygonF line;
+                line.reserve(static_cast<qsizetype>(shape.points.size()));
+                for (const auto& p : shape.points)
+                    line << QPointF(p.x, p.y);
+                painter.setBrush(Qt::NoBrush);
+                painter.setPen(qtPen(shape.stroke, shape.roundCaps));
+                painter.drawPolyline(line);
+            } else if constexpr (std::is_same_v<T, scene::TextShape>) {
+                painter.setFont(qtFont(shape.font));
+                painter.setPen(qtColor(shape.color));
+                const QRectF box(shape.box.left, shape.box.top, shape.box.right - shape.box.left,
+                                 shape.box.bottom - shape.box.top);
+                Qt::Alignment align = Qt::AlignVCenter;
+                align |= shape.align == scene::HAlign::Left    ? Qt::AlignLeft
+                         : shape.align == scene::HAlign::Right ? Qt::AlignRight
+                                                               : Qt::AlignHCenter;
+                painter.drawText(box, static_cast<int>(align) | Qt::TextDontClip,
+                                 QString::fromStdString(shape.text));
+            } else if constexpr (std::is_same_v<T, scene::IconShape>) {
+                const QRectF target(shape.center.x - shape.size / 2,
+                                    shape.center.y - shape.size / 2, shape.size, shape.size);
+                paintLineIcon(painter, shape.name, target, qtColor(shape.color));
+            }
+        },
+        item.shape);
+    painter.setOpacity(previousOpacity);
+}
+
+void paintScene(QPainter& painter, const scene::Scene& scene, const editor::CanvasView& view,
+                double width, double height) {
+    painter.fillRect(QRectF(0, 0, width, height), qtColor(scene.background));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (scene.grid && scene.grid->spacing >= 2) {
+        const auto& grid = *scene.grid;
+        QPen dot(qtColor(grid.color), grid.radius * 2);
+        dot.setCapStyle(Qt::RoundCap);
+        painter.setPen(dot);
+        QList<QPointF> points;
+        for (double y = grid.offsetY; y < height; y += grid.spacing) {
+            for (double x = grid.offsetX; x < width; x += grid.spacing)
+                points << QPointF(x, y);
+        }
+        painter.drawPoints(points.constData(), static_cast<int>(points.size()));
+    }
+    painter.save();
+    painter.translate(view.panX, view.panY);
+    painter.scale(view.zoom, view.zoom);
+    for (const auto& item : scene.world)
+        paintItem(painter, item);
+    painter.restore();
+    for (const auto& item : scene.overlay)
+        paintItem(painter, item);
+}
+
+} // namespace zyp::app

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "editor/canvas_view.h"
+#include "scene/display_list.h"
+
+#include <QColor>
+#include <QFont>
+
+class QPainter;
+
+namespace zyp::app {
+
+QColor qtColor(const scene::Color& color);
+QFont qtFont(const scene::Font& font);
+// Measures text with the fonts the painter uses, so the scene lays labels out as they are drawn.
+double measuredTextWidth(std::string_view text, const scene::Font& font);
+
+// Paints a scene: background, grid, the world items inside the view transform, then the overlay.
+void paintScene(QPainter& painter, const scene::Scene& scene, const editor::CanvasView& view,
+                double width, double height);
+// One item in the painter's current coordinates.
+void paintItem(QPainter& painter, const scene::Item& item);
+
+} // namespace zyp::app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "editor/host_services.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace zyp::app {
+
+// The operating system's side of saving and opening: native dialogs, whole-file UTF-8 reads, safe
+// writes (a temporary file renamed over the old one, so a failed save never destroys it) and
+// message boxes, all on behalf of the main window.
+class QtHostServices : public editor::HostServices {
+public:
+    // `destroy` closes the window without asking the workspace again.
+    QtHostServices(QWidget& window, std::function<void()> destroy);
+
+    std::optional<std::string> openDialog(std::string_view title,
+                                          const std::vector<editor::FileFilter>& filters) override;
+    std::optional<std::string> saveDialog(std::string_view title, std::string_view proposedName,
+                                          const std::vector<editor::FileFilter>& filters) override;
+    ReadResult readTextFile(const std::string& path) override;
+    std::string writeTextFile(const std::string& path, const std::string& text) override;
+    void showMessage(std::string_view text) override;
+    void setTitle(std::string_view title) override;
+    void closeWindow() override;
+    void destroyWindow() override;
+
+private:
+    QWidget& m_window;
+    std::function<void()> m_destroy;
+};
+
+// "Naam (*.zyp *.json)" lines joined by ";;", as the file dialogs take them.
+QString dialogFilter(const std::vector<editor::FileFilter>& filters);
+
+} // namespace zyp::app

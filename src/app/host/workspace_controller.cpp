@@ -1,0 +1,50 @@
+#include "host/workspace_controller.h"
+
+#include <QCollator>
+
+namespace zyp::app {
+
+WorkspaceController::WorkspaceController(model::SettingsStore& store, editor::Scheduler& scheduler,
+                                         editor::HostServices& host, files::KeySources keySources,
+                                         QObject* parent)
+    : QObject(parent), m_settings(store), m_key(std::move(keySources)),
+      m_workspace(std::make_unique<editor::Workspace>(m_settings.settings(), scheduler)) {
+    // Names sort as the user's language sorts them (PC-2 before PC-10).
+    auto collator = std::make_shared<QCollator>();
+    collator->setNumericMode(true);
+    collator->setCaseSensitivity(Qt::CaseInsensitive);
+    m_workspace->setNameOrder([collator](const std::string& a, const std::string& b) {
+        const int order = collator->compare(QString::fromStdString(a), QString::fromStdString(b));
+        return order != 0 ? order < 0 : a < b;
+    });
+    m_files = std::make_unique<editor::ProjectFiles>(
+        *m_workspace, host,
+        [this]() -> const files::ProjectKey* {
+            const auto& prepared = projectKey();
+            return prepared.key ? &*prepared.key : nullptr;
+        },
+        [this](std::string_view message) {
+            emit toastPosted(
+                QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+        });
+    m_workspace->setChangeCallback([this] { emit changed(); });
+    m_settings.setChangeCallback([this](const model::GlobalSettings& settings) {
+        m_workspace->setSettings(settings);
+        emit settingsChanged();
+    });
+}
+
+WorkspaceController::~WorkspaceController() {
+    m_workspace->setChangeCallback({});
+    m_settings.setChangeCallback({});
+}
+
+void WorkspaceController::updateSettings(const model::Json& partial) {
+    m_settings.updateSettings(partial);
+}
+
+const files::KeyPreparation& WorkspaceController::projectKey() {
+    return m_key.get();
+}
+
+} // namespace zyp::app

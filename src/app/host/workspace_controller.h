@@ -1,0 +1,49 @@
+#pragma once
+
+#include "editor/host_services.h"
+#include "editor/project_files.h"
+#include "editor/scheduler.h"
+#include "editor/workspace.h"
+#include "files/project_key.h"
+#include "model/settings_store.h"
+
+#include <QObject>
+#include <memory>
+
+namespace zyp::app {
+
+// The window's one handle on the editor: owns the settings, the workspace and the file flows,
+// and turns the workspace's change callback into a Qt signal. Widgets read from it and call its
+// operations; none of them keeps a second copy of the network.
+class WorkspaceController : public QObject {
+    Q_OBJECT
+public:
+    // The store, scheduler, host and key sources stay owned by the caller.
+    WorkspaceController(model::SettingsStore& store, editor::Scheduler& scheduler,
+                        editor::HostServices& host, files::KeySources keySources,
+                        QObject* parent = nullptr);
+    ~WorkspaceController() override;
+
+    editor::Workspace& workspace() { return *m_workspace; }
+    const editor::Workspace& workspace() const { return *m_workspace; }
+    editor::ProjectFiles& files() { return *m_files; }
+    const model::GlobalSettings& settings() const { return m_settings.settings(); }
+    // Members replace the current settings, which are stored at once.
+    void updateSettings(const model::Json& partial);
+
+    // The key, prepared on first use; the notice tells once where a new key file was made.
+    const files::KeyPreparation& projectKey();
+
+signals:
+    void changed();
+    void settingsChanged();
+    void toastPosted(const QString& message);
+
+private:
+    model::GlobalSettingsProvider m_settings;
+    files::ProjectKeyProvider m_key;
+    std::unique_ptr<editor::Workspace> m_workspace;
+    std::unique_ptr<editor::ProjectFiles> m_files;
+};
+
+} // namespace zyp::app
