@@ -78,6 +78,11 @@ MenuBar::MenuBar(WorkspaceController& controller, WindowCommands commands, QWidg
     : QMenuBar(parent), m_controller(controller), m_commands(std::move(commands)) {
     setNativeMenuBar(false);
     setStyleSheet(QString::fromLatin1(kMenuStyle));
+    QFont titleFont = font();
+    titleFont.setPixelSize(12);
+    titleFont.setBold(true);
+    titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
+    setFont(titleFont);
     setFixedHeight(36);
     buildFileMenu();
     buildEditMenu();
