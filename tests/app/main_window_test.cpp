@@ -1,17 +1,250 @@
+#include "canvas/canvas_widget.h"
+#include "editor/device_geometry.h"
+#include "editor/host_services.h"
+#include "editor/manual_scheduler.h"
+#include "host/key_router.h"
+#include "host/main_window.h"
+#include "host/workspace_controller.h"
+#include "model/device_ports.h"
+#include "model/placement.h"
+#include "model/settings_store.h"
+#include "shell/menu_bar.h"
+
+#include <QLineEdit>
+#include <QMenu>
 #include <QtTest>
 
-#include "host/main_window.h"
+namespace {
+
+using namespace zyp;
+
+// Dialogs answer as told, files live in memory.
+class FakeHost : public editor::HostServices {
+public:
+    std::optional<std::string> nextPath;
+    std::map<std::string, std::string> files;
+    std::vector<std::string> messages;
+    int saveDialogs = 0;
+
+    std::optional<std::string> openDialog(std::string_view,
+                                          const std::vector<editor::FileFilter>&) override {
+        return nextPath;
+    }
+    std::optional<std::string> saveDialog(std::string_view, std::string_view,
+                                          const std::vector<editor::FileFilter>&) override {
+        ++saveDialogs;
+        return nextPath;
+    }
+    ReadResult readTextFile(const std::string& path) override {
+        const auto it = files.find(path);
+        if (it == files.end())
+            return {std::nullopt, "niet gevonden"};
+        return {it->second, {}};
+    }
+    std::string writeTextFile(const std::string& path, const std::string& text) override {
+        files[path] = text;
+        return {};
+    }
+    void showMessage(std::string_view text) override { messages.emplace_back(text); }
+    void setTitle(std::string_view) override {}
+    void closeWindow() override {}
+    void destroyWindow() override {}
+};
+
+struct Harness {
+    model::MemorySettingsStore store;
+    editor::ManualScheduler clock;
+    FakeHost host;
+    std::unique_ptr<app::MainWindow> window;
+
+    Harness() {
+        files::KeySources keys;
+        keys.environmentValue = "MDEyMzQ1Njc4OWFiY2RlZjAxMjM0NTY3ODlhYmNkZWY=";
+        window =
+            std::make_unique<app::MainWindow>(app::WindowServices{&store, &clock, &host, keys});
+        window->show();
+    }
+    editor::Workspace& ws() { return window->controller().workspace(); }
+    app::CanvasWidget& canvas() { return window->canvas(); }
+    QPoint screenOf(editor::Position world) {
+        const auto p = editor::worldToScreen(ws().view(), world);
+        return QPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+    }
+    QPoint portPoint(const std::string& id, std::int64_t port) {
+        return screenOf(editor::portPosition(*model::deviceById(ws().live(), id), port));
+    }
+    void repaint() {
+        canvas().repaint();
+        QCoreApplication::processEvents();
+    }
+};
+
+QKeyEvent keyPress(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false) {
+    return QKeyEvent(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+}
+
+} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void opensTitledAtItsStartSize() {
-        zyp::app::MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.windowTitle(), QStringLiteral("ZYP-tool v0.3.2"));
-        QCOMPARE(window.size(), QSize(800, 600));
-        QVERIFY(window.centralWidget() != nullptr);
+        Harness h;
+        QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+        QCOMPARE(h.window->windowTitle(), QStringLiteral("ZYP-tool v0.3.2"));
+        QCOMPARE(h.window->size(), QSize(800, 600));
+    }
+
+    void menuRowsFollowTheWorkspace() {
+        Harness h;
+        auto& menus = h.window->menus();
+        auto enabled = [&](const char* label) {
+            return menus.action(QString::fromUtf8(label))->isEnabled();
+        };
+        QVERIFY(!enabled("Knippen"));
+        QVERIFY(!enabled("Kopiëren"));
+        QVERIFY(!enabled("Verwijderen"));
+        QVERIFY(!enabled("Plakken"));
+        QVERIFY(!enabled("Ongedaan maken"));
+        QVERIFY(!enabled("Oudere ZYP-versies converteren..."));
+
+        const auto pc = h.ws().createDevice(*model::itemByKey("pc"), 200, 200);
+        QVERIFY(enabled("Ongedaan maken"));
+        h.ws().select({pc}, {});
+        QVERIFY(enabled("Knippen"));
+        QVERIFY(enabled("Verwijderen"));
+        h.ws().copy();
+        h.ws().newTab(); // the clipboard is shared by all tabs
+        QVERIFY(enabled("Plakken"));
+        QVERIFY(!enabled("Kopiëren"));
+        QVERIFY(!enabled("Oudere ZYP-versies converteren..."));
+
+        // Undo keeps its menu open: the row runs without closing.
+        QVERIFY(menus.action(QStringLiteral("Ongedaan maken"))->property("keepsMenuOpen").toBool());
+        QVERIFY(!menus.action(QStringLiteral("Knippen"))->property("keepsMenuOpen").toBool());
+    }
+
+    void togglesChangeTheStoredSettingsAtOnce() {
+        Harness h;
+        auto* grid = h.window->menus().action(QStringLiteral("Raster tonen (Grid)"));
+        QVERIFY(grid->isChecked());
+        grid->trigger();
+        QVERIFY(!h.window->controller().settings().gridVisible());
+        QVERIFY(h.store.stored("lanlab_settings")->find("\"gridVisible\":false") !=
+                std::string::npos);
+        QVERIFY(!grid->isChecked());
+        // Device info is workspace state, never stored.
+        h.window->menus().action(QStringLiteral("Apparaat-info tonen"))->trigger();
+        QVERIFY(!h.ws().showDeviceInfo());
+        QVERIFY(h.store.stored("lanlab_settings")->find("DeviceInfo") == std::string::npos);
+    }
+
+    void fileShortcutsWorkEverywhereOnceAndEditingKeysNotInFields() {
+        struct Case {
+            const char* name;
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            bool inField;
+            std::optional<app::KeyRouter::Command> expected;
+        };
+        using C = app::KeyRouter::Command;
+        const Case cases[] = {
+            {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, false, C::SaveTab},
+            {"Ctrl+S in a field", Qt::Key_S, Qt::ControlModifier, true, C::SaveTab},
+            {"Ctrl+Shift+S", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, false,
+             C::SaveWorkspace},
+            {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, true, C::OpenFile},
+            {"Ctrl+Shift+O", Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier, false, {}},
+            {"Ctrl+Alt+S", Qt::Key_S, Qt::ControlModifier | Qt::AltModifier, false, {}},
+            {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier, false, C::RequestExit},
+            {"Ctrl+=", Qt::Key_Equal, Qt::ControlModifier, false, C::ZoomIn},
+            {"Ctrl+= in a field", Qt::Key_Equal, Qt::ControlModifier, true, {}},
+            {"Ctrl+_", Qt::Key_Underscore, Qt::ControlModifier | Qt::ShiftModifier, false,
+             C::ZoomOut},
+            {"Ctrl+0", Qt::Key_0, Qt::ControlModifier, false, C::ResetView},
+            {"S alone", Qt::Key_S, Qt::NoModifier, false, {}},
+        };
+        for (const auto& c : cases) {
+            const auto event = keyPress(c.key, c.modifiers);
+            QVERIFY2(app::KeyRouter::commandFor(event, c.inField) == c.expected, c.name);
+        }
+    }
+
+    void keysReachTheWorkspace() {
+        Harness h;
+        const auto pc = h.ws().createDevice(*model::itemByKey("pc"), 200, 200);
+        h.ws().select({pc}, {});
+        h.canvas().setFocus();
+        // Holding Ctrl+S saves once.
+        h.host.nextPath = "/tmp/a.zyp";
+        QTest::keyPress(&h.canvas(), Qt::Key_S, Qt::ControlModifier);
+        auto repeat = keyPress(Qt::Key_S, Qt::ControlModifier, true);
+        QApplication::sendEvent(&h.canvas(), &repeat);
+        QCOMPARE(h.host.saveDialogs, 1);
+        QVERIFY(!h.ws().isDirty(h.ws().activeTabId()));
+
+        // Delete in a text field belongs to the field.
+        auto* field = new QLineEdit(h.window.get());
+        field->show();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QCOMPARE(h.ws().live().devices.size(), 1u);
+        h.canvas().setFocus();
+        QTest::keyClick(&h.canvas(), Qt::Key_Delete);
+        QVERIFY(h.ws().live().devices.empty());
+        QTest::keyClick(&h.canvas(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(h.ws().live().devices.size(), 1u);
+    }
+
+    void portsBeforeDevicesAndSpaceTakesThePointer() {
+        Harness h;
+        const auto sw = h.ws().createDevice(*model::itemByKey("switch"), 300, 200);
+        h.repaint();
+        const auto* device = model::deviceById(h.ws().live(), sw);
+        const auto port = h.portPoint(sw, 0);
+        auto hit = h.canvas().regionAt(port);
+        QVERIFY(hit && hit->kind == scene::HitKind::Port && hit->deviceId == sw);
+        hit = h.canvas().regionAt(h.screenOf({device->x, device->y}));
+        QVERIFY(hit && scene::actsAsDevice(hit->kind));
+        h.canvas().setSpaceHeld(true);
+        QVERIFY(!h.canvas().regionAt(port));
+        // A left press with Space held pans instead of drawing a cable.
+        const auto before = h.ws().view();
+        QTest::mousePress(&h.canvas(), Qt::LeftButton, {}, port);
+        QTest::mouseMove(&h.canvas(), port + QPoint(40, 30));
+        QTest::mouseRelease(&h.canvas(), Qt::LeftButton, {}, port + QPoint(40, 30));
+        QCOMPARE(h.ws().view().panX, before.panX + 40);
+        QVERIFY(h.ws().live().cables.empty());
+    }
+
+    void placeCableAndMoveThroughTheCanvas() {
+        Harness h;
+        const auto pc = h.ws().createDevice(*model::itemByKey("pc"), 160, 160);
+        const auto sw = h.ws().createDevice(*model::itemByKey("switch"), 420, 360);
+        h.repaint();
+        // Draw from the PC's port to the switch's first port.
+        const auto from = h.portPoint(pc, 0);
+        const auto to = h.portPoint(sw, 0);
+        QTest::mousePress(&h.canvas(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(&h.canvas(), (from + to) / 2);
+        QTest::mouseMove(&h.canvas(), to);
+        QTest::mouseRelease(&h.canvas(), Qt::LeftButton, {}, to);
+        QCOMPARE(h.ws().live().cables.size(), 1u);
+        QVERIFY(h.ws().derived().routes.count(h.ws().live().cables.front().id) == 1);
+
+        // Drag the PC by 100 px: one undo step, snapped to the grid.
+        h.repaint();
+        const auto* device = model::deviceById(h.ws().live(), pc);
+        const auto start = h.screenOf({device->x, device->y - 30});
+        QTest::mousePress(&h.canvas(), Qt::LeftButton, {}, start);
+        for (int dx = 10; dx <= 100; dx += 10)
+            QTest::mouseMove(&h.canvas(), start + QPoint(dx, 0));
+        QTest::mouseRelease(&h.canvas(), Qt::LeftButton, {}, start + QPoint(100, 0));
+        device = model::deviceById(h.ws().live(), pc);
+        QCOMPARE(std::fmod(device->x, editor::kGridSize), 0.0);
+        QVERIFY(device->x > 160);
+        h.ws().undo();
+        QCOMPARE(model::deviceById(h.ws().live(), pc)->x, 160.0);
     }
 };
 

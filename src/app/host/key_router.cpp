@@ -99,9 +99,10 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     if (!widget || widget->window() != &m_window)
         return false;
     auto& key = static_cast<QKeyEvent&>(*event);
-    // A key reaches the filter once per widget on its way up; only its first stop counts.
-    if (widget != QApplication::focusWidget() && QApplication::focusWidget() &&
-        QApplication::focusWidget()->window() == &m_window)
+    // A key reaches the filter once per widget on its way up; only its first stop counts, the
+    // widget with the focus (the window's own record of it, also while the window is inactive).
+    const QWidget* focus = m_window.focusWidget();
+    if (focus ? widget != focus : widget != &m_window)
         return false;
     if (event->type() == QEvent::ShortcutOverride) {
         // Claim our keys before a text field's own shortcuts see them.
@@ -116,7 +117,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool KeyRouter::handle(QKeyEvent& event) {
-    const bool editable = isEditableField(QApplication::focusWidget());
+    const bool editable = isEditableField(m_window.focusWidget());
     if (const auto command = commandFor(event, editable)) {
         // Holding the keys saves once: repeats are swallowed.
         if (!event.isAutoRepeat() && m_handlers.command)
