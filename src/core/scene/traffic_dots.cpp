@@ -1,0 +1,158 @@
+#include "scene/traffic_dots.h"
+
+#include "model/device_ports.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <unordered_map>
+
+namespace zyp::scene {
+
+namespace {
+
+double distance(Position a, Position b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+// How far through its pass a dot is: `ahead` seconds ahead of the clock, one pass per `period`.
+double passFraction(double timeMs, double aheadSeconds, double periodSeconds) {
+    const double passes = (timeMs / 1000 + aheadSeconds) / periodSeconds;
+    const double fraction = passes - std::floor(passes);
+    return fraction >= 1 ? 0 : fraction;
+}
+
+using CableLookup = std::unordered_map<std::string_view, const model::Cable*>;
+
+CableLookup lookupOf(const std::vector<model::Cable>& cables) {
+    CableLookup byId;
+    byId.reserve(cables.size());
+    for (const auto& cable : cables)
+        byId.try_emplace(cable.id, &cable);
+    return byId;
+}
+
+std::vector<Position> pathOf(const std::vector<sim::Hop>& hops, const CableLookup& cables,
+                             const editor::RouteMap& routes) {
+    std::vector<Position> path;
+    for (const auto& hop : hops) {
+        const auto route = routes.find(hop.cableId);
+        const auto cable = cables.find(hop.cableId);
+        if (route == routes.end() || cable == cables.end())
+            continue;
+        const auto& points = route->second.points;
+        // Each hop starts where the previous one ended.
+        const std::size_t skip = path.empty() || points.empty() ? 0 : 1;
+        if (hop.fromDeviceId == model::deviceIdOf(cable->second->to))
+            path.insert(path.end(), points.rbegin() + static_cast<std::ptrdiff_t>(skip),
+                        points.rend());
+        else
+            path.insert(path.end(), points.begin() + static_cast<std::ptrdiff_t>(skip),
+                        points.end());
+    }
+    return path;
+}
+
+struct Paths {
+    std::vector<std::vector<Position>> traffic; // only those a dot can run along
+    std::vector<Position> ping;                 // empty when the ping shows no dots
+};
+
+Paths pathsOf(const DotSources& sources) {
+    Paths paths;
+    const auto& routes = sources.derived.routes;
+    const bool ping = sources.ping && editor::animates(*sources.ping);
+    if (sources.derived.status.activeRoutes.empty() && !ping)
+        return paths;
+    const auto cables = lookupOf(sources.network.cables);
+    for (const auto& route : sources.derived.status.activeRoutes) {
+        auto path = pathOf(route.hops, cables, routes);
+        if (path.size() >= 2)
+            paths.traffic.push_back(std::move(path));
+    }
+    if (ping) {
+        auto path = pathOf(*sources.ping->hops, cables, routes);
+        if (path.size() >= 2)
+            paths.ping = std::move(path);
+    }
+    return paths;
+}
+
+} // namespace
+
+std::vector<Position> trafficPath(const std::vector<sim::Hop>& hops,
+                                  const std::vector<model::Cable>& cables,
+                                  const editor::RouteMap& routes) {
+    return pathOf(hops, lookupOf(cables), routes);
+}
+
+Position pointAlong(const std::vector<Position>& path, double fraction) {
+    if (path.empty())
+        return {};
+    double total = 0;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        total += distance(path[i - 1], path[i]);
+    double remaining = std::clamp(fraction, 0.0, 1.0) * total;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const double length = distance(path[i - 1], path[i]);
+        if (remaining <= length && length > 0) {
+            const double t = remaining / length;
+            return {path[i - 1].x + (path[i].x - path[i - 1].x) * t,
+                    path[i - 1].y + (path[i].y - path[i - 1].y) * t};
+        }
+        remaining -= length;
+    }
+    return path.back();
+}
+
+std::vector<Dot> movingDots(const DotSources& sources, double timeMs) {
+    const auto speed = model::animationSpeed(sources.settings);
+    if (!speed)
+        return {};
+    const auto paths = pathsOf(sources);
+    std::vector<Dot> dots;
+    const Color traffic = colorOf(kTrafficDotColor);
+    for (const auto& path : paths.traffic) {
+        for (int i = 0; i < kTrafficDots; ++i) {
+            const double fraction =
+                passFraction(timeMs, i * kTrafficPhaseSeconds, speed->trafficSeconds);
+            dots.push_back({pointAlong(path, fraction), kDotRadius, traffic, false});
+        }
+    }
+    if (!paths.ping.empty()) {
+        const Color color =
+            colorOf(editor::succeeded(*sources.ping) ? kPingReplyColor : kPingWaitingColor);
+        for (int i = 0; i < kPingDots; ++i) {
+            const double fraction = passFraction(timeMs, i * kPingPhaseSeconds, speed->pingSeconds);
+            dots.push_back({pointAlong(paths.ping, fraction), kDotRadius, color, true});
+        }
+    }
+    return dots;
+}
+
+bool dotsShown(const DotSources& sources) {
+    if (!model::animationSpeed(sources.settings))
+        return false;
+    const auto paths = pathsOf(sources);
+    return !paths.traffic.empty() || !paths.ping.empty();
+}
+
+void setDots(Scene& scene, const std::vector<Dot>& dots) {
+    auto& world = scene.world;
+    const auto begin = world.begin() + static_cast<std::ptrdiff_t>(scene.dotsBegin);
+    const auto at = world.erase(begin, begin + static_cast<std::ptrdiff_t>(scene.dotsCount));
+    std::vector<Item> items;
+    items.reserve(dots.size());
+    for (const auto& dot : dots)
+        items.push_back({Layer::Cables,
+                         dot.ping ? Role::PingDot : Role::TrafficDot,
+                         CircleShape{dot.center, dot.radius, dot.color, std::nullopt, std::nullopt},
+                         1,
+                         {},
+                         -1});
+    world.insert(at, std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    scene.dotsCount = dots.size();
+    scene.animating = !dots.empty();
+}
+
+} // namespace zyp::scene

@@ -1,0 +1,60 @@
+#pragma once
+
+// Dots that run along the cables: three per active route while traffic flows, two along the path
+// of a running ping.
+
+#include "editor/derive.h"
+#include "editor/ping_session.h"
+#include "model/global_settings.h"
+#include "model/network.h"
+#include "scene/display_list.h"
+#include "sim/segment_graph.h"
+
+#include <vector>
+
+namespace zyp::scene {
+
+inline constexpr double kDotRadius = 6;
+inline constexpr int kTrafficDots = 3;
+inline constexpr double kTrafficPhaseSeconds = 0.6; // each dot runs this far ahead of the last
+inline constexpr int kPingDots = 2;
+inline constexpr double kPingPhaseSeconds = 0.55;
+inline constexpr std::string_view kTrafficDotColor = "#16a34a";
+inline constexpr std::string_view kPingReplyColor = "#16a34a";
+inline constexpr std::string_view kPingWaitingColor = "#f59e0b";
+
+// The route points of the hops' cables one after the other, each cable walked in the direction of
+// travel; a point shared by two cables appears once. Hops whose cable has no route are left out.
+std::vector<Position> trafficPath(const std::vector<sim::Hop>& hops,
+                                  const std::vector<model::Cable>& cables,
+                                  const editor::RouteMap& routes);
+
+// The point at `fraction` (0 … 1) of the path's length, so that a dot moves at constant speed.
+Position pointAlong(const std::vector<Position>& path, double fraction);
+
+struct Dot {
+    Position center;
+    double radius = kDotRadius;
+    Color color;
+    bool ping = false;
+    bool operator==(const Dot&) const = default;
+};
+
+struct DotSources {
+    const model::Network& network;
+    const editor::Derived& derived;
+    const model::GlobalSettings& settings;
+    const editor::PingSession* ping = nullptr; // the workspace's ping session, if any
+};
+
+// Where the dots are `timeMs` after the animation clock started; traffic dots first, in the order
+// of the active routes, then the ping dots. Empty while animations are off.
+std::vector<Dot> movingDots(const DotSources& sources, double timeMs);
+
+// Whether any dot would be drawn; the app runs its frame timer only while this holds.
+bool dotsShown(const DotSources& sources);
+
+// The scene's dots replaced by these, for the next frame of the animation.
+void setDots(Scene& scene, const std::vector<Dot>& dots);
+
+} // namespace zyp::scene
