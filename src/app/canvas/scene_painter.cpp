@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <cmath>
 #include <type_traits>
 
@@ -80,6 +81,41 @@ void paintFilledPath(QPainter& painter, const QPainterPath& path,
         painter.fillPath(path, qtColor(*fill));
     if (stroke && stroke->width > 0)
         painter.strokePath(path, qtPen(*stroke, true));
+}
+
+// One tile of the dot pattern, drawn once per look and repeated over the canvas: thousands of
+// round points per frame would cost more than the rest of the canvas together.
+void paintGrid(QPainter& painter, const scene::GridDots& grid, double width, double height) {
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const int tileSize = std::max(1, static_cast<int>(std::lround(grid.spacing * ratio)));
+    const QString key = QStringLiteral("zyp-grid-%1-%2-%3-%4")
+                            .arg(tileSize)
+                            .arg(grid.radius)
+                            .arg(qtColor(grid.color).name(QColor::HexArgb))
+                            .arg(grid.spacing);
+    QPixmap tile;
+    if (!QPixmapCache::find(key, &tile)) {
+        tile = QPixmap(tileSize, tileSize);
+        tile.fill(Qt::transparent);
+        QPainter p(&tile);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(qtColor(grid.color));
+        // The dot sits at the tile's origin; its four quarters land in the four corners.
+        const double r = grid.radius * ratio;
+        for (const double cx : {0.0, static_cast<double>(tileSize)}) {
+            for (const double cy : {0.0, static_cast<double>(tileSize)})
+                p.drawEllipse(QPointF(cx, cy), r, r);
+        }
+        p.end();
+        tile.setDevicePixelRatio(ratio);
+        QPixmapCache::insert(key, tile);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawTiledPixmap(QRectF(0, 0, width, height), tile,
+                            QPointF(grid.spacing - grid.offsetX, grid.spacing - grid.offsetY));
+    painter.restore();
 }
 
 } // namespace
@@ -161,18 +197,8 @@ void paintScene(QPainter& painter, const scene::Scene& scene, const editor::Canv
                 double width, double height) {
     painter.fillRect(QRectF(0, 0, width, height), qtColor(scene.background));
     painter.setRenderHint(QPainter::Antialiasing, true);
-    if (scene.grid && scene.grid->spacing >= 2) {
-        const auto& grid = *scene.grid;
-        QPen dot(qtColor(grid.color), grid.radius * 2);
-        dot.setCapStyle(Qt::RoundCap);
-        painter.setPen(dot);
-        QList<QPointF> points;
-        for (double y = grid.offsetY; y < height; y += grid.spacing) {
-            for (double x = grid.offsetX; x < width; x += grid.spacing)
-                points << QPointF(x, y);
-        }
-        painter.drawPoints(points.constData(), static_cast<int>(points.size()));
-    }
+    if (scene.grid && scene.grid->spacing >= 2)
+        paintGrid(painter, *scene.grid, width, height);
     painter.save();
     painter.translate(view.panX, view.panY);
     painter.scale(view.zoom, view.zoom);
