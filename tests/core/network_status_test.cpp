@@ -1,7 +1,13 @@
+#include "editor/derive.h"
+#include "files/document_text.h"
+#include "model/json_text.h"
+#include "model/whole_file.h"
 #include "network_builder.h"
 #include "sim/network_status.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace zyp::sim {
 namespace {
@@ -222,6 +228,38 @@ TEST(NetworkStatus, DeviceAndPortStatuses) {
     b.setInterface(router, 1, "10.0.0.1", "");
     EXPECT_EQ(deviceStatus(b.device(router), devices, cables, cables, graph, status),
               Status::Warning);
+}
+
+// The batch form labels segments once; it must agree with asking device by device, on every
+// scenario network (the broken one included: loops, odd VLAN lists, cables to nowhere).
+TEST(NetworkStatus, AllDeviceStatusesAtOnceMatchOneByOne) {
+    namespace fs = std::filesystem;
+    int compared = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(ZYP_TEST_SOURCE_DIR) / "scenarios")) {
+        const auto text = model::readWholeFile(entry.path() / "network.json");
+        ASSERT_TRUE(text.has_value()) << entry.path();
+        const auto json = model::parseJsonText(*text);
+        ASSERT_TRUE(json.has_value()) << entry.path();
+        for (const bool autoMdix : {false, true}) {
+            model::GlobalSettings settings;
+            settings = settings.merged({{"autoMdix", autoMdix}});
+            const auto network = files::readNetwork(*json);
+            const auto derived = editor::derive(network, settings);
+            const auto all = deviceStatuses(network.devices, network.cables, derived.usableCables,
+                                            derived.segmentGraph, derived.status);
+            std::set<std::string> seen; // a repeated id is the first device's, as everywhere
+            for (const auto& device : network.devices) {
+                if (!seen.insert(device.id).second)
+                    continue;
+                EXPECT_EQ(all.at(device.id),
+                          deviceStatus(device, network.devices, network.cables,
+                                       derived.usableCables, derived.segmentGraph, derived.status))
+                    << entry.path().filename() << " " << device.id;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GE(compared, 40);
 }
 
 } // namespace

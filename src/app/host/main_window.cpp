@@ -10,6 +10,8 @@
 #include "host/workspace_controller.h"
 #include "model/placement.h"
 #include "shell/menu_bar.h"
+#include "shell/tab_bar.h"
+#include "toolbox/toolbox_panel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -51,13 +53,34 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    m_tabBar = new TabBar(central);
+    column->addWidget(m_tabBar);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
+    m_toolbox = new ToolboxPanel(central);
     m_canvas = new CanvasWidget(*m_controller, central);
+    row->addWidget(m_toolbox);
     row->addWidget(m_canvas, 1);
     column->addLayout(row, 1);
     setCentralWidget(central);
+    // The panel's shadow falls on the canvas.
+    m_toolbox->raise();
+
+    connect(m_tabBar, &TabBar::tabActivated, this,
+            [&ws](const QString& id) { ws.switchToTab(id.toStdString()); });
+    connect(m_tabBar, &TabBar::closeRequested, this,
+            [&ws](const QString& id) { ws.requestCloseTab(id.toStdString()); });
+    connect(m_tabBar, &TabBar::newTabRequested, this, [&ws] { ws.newTab(); });
+    connect(m_tabBar, &TabBar::renameStarted, this,
+            [&ws](const QString& id) { ws.beginRename(id.toStdString()); });
+    connect(m_tabBar, &TabBar::renameCommitted, this,
+            [&ws](const QString& id, const QString& text) {
+                ws.renameTab(id.toStdString(), text.toStdString());
+                ws.endRename();
+            });
+    connect(m_tabBar, &TabBar::renameCancelled, this, [&ws] { ws.endRename(); });
+    connect(m_toolbox, &ToolboxPanel::itemClicked, this, &MainWindow::placeClickedItem);
 
     WindowCommands commands;
     commands.openFile = [this] { m_controller->files().openProjectFile(); };
@@ -135,6 +158,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
 
     connect(m_controller.get(), &WorkspaceController::changed, this, &MainWindow::changed);
     connect(m_controller.get(), &WorkspaceController::settingsChanged, this, &MainWindow::changed);
+    changed();
     m_canvas->setFocus();
 }
 
@@ -143,7 +167,10 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::changed() {
+    const auto& ws = m_controller->workspace();
     m_menus->refresh();
+    m_tabBar->setTabs(tabBarEntries(ws), renamingTabId(ws));
+    m_toolbox->setNetworkSummary(toolboxSummary(ws.derived()));
 }
 
 void MainWindow::placeClickedItem(const QString& itemKey) {

@@ -19,6 +19,8 @@ namespace zyp::app {
 class CanvasWidget;
 class KeyRouter;
 class MenuBar;
+class TabBar;
+class ToolboxPanel;
 class WorkspaceController;
 
 // What the window uses from the system; tests put fakes in, the program leaves them empty and
@@ -58,6 +60,8 @@ private:
     std::unique_ptr<editor::HostServices> m_ownHost;
     std::unique_ptr<WorkspaceController> m_controller;
     MenuBar* m_menus = nullptr;
+    TabBar* m_tabBar = nullptr;
+    ToolboxPanel* m_toolbox = nullptr;
     CanvasWidget* m_canvas = nullptr;
     KeyRouter* m_keys = nullptr;
     bool m_closing = false;

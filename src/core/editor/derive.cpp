@@ -13,6 +13,9 @@ Derived derive(const model::Network& network, const model::GlobalSettings& setti
     derived.segmentGraph = sim::buildGraph(derived.usableCables, network.devices);
     derived.status =
         sim::networkStatus(network.devices, derived.usableCables, derived.segmentGraph);
+    derived.deviceStatuses =
+        sim::deviceStatuses(network.devices, network.cables, derived.usableCables,
+                            derived.segmentGraph, derived.status);
     if (settings.showNetworkWarnings()) {
         // Conflicts look at every cable: a cable without signal still joins a broadcast domain.
         derived.conflicts =

@@ -18,6 +18,7 @@ struct Derived {
     sim::Cables usableCables;
     sim::SegmentGraph segmentGraph;
     sim::NetworkStatus status;
+    std::unordered_map<std::string, sim::Status> deviceStatuses; // by id, the first of equal ids
     std::vector<sim::ConflictEntry> conflicts; // empty while network warnings are off
     std::unordered_map<std::string, std::string> conflictDeviceTooltips;
     std::unordered_set<std::string> conflictCableIds;

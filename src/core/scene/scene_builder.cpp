@@ -116,6 +116,8 @@ sim::Status SceneBuilder::portStatus(const model::Device& device, std::int64_t p
     if (ownRule)
         return sim::portStatus(device, port, in.network.devices, in.network.cables, d.usableCables,
                                d.segmentGraph, d.status);
+    if (const auto known = d.deviceStatuses.find(device.id); known != d.deviceStatuses.end())
+        return known->second;
     const auto known = m_deviceStatus.find(device.id);
     if (known != m_deviceStatus.end())
         return known->second;

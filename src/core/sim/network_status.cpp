@@ -4,6 +4,7 @@
 #include "model/device_config.h"
 #include "model/device_ports.h"
 
+#include <array>
 #include <map>
 
 namespace zyp::sim {
@@ -119,7 +120,8 @@ NetworkStatus networkStatus(const Devices& devices, const Cables& usable,
                 if (!path)
                     continue;
                 for (const int cable : *path)
-                    status.activeCableIds.insert(graph.cables()[static_cast<std::size_t>(cable)].id);
+                    status.activeCableIds.insert(
+                        graph.cables()[static_cast<std::size_t>(cable)].id);
                 status.activeRoutes.push_back({member.id, hub.id, hopsOf(member.id, *path, graph)});
             }
         }
@@ -170,6 +172,98 @@ Status deviceStatus(const Device& device, const Devices& devices, const Cables& 
         return best;
     }
     return status.activeDeviceIds.contains(device.id) ? Status::Active : Status::Warning;
+}
+
+std::unordered_map<std::string, Status>
+deviceStatuses(const Devices& devices, const Cables& allCables, const Cables& usable,
+               const SegmentGraph& graph, const NetworkStatus& status) {
+    std::unordered_set<std::string> cabled;
+    for (const auto& cable : allCables) {
+        cabled.insert(model::deviceIdOf(cable.from));
+        cabled.insert(model::deviceIdOf(cable.to));
+    }
+    // Every segment with the first two active devices in it: enough to tell whether a segment
+    // holds an active device other than a given one.
+    std::vector<int> segment(graph.nodeCount(), -1);
+    std::vector<std::array<const std::string*, 2>> active;
+    std::vector<std::string> deviceOfNode(graph.nodeCount());
+    for (std::size_t n = 0; n < graph.nodeCount(); ++n)
+        deviceOfNode[n] = deviceIdOfNode(graph.keyOf(static_cast<int>(n)));
+    for (std::size_t first = 0; first < graph.nodeCount(); ++first) {
+        if (segment[first] >= 0)
+            continue;
+        const int label = static_cast<int>(active.size());
+        active.push_back({nullptr, nullptr});
+        auto& found = active.back();
+        std::vector<int> stack{static_cast<int>(first)};
+        segment[first] = label;
+        while (!stack.empty()) {
+            const int node = stack.back();
+            stack.pop_back();
+            const auto& id = deviceOfNode[static_cast<std::size_t>(node)];
+            if (status.activeDeviceIds.contains(id)) {
+                if (!found[0])
+                    found[0] = &id;
+                else if (!found[1] && *found[0] != id)
+                    found[1] = &id;
+            }
+            for (const auto& edge : graph.edgesOf(node)) {
+                if (segment[static_cast<std::size_t>(edge.to)] < 0) {
+                    segment[static_cast<std::size_t>(edge.to)] = label;
+                    stack.push_back(edge.to);
+                }
+            }
+        }
+    }
+    std::unordered_map<std::string, std::vector<std::int64_t>> usablePorts;
+    for (const auto& cable : usable) {
+        usablePorts[model::deviceIdOf(cable.from)].push_back(model::portIndexOf(cable.from));
+        usablePorts[model::deviceIdOf(cable.to)].push_back(model::portIndexOf(cable.to));
+    }
+    const auto vlans = vlansInUse(devices);
+    auto segmentHasOtherActive = [&](const Device& device) {
+        std::vector<std::string> keys;
+        if (const auto ports = usablePorts.find(device.id); ports != usablePorts.end()) {
+            for (const auto port : ports->second) {
+                for (auto& node : endNodes(&device, device.id, port, vlans))
+                    keys.push_back(std::move(node.key));
+            }
+        }
+        if (keys.empty())
+            keys.push_back(device.id);
+        for (const auto& key : keys) {
+            const int node = graph.nodeOf(key);
+            if (node < 0) {
+                const auto id = deviceIdOfNode(key);
+                if (id != device.id && status.activeDeviceIds.contains(id))
+                    return true;
+                continue;
+            }
+            for (const auto* id :
+                 active[static_cast<std::size_t>(segment[static_cast<std::size_t>(node)])]) {
+                if (id && *id != device.id)
+                    return true;
+            }
+        }
+        return false;
+    };
+    std::unordered_map<std::string, Status> out;
+    out.reserve(devices.size());
+    for (const auto& device : devices) {
+        if (out.contains(device.id))
+            continue; // the first of equal ids, as everywhere else
+        Status s = Status::None;
+        if (!cabled.contains(device.id))
+            s = Status::None;
+        else if (device.type == DeviceType::Switch || device.type == DeviceType::Wcd)
+            s = segmentHasOtherActive(device) ? Status::Active : Status::Warning;
+        else if (device.type == DeviceType::RouterEnterprise)
+            s = deviceStatus(device, devices, allCables, usable, graph, status);
+        else
+            s = status.activeDeviceIds.contains(device.id) ? Status::Active : Status::Warning;
+        out.emplace(device.id, s);
+    }
+    return out;
 }
 
 Status portStatus(const Device& device, std::int64_t port, const Devices& devices,

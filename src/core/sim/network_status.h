@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -44,6 +45,11 @@ StatusLook powerLook(const Device& device);
 // carries a signal. `usable` and `graph` are those the status was computed over.
 Status deviceStatus(const Device& device, const Devices& devices, const Cables& allCables,
                     const Cables& usable, const SegmentGraph& graph, const NetworkStatus& status);
+// deviceStatus of every device at once: the segments are labelled once instead of walked again
+// for every switch, so a whole canvas costs time in proportion to the network.
+std::unordered_map<std::string, Status>
+deviceStatuses(const Devices& devices, const Cables& allCables, const Cables& usable,
+               const SegmentGraph& graph, const NetworkStatus& status);
 Status portStatus(const Device& device, std::int64_t port, const Devices& devices,
                   const Cables& allCables, const Cables& usable, const SegmentGraph& graph,
                   const NetworkStatus& status);
