@@ -19,7 +19,9 @@ set(ZYP_LINE_ICONS
     # canvas: conflict badge and panel, cable reset button
     triangle-exclamation-point rotate-ccw
     # tab bar, dialog frame, toasts
-    plus x circle-check)
+    plus x circle-check
+    # IP-table dialog
+    table)
 
 set(ZYP_LUCIDE_DIR "${PROJECT_SOURCE_DIR}/node_modules/lucide-static")
 

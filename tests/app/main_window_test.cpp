@@ -9,6 +9,7 @@
 #include "model/placement.h"
 #include "model/settings_store.h"
 #include "shell/menu_bar.h"
+#include "shell/unsaved_changes_prompt.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -215,6 +216,52 @@ private slots:
         QTest::mouseRelease(&h.canvas(), Qt::LeftButton, {}, port + QPoint(40, 30));
         QCOMPARE(h.ws().view().panX, before.panX + 40);
         QVERIFY(h.ws().live().cables.empty());
+    }
+
+    // Closing with unsaved work: the close is refused and the prompt's three answers do what they
+    // say; a cancelled save dialog leaves the prompt and the window open.
+    void exitPromptAnswers() {
+        Harness h;
+        auto* prompt = h.window->findChild<app::UnsavedChangesPrompt*>();
+        QVERIFY(prompt);
+        h.window->close(); // nothing unsaved: closes at once
+        QVERIFY(!h.window->isVisible());
+        h.window->show();
+        h.ws().createDevice(*model::itemByKey("pc"), 200, 200);
+        h.window->close();
+        QVERIFY(h.window->isVisible());
+        QVERIFY(prompt->isOpen());
+        QCOMPARE(prompt->kind(), app::UnsavedChangesPrompt::Kind::Exit);
+
+        emit prompt->cancelRequested();
+        QVERIFY(!prompt->isOpen());
+        QVERIFY(h.window->isVisible());
+
+        h.window->close();
+        h.host.nextPath.reset(); // the save dialog is cancelled
+        emit prompt->saveRequested();
+        QVERIFY(prompt->isOpen());
+        QVERIFY(h.window->isVisible());
+        QVERIFY(!prompt->isBusy());
+
+        emit prompt->discardRequested();
+        QVERIFY(!h.window->isVisible());
+    }
+
+    void tabClosePromptSavesThenCloses() {
+        Harness h;
+        h.ws().createDevice(*model::itemByKey("pc"), 200, 200);
+        const auto first = h.ws().activeTabId();
+        h.ws().newTab();
+        h.ws().requestCloseTab(first);
+        auto* prompt = h.window->findChild<app::UnsavedChangesPrompt*>();
+        QVERIFY(prompt->isOpen());
+        QCOMPARE(prompt->kind(), app::UnsavedChangesPrompt::Kind::CloseTab);
+        h.host.nextPath = "/tmp/tab.zyp";
+        emit prompt->saveRequested();
+        QVERIFY(!prompt->isOpen());
+        QCOMPARE(h.ws().tabs().size(), 1u);
+        QVERIFY(h.host.files.count("/tmp/tab.zyp") == 1);
     }
 
     void placeCableAndMoveThroughTheCanvas() {

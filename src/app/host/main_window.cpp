@@ -2,6 +2,8 @@
 
 #include "app_info.h"
 #include "canvas/canvas_widget.h"
+#include "dialogs/ip_table_dialog.h"
+#include "editor/toast_stack.h"
 #include "editor/toolbox_drop.h"
 #include "host/key_router.h"
 #include "host/qt_host_services.h"
@@ -9,8 +11,11 @@
 #include "host/qt_settings_store.h"
 #include "host/workspace_controller.h"
 #include "model/placement.h"
+#include "shell/floating_dialog.h"
 #include "shell/menu_bar.h"
 #include "shell/tab_bar.h"
+#include "shell/toast_area.h"
+#include "shell/unsaved_changes_prompt.h"
 #include "toolbox/toolbox_panel.h"
 
 #include <QApplication>
@@ -45,6 +50,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
     m_controller = std::make_unique<WorkspaceController>(
         *services.settingsStore, *services.scheduler, *services.host,
         services.keySources ? *services.keySources : files::defaultKeySources());
+    m_toasts = std::make_unique<editor::ToastStack>(*services.scheduler);
     auto& ws = m_controller->workspace();
 
     auto* central = new QWidget(this);
@@ -81,6 +87,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
             });
     connect(m_tabBar, &TabBar::renameCancelled, this, [&ws] { ws.endRename(); });
     connect(m_toolbox, &ToolboxPanel::itemClicked, this, &MainWindow::placeClickedItem);
+    connect(m_canvas, &CanvasWidget::ipTableRequested, this,
+            [&ws] { ws.setOpen(editor::Dialog::IpTable, true); });
 
     WindowCommands commands;
     commands.openFile = [this] { m_controller->files().openProjectFile(); };
@@ -158,12 +166,103 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
 
     connect(m_controller.get(), &WorkspaceController::changed, this, &MainWindow::changed);
     connect(m_controller.get(), &WorkspaceController::settingsChanged, this, &MainWindow::changed);
+    buildOverlays();
     changed();
     m_canvas->setFocus();
 }
 
+void MainWindow::buildOverlays() {
+    auto& ws = m_controller->workspace();
+    const auto ipTable = createIpTableWindow(this);
+    m_ipTableFrame = ipTable.frame;
+    m_ipTable = ipTable.body;
+    connect(m_ipTableFrame, &FloatingDialog::closed, this,
+            [&ws] { ws.setOpen(editor::Dialog::IpTable, false); });
+    // Settings, help and About show their frame; their content comes later.
+    auto titled = [this, &ws](const char* icon, const QString& title, editor::Dialog dialog) {
+        auto* frame = new FloatingDialog(QString::fromLatin1(icon), title, this);
+        frame->addCloseFooter();
+        connect(frame, &FloatingDialog::closed, this, [&ws, dialog] { ws.setOpen(dialog, false); });
+        return frame;
+    };
+    m_settingsFrame = titled("settings", QStringLiteral("Instellingen"), editor::Dialog::Settings);
+    m_helpFrame = titled("circle-question-mark", QStringLiteral("Help"), editor::Dialog::Help);
+    m_aboutFrame = titled("info", QStringLiteral("Over ZYP-tool"), editor::Dialog::About);
+
+    m_prompt = new UnsavedChangesPrompt(this);
+    connect(m_prompt, &UnsavedChangesPrompt::cancelRequested, this, [this] { answerPrompt(0); });
+    connect(m_prompt, &UnsavedChangesPrompt::discardRequested, this, [this] { answerPrompt(1); });
+    connect(m_prompt, &UnsavedChangesPrompt::saveRequested, this, [this] { answerPrompt(2); });
+
+    m_toastArea = new ToastArea(*m_toasts, this);
+    connect(m_controller.get(), &WorkspaceController::toastPosted, this,
+            [this](const QString& message) { m_toasts->post(message.toStdString()); });
+}
+
+// 0 cancel, 1 discard, 2 save; what each means depends on the prompt shown.
+void MainWindow::answerPrompt(int answer) {
+    auto& ws = m_controller->workspace();
+    const bool exit = ws.exitPromptShown();
+    const auto tab = ws.closePromptTab();
+    if (!exit && !tab)
+        return;
+    if (answer == 0) {
+        exit ? ws.hideExitPrompt() : ws.hideClosePrompt();
+        return;
+    }
+    if (answer == 1) {
+        if (exit) {
+            closeWithoutAsking();
+            return;
+        }
+        ws.closeTab(*tab);
+        ws.hideClosePrompt();
+        return;
+    }
+    // The buttons stay disabled while the save runs, whatever its outcome.
+    m_prompt->setBusy(true);
+    if (exit)
+        m_controller->files().saveAndExit();
+    else
+        m_controller->files().saveAndCloseTab(*tab);
+    if (m_prompt)
+        m_prompt->setBusy(false);
+}
+
+void MainWindow::showDialogs() {
+    const auto& ws = m_controller->workspace();
+    if (ws.isOpen(editor::Dialog::IpTable)) {
+        m_ipTable->setNetwork(ws.live(), ws.derived().status.assignments,
+                              m_controller->settings().showNetworkWarnings(), ws.nameOrder());
+        m_ipTableFrame->open();
+    } else if (m_ipTableFrame->isOpen()) {
+        m_ipTableFrame->dismiss();
+    }
+    const std::pair<FloatingDialog*, editor::Dialog> titled[] = {
+        {m_settingsFrame, editor::Dialog::Settings},
+        {m_helpFrame, editor::Dialog::Help},
+        {m_aboutFrame, editor::Dialog::About}};
+    for (const auto& [frame, dialog] : titled) {
+        if (ws.isOpen(dialog))
+            frame->open();
+        else if (frame->isOpen())
+            frame->dismiss();
+    }
+    if (ws.exitPromptShown()) {
+        m_prompt->openForExit();
+    } else if (const auto& tab = ws.closePromptTab()) {
+        const auto* record = ws.tab(*tab);
+        m_prompt->openForTab(record ? QString::fromStdString(record->name) : QString());
+    } else {
+        m_prompt->hide();
+    }
+}
+
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(m_keys);
+    // The widgets go first, while the controller and the toast stack they use still exist.
+    m_controller->disconnect(this);
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void MainWindow::changed() {
@@ -171,6 +270,8 @@ void MainWindow::changed() {
     m_menus->refresh();
     m_tabBar->setTabs(tabBarEntries(ws), renamingTabId(ws));
     m_toolbox->setNetworkSummary(toolboxSummary(ws.derived()));
+    if (m_prompt)
+        showDialogs();
 }
 
 void MainWindow::placeClickedItem(const QString& itemKey) {
@@ -193,6 +294,7 @@ void MainWindow::closeWithoutAsking() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // With unsaved work the workspace refuses and shows the exit prompt.
     if (m_closing || m_controller->workspace().allowWindowClose()) {
         event->accept();
         return;

@@ -9,6 +9,7 @@
 namespace zyp::editor {
 class HostServices;
 class Scheduler;
+class ToastStack;
 } // namespace zyp::editor
 namespace zyp::model {
 class SettingsStore;
@@ -18,7 +19,11 @@ namespace zyp::app {
 
 class CanvasWidget;
 class KeyRouter;
+class FloatingDialog;
+class IpTableDialog;
 class MenuBar;
+class ToastArea;
+class UnsavedChangesPrompt;
 class TabBar;
 class ToolboxPanel;
 class WorkspaceController;
@@ -54,6 +59,9 @@ protected:
 private:
     void changed();
     void placeClickedItem(const QString& itemKey);
+    void buildOverlays();
+    void showDialogs();
+    void answerPrompt(int answer);
 
     std::unique_ptr<model::SettingsStore> m_ownSettingsStore;
     std::unique_ptr<editor::Scheduler> m_ownScheduler;
@@ -64,6 +72,14 @@ private:
     ToolboxPanel* m_toolbox = nullptr;
     CanvasWidget* m_canvas = nullptr;
     KeyRouter* m_keys = nullptr;
+    std::unique_ptr<editor::ToastStack> m_toasts;
+    ToastArea* m_toastArea = nullptr;
+    UnsavedChangesPrompt* m_prompt = nullptr;
+    FloatingDialog* m_ipTableFrame = nullptr;
+    IpTableDialog* m_ipTable = nullptr;
+    FloatingDialog* m_settingsFrame = nullptr;
+    FloatingDialog* m_helpFrame = nullptr;
+    FloatingDialog* m_aboutFrame = nullptr;
     bool m_closing = false;
 };
 

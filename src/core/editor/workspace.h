@@ -112,6 +112,7 @@ public:
     void setSettings(model::GlobalSettings settings);
     // How names sort in conflict texts and tables; the window passes the system's collation.
     void setNameOrder(sim::NameLess less);
+    const sim::NameLess& nameOrder() const { return m_nameLess; }
     model::IdCounter& ids() { return m_ids; }
 
     // Operations on the live network.

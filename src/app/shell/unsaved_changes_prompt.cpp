@@ -1,0 +1,329 @@
+#include "shell/unsaved_changes_prompt.h"
+
+#include "icons/line_icons.h"
+#include "shell/floating_dialog.h"
+#include "shell/toast_area.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+namespace zyp::app {
+
+namespace {
+
+const QColor kBackdrop(15, 23, 42, 115); // rgba(15, 23, 42, 0.45)
+const QColor kWarning(0xf5, 0x9e, 0x0b);
+constexpr int kCardWidth = 460;
+constexpr double kMaxWidthShare = 0.92;
+constexpr int kPadding = 20;
+constexpr int kSpacing = 14;
+constexpr qreal kRadius = 14;
+constexpr int kShadow = 18;
+constexpr int kButtonGap = 8;
+constexpr const char* kAlertProperty = "zypAlertDialog";
+
+// Screen readers present a widget with this property as an alert dialog.
+QAccessibleInterface* alertDialogFactory(const QString&, QObject* object) {
+    if (object && object->isWidgetType() && object->property(kAlertProperty).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
+
+void markAsAlertDialog(QWidget* widget) {
+    static const bool installed = [] {
+        QAccessible::installFactory(alertDialogFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    widget->setProperty(kAlertProperty, true);
+}
+
+class Card : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+    }
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+};
+
+// Widgets in rows from left to right, each row pushed to the right, starting a new row when the
+// next widget no longer fits.
+class WrapRightLayout : public QLayout {
+public:
+    explicit WrapRightLayout(QWidget* parent) : QLayout(parent) {
+        setContentsMargins(0, 0, 0, 0);
+        setSpacing(kButtonGap);
+    }
+    ~WrapRightLayout() override {
+        while (auto* item = takeAt(0))
+            delete item;
+    }
+
+    void addItem(QLayoutItem* item) override { m_items.push_back(item); }
+    int count() const override { return static_cast<int>(m_items.size()); }
+    QLayoutItem* itemAt(int index) const override {
+        return index >= 0 && index < count() ? m_items[static_cast<std::size_t>(index)] : nullptr;
+    }
+    QLayoutItem* takeAt(int index) override {
+        if (index < 0 || index >= count())
+            return nullptr;
+        auto* item = m_items[static_cast<std::size_t>(index)];
+        m_items.erase(m_items.begin() + index);
+        return item;
+    }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return arrange(QRect(0, 0, width, 0), false); }
+    QSize sizeHint() const override {
+        int width = 0;
+        int height = 0;
+        for (auto* item : m_items) {
+            width += item->sizeHint().width() + (width > 0 ? spacing() : 0);
+            height = std::max(height, item->sizeHint().height());
+        }
+        return {width, height};
+    }
+    QSize minimumSize() const override {
+        QSize size;
+        for (auto* item : m_items)
+            size = size.expandedTo(item->minimumSize());
+        return size;
+    }
+    void setGeometry(const QRect& rect) override {
+        QLayout::setGeometry(rect);
+        arrange(rect, true);
+    }
+
+private:
+    // Returns the height the rows take.
+    int arrange(const QRect& rect, bool apply) const {
+        std::vector<std::vector<QLayoutItem*>> rows(1);
+        int rowWidth = 0;
+        for (auto* item : m_items) {
+            if (item->isEmpty())
+                continue;
+            const int width = item->sizeHint().width();
+            if (!rows.back().empty() && rowWidth + spacing() + width > rect.width()) {
+                rows.emplace_back();
+                rowWidth = 0;
+            }
+            rowWidth += (rows.back().empty() ? 0 : spacing()) + width;
+            rows.back().push_back(item);
+        }
+        int y = rect.y();
+        for (const auto& row : rows) {
+            int width = 0;
+            int height = 0;
+            for (auto* item : row) {
+                width += item->sizeHint().width() + (width > 0 ? spacing() : 0);
+                height = std::max(height, item->sizeHint().height());
+            }
+            int x = rect.x() + rect.width() - width;
+            for (auto* item : row) {
+                const QSize hint = item->sizeHint();
+                if (apply)
+                    item->setGeometry(QRect(QPoint(x, y + (height - hint.height()) / 2), hint));
+                x += hint.width() + spacing();
+            }
+            y += height + spacing();
+        }
+        return y - rect.y() - spacing();
+    }
+
+    std::vector<QLayoutItem*> m_items;
+};
+
+QPushButton* promptButton(const QString& name, const QString& look, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { border-radius: 8px; padding: 8px 14px; font-size: 13px;"
+                       " font-weight: 600; }") +
+        look);
+    return button;
+}
+
+// A label's text as shown on a button; '&' would otherwise mark a shortcut letter.
+QString buttonText(QString text) {
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+UnsavedChangesPrompt::UnsavedChangesPrompt(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("unsavedChangesPrompt"));
+    hide();
+    if (window) {
+        setGeometry(window->rect());
+        window->installEventFilter(this);
+    }
+
+    m_card = new Card(this);
+    // Before anything asks for the card's accessible interface, which is then kept.
+    markAsAlertDialog(m_card);
+    m_card->setObjectName(QStringLiteral("promptCard"));
+    m_card->setAccessibleName(QStringLiteral("Onopgeslagen wijzigingen"));
+    auto* layout = new QVBoxLayout(m_card);
+    layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    layout->setSpacing(kSpacing);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(8);
+    auto* icon = new QLabel(m_card);
+    icon->setPixmap(linePixmap("triangle-exclamation-point", 20, kWarning,
+                               window ? window->devicePixelRatioF() : 1));
+    icon->setFixedSize(20, 20);
+    auto* title = new QLabel(QStringLiteral("Onopgeslagen wijzigingen"), m_card);
+    title->setObjectName(QStringLiteral("promptTitle"));
+    QFont titleFont = title->font();
+    titleFont.setPixelSize(16);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    title->setStyleSheet(QStringLiteral("color: #0f172a;"));
+    header->addWidget(icon);
+    header->addWidget(title, 1);
+    layout->addLayout(header);
+
+    m_message = new QLabel(m_card);
+    m_message->setObjectName(QStringLiteral("promptMessage"));
+    m_message->setWordWrap(true);
+    m_message->setTextFormat(Qt::RichText);
+    QFont messageFont = m_message->font();
+    messageFont.setPixelSize(13);
+    m_message->setFont(messageFont);
+    m_message->setStyleSheet(QStringLiteral("color: #334155;"));
+    layout->addWidget(m_message);
+
+    auto* buttons = new QWidget(m_card);
+    auto* wrap = new WrapRightLayout(buttons);
+    m_cancel = promptButton(QStringLiteral("promptCancel"),
+                            QStringLiteral("QPushButton { background: white; color: #334155;"
+                                           " border: 1px solid #cbd5e1; }"
+                                           "QPushButton:hover { background: #f8fafc; }"
+                                           "QPushButton:disabled { color: #94a3b8;"
+                                           " border-color: #e2e8f0; }"),
+                            buttons);
+    m_discard = promptButton(QStringLiteral("promptDiscard"),
+                             QStringLiteral("QPushButton { background: #fef2f2; color: #dc2626;"
+                                            " border: 1px solid #fecaca; }"
+                                            "QPushButton:hover { background: #fee2e2; }"
+                                            "QPushButton:disabled { color: #fca5a5; }"),
+                             buttons);
+    m_save = promptButton(QStringLiteral("promptSave"),
+                          QStringLiteral("QPushButton { background: #16a34a; color: white;"
+                                         " border: 1px solid #16a34a; }"
+                                         "QPushButton:hover { background: #15803d;"
+                                         " border-color: #15803d; }"
+                                         "QPushButton:disabled { background: #86efac;"
+                                         " border-color: #86efac; }"),
+                          buttons);
+    m_save->setIcon(lineIcon("save", Qt::white));
+    m_save->setIconSize(QSize(15, 15));
+    wrap->addWidget(m_cancel);
+    wrap->addWidget(m_discard);
+    wrap->addWidget(m_save);
+    layout->addWidget(buttons);
+
+    connect(m_cancel, &QPushButton::clicked, this, &UnsavedChangesPrompt::cancelRequested);
+    connect(m_discard, &QPushButton::clicked, this, &UnsavedChangesPrompt::discardRequested);
+    connect(m_save, &QPushButton::clicked, this, &UnsavedChangesPrompt::saveRequested);
+}
+
+void UnsavedChangesPrompt::openForExit() {
+    openAs(Kind::Exit,
+           QStringLiteral("Je hebt onopgeslagen wijzigingen. Wil je het netwerk opslaan voordat "
+                          "je afsluit?"),
+           QStringLiteral("Opslaan & Afsluiten"), QStringLiteral("Afsluiten zonder opslaan"),
+           QStringLiteral("Sluiten"), QStringLiteral("Terug naar het netwerk, niet afsluiten"));
+}
+
+void UnsavedChangesPrompt::openForTab(const QString& tabName) {
+    openAs(Kind::CloseTab,
+           QStringLiteral("Je hebt onopgeslagen wijzigingen in '%1'. Wil je het netwerk opslaan "
+                          "voordat je dit tabblad sluit?")
+               .arg(tabName),
+           QStringLiteral("Opslaan & Sluiten"), QStringLiteral("Sluiten zonder opslaan"),
+           QStringLiteral("Annuleren"), QString());
+}
+
+void UnsavedChangesPrompt::openAs(Kind kind, const QString& messageText, const QString& save,
+                                  const QString& discard, const QString& cancel,
+                                  const QString& cancelTooltip) {
+    m_kind = kind;
+    // Line height 1.5; the tab name is the user's text, never markup.
+    m_message->setText(QStringLiteral("<p style=\"line-height:150%; margin:0\">%1</p>")
+                           .arg(messageText.toHtmlEscaped()));
+    m_message->setAccessibleName(messageText);
+    m_save->setText(buttonText(save));
+    m_discard->setText(buttonText(discard));
+    m_cancel->setText(buttonText(cancel));
+    m_cancel->setToolTip(cancelTooltip);
+    // A save that is running keeps its buttons disabled, even when the window asks again.
+    if (isHidden())
+        setBusy(false);
+    if (parentWidget())
+        setGeometry(parentWidget()->rect());
+    show();
+    raise();
+    placeCard();
+    m_cancel->setFocus(Qt::OtherFocusReason);
+    keepToastsOnTop(parentWidget());
+}
+
+void UnsavedChangesPrompt::setBusy(bool busy) {
+    m_busy = busy;
+    for (auto* button : {m_cancel, m_discard, m_save})
+        button->setEnabled(!busy);
+}
+
+bool UnsavedChangesPrompt::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void UnsavedChangesPrompt::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), kBackdrop);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintSoftShadow(painter, QRectF(m_card->geometry()), kRadius, kShadow);
+}
+
+void UnsavedChangesPrompt::mousePressEvent(QMouseEvent* event) {
+    // The editor beneath stays out of reach until the question is answered.
+    event->accept();
+}
+
+void UnsavedChangesPrompt::resizeEvent(QResizeEvent*) {
+    placeCard();
+}
+
+void UnsavedChangesPrompt::placeCard() {
+    const int width = std::min(kCardWidth, static_cast<int>(this->width() * kMaxWidthShare));
+    auto* layout = m_card->layout();
+    int height = layout->hasHeightForWidth() ? layout->heightForWidth(width) : -1;
+    if (height < 0)
+        height = layout->sizeHint().height();
+    m_card->setGeometry((this->width() - width) / 2, (this->height() - height) / 2, width, height);
+    update();
+}
+
+} // namespace zyp::app

@@ -1,0 +1,479 @@
+#include "dialogs/ip_table_dialog.h"
+#include "editor/manual_scheduler.h"
+#include "editor/toast_stack.h"
+#include "model/global_settings.h"
+#include "model/id_counter.h"
+#include "model/placement.h"
+#include "shell/floating_dialog.h"
+#include "shell/toast_area.h"
+#include "shell/unsaved_changes_prompt.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTextDocumentFragment>
+#include <QtTest>
+#include <memory>
+
+using namespace zyp;
+using namespace zyp::app;
+
+namespace {
+
+constexpr QSize kWindowSize(800, 600);
+
+// Shown, so that layouts have placed everything as on screen.
+std::unique_ptr<QWidget> makeWindow(QSize size = kWindowSize) {
+    auto window = std::make_unique<QWidget>();
+    window->resize(size);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qFatal("window not exposed");
+    return window;
+}
+
+// A mouse event as the window system delivers it to `target`, at a point of `window`.
+void sendMouse(QWidget* target, QWidget* window, QEvent::Type type, QPoint windowPoint,
+               Qt::MouseButton button, Qt::MouseButtons held) {
+    const QPointF local = target->mapFrom(window, windowPoint);
+    const QPointF global = window->mapToGlobal(windowPoint);
+    QMouseEvent event(type, local, QPointF(windowPoint), global, button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+QRect inWindow(QWidget* widget, QWidget* window) {
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+QString shownText(const QPushButton* button) {
+    return button->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+QString plainText(const QLabel* label) {
+    return QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+}
+
+FloatingDialog* makeDialog(QWidget* window, int bodyHeight = 120) {
+    auto* dialog = new FloatingDialog(QStringLiteral("info"), QStringLiteral("Proef"), window);
+    auto* body = new QLabel(QStringLiteral("Inhoud"));
+    body->setObjectName(QStringLiteral("body"));
+    body->setFixedHeight(bodyHeight);
+    dialog->setBody(body);
+    return dialog;
+}
+
+// Devices placed from the toolbox, so they carry their real defaults.
+struct NetworkMaker {
+    model::Network network;
+    model::GlobalSettings settings;
+    model::IdCounter ids;
+
+    std::string add(std::string_view item, const std::string& label) {
+        auto device = model::newDevice(*model::itemByKey(item), 0, 0, settings, network, ids);
+        device.label = label;
+        network.devices.push_back(device);
+        return device.id;
+    }
+    std::string pc(const std::string& label, const std::string& address) {
+        const auto id = add("pc", label);
+        auto& config = network.devices.back().config;
+        config.ipMode = "static";
+        config.ipAddress = address;
+        config.subnetMask = "255.255.255.0";
+        return id;
+    }
+    void cable(const std::string& a, std::int64_t portA, const std::string& b, std::int64_t portB) {
+        model::Cable cable;
+        cable.id = ids.next();
+        cable.from = {a, portA, {}};
+        cable.to = {b, portB, {}};
+        network.cables.push_back(cable);
+    }
+};
+
+} // namespace
+
+class ShellOverlaysTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ---- Toasts ----
+
+    void toastsFollowTheClockInTheBottomRightCorner() {
+        auto window = makeWindow();
+        editor::ManualScheduler clock;
+        editor::ToastStack stack(clock);
+        ToastArea area(stack, window.get());
+        QVERIFY(area.isHidden());
+
+        stack.post("Netwerk opgeslagen");
+        QVERIFY(!area.isHidden());
+        QCOMPARE(area.messages(), QStringList{QStringLiteral("Netwerk opgeslagen")});
+        const QRect only = area.toastRect(0);
+        QCOMPARE(only.x() + only.width(), 780);
+        QCOMPARE(only.y() + only.height(), 580);
+
+        clock.advance(1000);
+        stack.post("Werkmap opgeslagen");
+        QCOMPARE(area.messages(), (QStringList{QStringLiteral("Netwerk opgeslagen"),
+                                               QStringLiteral("Werkmap opgeslagen")}));
+        const QRect older = area.toastRect(0);
+        const QRect newer = area.toastRect(1);
+        QCOMPARE(newer.y() + newer.height(), 580);
+        QCOMPARE(newer.y() - (older.y() + older.height()), 8);
+        QCOMPARE(older.x() + older.width(), 780);
+        QCOMPARE(newer.x() + newer.width(), 780);
+
+        clock.advance(1199);
+        QCOMPARE(area.messages().size(), 2);
+        clock.advance(1);
+        QCOMPARE(area.messages(), QStringList{QStringLiteral("Werkmap opgeslagen")});
+        // The remaining toast drops to the bottom at once.
+        QCOMPARE(area.toastRect(0).y() + area.toastRect(0).height(), 580);
+        clock.advance(1000);
+        QVERIFY(area.messages().isEmpty());
+        QVERIFY(area.isHidden());
+    }
+
+    void repeatedToastShowsOnceAndFollowsTheWindowSize() {
+        auto window = makeWindow();
+        editor::ManualScheduler clock;
+        editor::ToastStack stack(clock);
+        ToastArea area(stack, window.get());
+        stack.post("Netwerk opgeslagen");
+        clock.advance(1500);
+        stack.post("Netwerk opgeslagen");
+        QCOMPARE(area.messages().size(), 1);
+        clock.advance(2199);
+        QCOMPARE(area.messages().size(), 1);
+
+        window->resize(1000, 700);
+        const QRect rect = area.toastRect(0);
+        QCOMPARE(rect.x() + rect.width(), 980);
+        QCOMPARE(rect.y() + rect.height(), 680);
+        clock.advance(1);
+        QVERIFY(area.isHidden());
+    }
+
+    void toastsLetPressesThroughAndStayAboveDialogs() {
+        // The stack outlives the window that owns the area.
+        editor::ManualScheduler clock;
+        editor::ToastStack stack(clock);
+        auto window = makeWindow();
+        auto* beneath = new QPushButton(QStringLiteral("Onder"), window.get());
+        beneath->setGeometry(QRect(QPoint(0, 0), kWindowSize));
+        beneath->show();
+        auto* area = new ToastArea(stack, window.get());
+        stack.post("Instellingen opgeslagen");
+        area->settle();
+        // Widgets made or raised after the toasts stay beneath them.
+        auto* dialog = makeDialog(window.get());
+        QCOMPARE(window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).last(), area);
+        dialog->open();
+        QCOMPARE(window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).last(), area);
+        dialog->dismiss();
+
+        const QPoint centre = area->toastRect(0).center();
+        QCOMPARE(window->childAt(centre), beneath);
+        QSignalSpy clicked(beneath, &QPushButton::clicked);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(area->accessibleName(), QStringLiteral("Instellingen opgeslagen"));
+    }
+
+    // ---- Floating dialog ----
+
+    void dialogDragStopsAtTheWindowLimits() {
+        auto window = makeWindow();
+        auto* dialog = makeDialog(window.get());
+        dialog->open();
+        QWidget* header = dialog->header();
+        const QRect start = inWindow(header, window.get());
+        QCOMPARE(dialog->card()->geometry().center().x(), window->rect().center().x());
+        QCOMPARE(header->cursor().shape(), Qt::OpenHandCursor);
+
+        // Other buttons do not grab the header.
+        const QPoint grip = start.center();
+        sendMouse(header, window.get(), QEvent::MouseButtonPress, grip, Qt::RightButton,
+                  Qt::RightButton);
+        QVERIFY(!dialog->drag().dragging);
+        sendMouse(header, window.get(), QEvent::MouseButtonRelease, grip, Qt::RightButton, {});
+
+        sendMouse(header, window.get(), QEvent::MouseButtonPress, grip, Qt::LeftButton,
+                  Qt::LeftButton);
+        QVERIFY(dialog->drag().dragging);
+        QCOMPARE(header->cursor().shape(), Qt::ClosedHandCursor);
+        sendMouse(header, window.get(), QEvent::MouseMove, grip + QPoint(30, -20), Qt::NoButton,
+                  Qt::LeftButton);
+        QCOMPARE(inWindow(header, window.get()).topLeft(), start.topLeft() + QPoint(30, -20));
+        // Far up and right: the header's top meets the window's top, its left edge stops 80 px
+        // before the right edge.
+        sendMouse(header, window.get(), QEvent::MouseMove, grip + QPoint(5000, -5000), Qt::NoButton,
+                  Qt::LeftButton);
+        QCOMPARE(inWindow(header, window.get()).topLeft(), QPoint(720, 0));
+        // Far down and left: 80 px of the header stay in reach.
+        sendMouse(header, window.get(), QEvent::MouseMove, grip + QPoint(-5000, 5000), Qt::NoButton,
+                  Qt::LeftButton);
+        const QRect low = inWindow(header, window.get());
+        QCOMPARE(low.x() + low.width(), 80);
+        QCOMPARE(low.y(), 520);
+        sendMouse(header, window.get(), QEvent::MouseButtonRelease, grip, Qt::LeftButton, {});
+        QVERIFY(!dialog->drag().dragging);
+        QCOMPARE(header->cursor().shape(), Qt::OpenHandCursor);
+        QCOMPARE(inWindow(header, window.get()), low);
+
+        // Every opening starts centred.
+        dialog->dismiss();
+        dialog->open();
+        QCOMPARE(inWindow(header, window.get()), start);
+    }
+
+    void backdropPressClosesAndPressesInsideTheCardDoNot() {
+        auto window = makeWindow();
+        auto* dialog = makeDialog(window.get());
+        dialog->open();
+        QSignalSpy closed(dialog, &FloatingDialog::closed);
+
+        auto* body = dialog->findChild<QLabel*>(QStringLiteral("body"));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          inWindow(body, window.get()).center());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          dialog->card()->geometry().topLeft() + QPoint(6, 6));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(dialog->isOpen());
+        QCOMPARE(closed.count(), 0);
+
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(!dialog->isOpen());
+        QCOMPARE(closed.count(), 1);
+
+        dialog->open();
+        QCOMPARE(dialog->closeButton()->toolTip(), QStringLiteral("Sluiten"));
+        QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+        QVERIFY(!dialog->isOpen());
+        QCOMPARE(closed.count(), 2);
+        dialog->close(); // already closed: nothing more to report
+        QCOMPARE(closed.count(), 2);
+    }
+
+    void cardSizeFollowsTheWindow() {
+        auto window = makeWindow(QSize(500, 400));
+        auto* dialog = makeDialog(window.get(), 1000);
+        CardSize size;
+        size.width = 480;
+        dialog->setCardSize(size);
+        dialog->open();
+        QCOMPARE(dialog->card()->width(), 460); // 92 % of 500
+        QCOMPARE(dialog->geometry(), window->rect());
+
+        window->resize(1200, 300);
+        QCOMPARE(dialog->geometry(), window->rect());
+        QCOMPARE(dialog->card()->width(), 480);
+        QCOMPARE(dialog->card()->height(), 255); // 85 % of 300; the body scrolls
+        QCOMPARE(dialog->card()->geometry().center(), window->rect().center());
+
+        size.heightShare = 0.72;
+        size.maxHeight = 640;
+        dialog->setCardSize(size);
+        window->resize(1200, 1000);
+        QCOMPARE(dialog->card()->height(), 640);
+    }
+
+    // ---- Unsaved-changes prompt ----
+
+    void promptTexts_data() {
+        QTest::addColumn<bool>("exit");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("cancelTooltip");
+        QTest::addColumn<QString>("discard");
+        QTest::addColumn<QString>("save");
+        QTest::newRow("exit") << true
+                              << "Je hebt onopgeslagen wijzigingen. Wil je het netwerk opslaan "
+                                 "voordat je afsluit?"
+                              << "Sluiten"
+                              << "Terug naar het netwerk, niet afsluiten"
+                              << "Afsluiten zonder opslaan"
+                              << "Opslaan & Afsluiten";
+        QTest::newRow("close tab") << false
+                                   << "Je hebt onopgeslagen wijzigingen in 'Lab <b>2</b> & co'. "
+                                      "Wil je het netwerk opslaan voordat je dit tabblad sluit?"
+                                   << "Annuleren"
+                                   << ""
+                                   << "Sluiten zonder opslaan"
+                                   << "Opslaan & Sluiten";
+    }
+
+    void promptTexts() {
+        QFETCH(bool, exit);
+        QFETCH(QString, message);
+        QFETCH(QString, cancel);
+        QFETCH(QString, cancelTooltip);
+        QFETCH(QString, discard);
+        QFETCH(QString, save);
+        auto window = makeWindow();
+        UnsavedChangesPrompt prompt(window.get());
+        QVERIFY(!prompt.isOpen());
+        // The other variant first: nothing of it may stay behind.
+        if (exit) {
+            prompt.openForTab(QStringLiteral("Netwerk 1"));
+            prompt.openForExit();
+        } else {
+            prompt.openForExit();
+            prompt.openForTab(QStringLiteral("Lab <b>2</b> & co"));
+        }
+        QVERIFY(prompt.isOpen());
+        QCOMPARE(prompt.kind(),
+                 exit ? UnsavedChangesPrompt::Kind::Exit : UnsavedChangesPrompt::Kind::CloseTab);
+        QCOMPARE(plainText(prompt.message()), message);
+        QCOMPARE(shownText(prompt.cancelButton()), cancel);
+        QCOMPARE(prompt.cancelButton()->toolTip(), cancelTooltip);
+        QCOMPARE(shownText(prompt.discardButton()), discard);
+        QCOMPARE(shownText(prompt.saveButton()), save);
+    }
+
+    void promptButtonsReportAndWaitWhileBusy() {
+        auto window = makeWindow();
+        UnsavedChangesPrompt prompt(window.get());
+        prompt.openForExit();
+        QSignalSpy cancel(&prompt, &UnsavedChangesPrompt::cancelRequested);
+        QSignalSpy discard(&prompt, &UnsavedChangesPrompt::discardRequested);
+        QSignalSpy save(&prompt, &UnsavedChangesPrompt::saveRequested);
+
+        QTest::mouseClick(prompt.saveButton(), Qt::LeftButton);
+        QCOMPARE(save.count(), 1);
+        QTest::mouseClick(prompt.discardButton(), Qt::LeftButton);
+        QCOMPARE(discard.count(), 1);
+        QTest::mouseClick(prompt.cancelButton(), Qt::LeftButton);
+        QCOMPARE(cancel.count(), 1);
+
+        prompt.setBusy(true);
+        for (auto* button : {prompt.cancelButton(), prompt.discardButton(), prompt.saveButton()}) {
+            QVERIFY(!button->isEnabled());
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCOMPARE(cancel.count() + discard.count() + save.count(), 3);
+        prompt.setBusy(false);
+        for (auto* button : {prompt.cancelButton(), prompt.discardButton(), prompt.saveButton()})
+            QVERIFY(button->isEnabled());
+        // The prompt only reports; the window hides it.
+        QVERIFY(prompt.isOpen());
+    }
+
+    void promptCardIsCentredAndItsButtonsWrapWhenNarrow() {
+        auto window = makeWindow();
+        UnsavedChangesPrompt prompt(window.get());
+        prompt.openForTab(QStringLiteral("Netwerk 1"));
+        QCOMPARE(prompt.card()->width(), 460);
+        QCOMPARE(prompt.card()->geometry().center(), window->rect().center());
+        const QList<QPushButton*> buttons{prompt.cancelButton(), prompt.discardButton(),
+                                          prompt.saveButton()};
+        // In a card's coordinates, with the padding of 20 px on the right.
+        const auto place = [&](QPushButton* button) {
+            return QRect(button->mapTo(prompt.card(), QPoint(0, 0)), button->size());
+        };
+        const auto checkRows = [&] {
+            for (int i = 0; i < buttons.size(); ++i) {
+                const QRect here = place(buttons[i]);
+                const bool lastInRow =
+                    i + 1 == buttons.size() || place(buttons[i + 1]).top() > here.top();
+                if (lastInRow)
+                    QCOMPARE(here.x() + here.width(), prompt.card()->width() - 20);
+                else
+                    QVERIFY(here.x() + here.width() < place(buttons[i + 1]).x());
+                QVERIFY(here.y() + here.height() <= prompt.card()->height() - 20);
+            }
+        };
+        checkRows();
+
+        window->resize(300, 600);
+        QCOMPARE(prompt.card()->width(), 276); // 92 % of 300
+        QVERIFY(place(prompt.saveButton()).top() > place(prompt.cancelButton()).top());
+        checkRows();
+
+        QAccessibleInterface* card = QAccessible::queryAccessibleInterface(prompt.card());
+        QVERIFY(card);
+        QCOMPARE(card->role(), QAccessible::AlertMessage);
+    }
+
+    // ---- IP table ----
+
+    void ipTableWithoutDevicesShowsTheHint() {
+        IpTableDialog dialog;
+        dialog.setNetwork({}, {}, true);
+        QVERIFY(!dialog.emptyText()->isHidden());
+        QCOMPARE(dialog.emptyText()->text(),
+                 QStringLiteral("Plaats eerst apparaten op het werkvlak."));
+        QVERIFY(dialog.table()->isHidden());
+        QVERIFY(dialog.summaryBox()->isHidden());
+    }
+
+    void ipTableMarksConflictRows() {
+        NetworkMaker net;
+        const auto sw = net.add("switch", "Switch-1");
+        const auto pc2 = net.pc("PC-2", "192.168.1.10");
+        const auto pc1 = net.pc("PC-1", "192.168.1.10");
+        net.cable(pc1, 0, sw, 0);
+        net.cable(pc2, 0, sw, 1);
+
+        IpTableDialog dialog;
+        dialog.setNetwork(net.network, {}, true);
+        QVERIFY(dialog.emptyText()->isHidden());
+        QTableWidget* table = dialog.table();
+        QCOMPARE(table->columnCount(), 7);
+        QCOMPARE(table->horizontalHeaderItem(4)->text(), QStringLiteral("DOMEIN / SEGMENT"));
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("PC-1"));
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("192.168.1.10"));
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("Switch-1"));
+        QCOMPARE(table->item(0, 5)->text(), QStringLiteral("Default"));
+        QCOMPARE(table->item(0, 6)->text(), QStringLiteral("Conflict (Dubbel IP)"));
+        for (int column = 0; column < 7; ++column) {
+            QCOMPARE(table->item(0, column)->toolTip(),
+                     QStringLiteral("Zelfde IP-adres als PC-2 in domein Switch-1"));
+            QCOMPARE(table->item(0, column)->background().color(), QColor(0xfe, 0xf2, 0xf2));
+        }
+        QCOMPARE(table->item(0, 2)->foreground().color(), QColor(0xdc, 0x26, 0x26));
+        QVERIFY(table->item(0, 2)->font().bold());
+        QVERIFY(!table->item(0, 0)->icon().isNull());
+        QCOMPARE(table->item(1, 0)->toolTip(),
+                 QStringLiteral("Zelfde IP-adres als PC-1 in domein Switch-1"));
+        // The switch has no conflict.
+        QCOMPARE(table->item(2, 0)->text(), QStringLiteral("Switch-1"));
+        QVERIFY(table->item(2, 0)->toolTip().isEmpty());
+        QVERIFY(table->item(2, 0)->icon().isNull());
+        QCOMPARE(table->item(2, 0)->background().style(), Qt::NoBrush);
+        QVERIFY(!dialog.summaryBox()->isHidden());
+        QVERIFY(dialog.summaryText()->text().startsWith(
+            QStringLiteral("2 interfaces gebruiken een IP-adres")));
+
+        // With warnings off the domains stay, the marks go.
+        dialog.setNetwork(net.network, {}, false);
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("Switch-1"));
+        QCOMPARE(table->item(0, 6)->text(), QStringLiteral("Statisch"));
+        QVERIFY(table->item(0, 0)->toolTip().isEmpty());
+        QVERIFY(dialog.summaryBox()->isHidden());
+    }
+
+    void ipTableWindowHasItsFrame() {
+        auto window = makeWindow(QSize(1000, 700));
+        const auto ip = createIpTableWindow(window.get());
+        QVERIFY(!ip.frame->isOpen());
+        QCOMPARE(ip.frame->findChild<QLabel*>(QStringLiteral("dialogTitle"))->text(),
+                 QStringLiteral("IP-tabel"));
+        ip.body->setNetwork({}, {}, true);
+        ip.frame->open();
+        QCOMPARE(ip.frame->card()->width(), 920);
+        auto* footer = ip.frame->findChild<QPushButton*>(QStringLiteral("dialogFooterClose"));
+        QVERIFY(footer);
+        QCOMPARE(footer->text(), QStringLiteral("Sluiten"));
+        QSignalSpy closed(ip.frame, &FloatingDialog::closed);
+        QTest::mouseClick(footer, Qt::LeftButton);
+        QCOMPARE(closed.count(), 1);
+    }
+};
+
+QTEST_MAIN(ShellOverlaysTest)
+#include "shell_overlays_test.moc"
