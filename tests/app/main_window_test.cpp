@@ -13,6 +13,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -207,8 +208,16 @@ private slots:
         QVERIFY(hit && hit->kind == scene::HitKind::Port && hit->deviceId == sw);
         hit = h.canvas().regionAt(h.screenOf({device->x, device->y}));
         QVERIFY(hit && scene::actsAsDevice(hit->kind));
-        h.canvas().setSpaceHeld(true);
+        // Space held with the focus elsewhere in the window (not in a text field) readies a pan.
+        auto* button = new QPushButton(QStringLiteral("x"), h.window.get());
+        button->show();
+        button->setFocus();
+        QTest::keyPress(button, Qt::Key_Space);
+        QVERIFY(h.canvas().spaceHeld());
         QVERIFY(!h.canvas().regionAt(port));
+        QTest::keyRelease(button, Qt::Key_Space);
+        QVERIFY(!h.canvas().spaceHeld());
+        h.canvas().setSpaceHeld(true);
         // A left press with Space held pans instead of drawing a cable.
         const auto before = h.ws().view();
         QTest::mousePress(&h.canvas(), Qt::LeftButton, {}, port);

@@ -93,7 +93,8 @@ std::optional<KeyRouter::Command> KeyRouter::commandFor(const QKeyEvent& event,
 }
 
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease &&
+        event->type() != QEvent::ShortcutOverride)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != &m_window)
@@ -103,6 +104,16 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     // widget with the focus (the window's own record of it, also while the window is inactive).
     const QWidget* focus = m_window.focusWidget();
     if (focus ? widget != focus : widget != &m_window)
+        return false;
+    if (key.key() == Qt::Key_Space && event->type() != QEvent::ShortcutOverride) {
+        // Space held anywhere outside an editable field readies a pan of the canvas.
+        if (isEditableField(m_window.focusWidget()) || key.modifiers() != Qt::NoModifier)
+            return false;
+        if (!key.isAutoRepeat() && m_handlers.space)
+            m_handlers.space(event->type() == QEvent::KeyPress);
+        return true;
+    }
+    if (event->type() == QEvent::KeyRelease)
         return false;
     if (event->type() == QEvent::ShortcutOverride) {
         // Claim our keys before a text field's own shortcuts see them.

@@ -31,6 +31,7 @@ public:
         std::function<void(Command)> command;
         std::function<void(editor::EditingAction)> edit;
         std::function<editor::KeyContext()> context; // selection state; the field test is ours
+        std::function<void(bool)> space;             // Space held or released
     };
 
     KeyRouter(QWidget& window, Handlers handlers, QObject* parent = nullptr);

@@ -161,6 +161,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
         context.deviceSelected = !ws.selection().devices.empty();
         return context;
     };
+    keys.space = [this](bool held) { m_canvas->setSpaceHeld(held); };
     m_keys = new KeyRouter(*this, keys, this);
     qApp->installEventFilter(m_keys);
 
