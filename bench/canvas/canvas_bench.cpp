@@ -37,7 +37,7 @@ struct OpenNetwork {
         workspace.setView({0.5, 40, 40});
     }
 
-    void paint(QImage& image) const {
+    scene::Scene build() const {
         const scene::SceneInput input{workspace.live(),
                                       workspace.derived(),
                                       workspace.settings(),
@@ -53,7 +53,12 @@ struct OpenNetwork {
                                       nullptr,
                                       0,
                                       app::measuredTextWidth};
-        const auto scene = scene::buildCanvasScene(input);
+        return scene::buildCanvasScene(input);
+    }
+
+    void paint(QImage& image) const { paintBuilt(image, build()); }
+
+    void paintBuilt(QImage& image, const scene::Scene& scene) const {
         QPainter painter(&image);
         app::paintScene(painter, scene, workspace.view(), kCanvasWidth, kCanvasHeight);
     }
@@ -64,6 +69,23 @@ void paintWholeCanvas(benchmark::State& state) {
     QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         open.paint(image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// The two halves of a paint apart: building the display list, and painting a built one.
+void buildScene(benchmark::State& state) {
+    const OpenNetwork open(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(open.build());
+}
+
+void paintBuiltScene(benchmark::State& state) {
+    const OpenNetwork open(static_cast<int>(state.range(0)));
+    const auto scene = open.build();
+    QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        open.paintBuilt(image, scene);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -89,6 +111,8 @@ void moveAndRepaint(benchmark::State& state) {
 }
 
 BENCHMARK(paintWholeCanvas)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(buildScene)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(paintBuiltScene)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(moveAndRepaint)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <QStaticText>
 #include <cmath>
 #include <type_traits>
 
@@ -55,20 +56,79 @@ QPen qtPen(const scene::Stroke& stroke, bool roundCaps) {
     return pen;
 }
 
-// A soft shadow drawn as a few widening translucent copies of the shape beneath it.
+// A soft shadow: a few widening translucent copies of the shape, drawn once per shape size, zoom
+// and look into a cached picture, since stroking them again on every frame costs more than the
+// rest of a device.
 void paintShadow(QPainter& painter, const QPainterPath& path, const scene::Shadow& shadow) {
-    const int layers = std::max(1, static_cast<int>(std::ceil(shadow.blur / 3)));
-    QColor color = qtColor(shadow.color);
-    color.setAlphaF(color.alphaF() / layers);
-    painter.save();
-    painter.translate(shadow.dx, shadow.dy);
-    painter.setBrush(Qt::NoBrush);
-    for (int i = 1; i <= layers; ++i) {
-        painter.setPen(QPen(color, 2.0 * i * shadow.blur / layers / 2));
-        painter.drawPath(path);
+    const QRectF bounds = path.boundingRect();
+    const qreal scale = painter.transform().m11() * painter.device()->devicePixelRatioF();
+    const double spread = shadow.blur + 1;
+    const QString key = QStringLiteral("zyp-shadow-%1-%2-%3-%4-%5-%6")
+                            .arg(bounds.width())
+                            .arg(bounds.height())
+                            .arg(shadow.blur)
+                            .arg(qtColor(shadow.color).name(QColor::HexArgb))
+                            .arg(scale)
+                            .arg(path.elementCount());
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        const QSize size(
+            std::max(1, static_cast<int>(std::ceil((bounds.width() + 2 * spread) * scale))),
+            std::max(1, static_cast<int>(std::ceil((bounds.height() + 2 * spread) * scale))));
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(scale, scale);
+        p.translate(spread - bounds.left(), spread - bounds.top());
+        const int layers = std::max(1, static_cast<int>(std::ceil(shadow.blur / 3)));
+        QColor color = qtColor(shadow.color);
+        color.setAlphaF(color.alphaF() / layers);
+        p.setBrush(Qt::NoBrush);
+        for (int i = 1; i <= layers; ++i) {
+            p.setPen(QPen(color, 2.0 * i * shadow.blur / layers / 2));
+            p.drawPath(path);
+        }
+        p.fillPath(path, color);
+        p.end();
+        picture = QPixmap::fromImage(std::move(image));
+        QPixmapCache::insert(key, picture);
     }
-    painter.fillPath(path, color);
-    painter.restore();
+    const QRectF target(bounds.left() - spread + shadow.dx, bounds.top() - spread + shadow.dy,
+                        bounds.width() + 2 * spread, bounds.height() + 2 * spread);
+    painter.drawPixmap(target, picture, QRectF(picture.rect()));
+}
+
+// Text laid out once per text and font and kept: shaping every label again on every frame is a
+// large part of a paint.
+void drawCachedText(QPainter& painter, const QRectF& box, Qt::Alignment align, const QString& text,
+                    const scene::Font& font) {
+    struct Laid {
+        QStaticText text;
+        QSizeF size;
+    };
+    static QHash<QString, Laid> cache;
+    const QString key = QString::number(font.sizePx) + QLatin1Char('|') +
+                        QString::number(font.weight) + QLatin1Char('|') +
+                        QString::number(static_cast<int>(font.family)) + QLatin1Char('|') + text;
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() > 4000)
+            cache.clear();
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.setPerformanceHint(QStaticText::AggressiveCaching);
+        laid.prepare(QTransform(), qtFont(font));
+        it = cache.insert(key, Laid{laid, laid.size()});
+    }
+    painter.setFont(qtFont(font));
+    double x = box.left();
+    if (align & Qt::AlignHCenter)
+        x = box.center().x() - it->size.width() / 2;
+    else if (align & Qt::AlignRight)
+        x = box.right() - it->size.width();
+    const double y = box.center().y() - it->size.height() / 2;
+    painter.drawStaticText(QPointF(x, y), it->text);
 }
 
 void paintFilledPath(QPainter& painter, const QPainterPath& path,
@@ -181,8 +241,7 @@ void paintItem(QPainter& painter, const scene::Item& item) {
                 align |= shape.align == scene::HAlign::Left    ? Qt::AlignLeft
                          : shape.align == scene::HAlign::Right ? Qt::AlignRight
                                                                : Qt::AlignHCenter;
-                painter.drawText(box, static_cast<int>(align) | Qt::TextDontClip,
-                                 QString::fromStdString(shape.text));
+                drawCachedText(painter, box, align, QString::fromStdString(shape.text), shape.font);
             } else if constexpr (std::is_same_v<T, scene::IconShape>) {
                 const QRectF target(shape.center.x - shape.size / 2,
                                     shape.center.y - shape.size / 2, shape.size, shape.size);
