@@ -1,5 +1,6 @@
 #include "files/project_key.h"
 #include "host/app_fonts.h"
+#include "host/guarded_application.h"
 #include "host/main_window.h"
 #include "host/workspace_controller.h"
 
@@ -7,6 +8,8 @@
 #include <QTimer>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -34,16 +37,39 @@ int main(int argc, char* argv[]) {
     const bool screenshot = screenshotRequested(argc, argv);
     if (screenshot && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
+    zyp::app::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZYP-tool"));
     QApplication::setOrganizationName(QStringLiteral("lanlab"));
     zyp::app::setUpAppFonts();
 
     const QStringList arguments = QApplication::arguments().mid(1);
-    zyp::app::MainWindow window;
+    auto first = std::make_unique<zyp::app::MainWindow>();
     if (screenshot)
-        return writeScreenshot(window, arguments);
-    window.show();
+        return writeScreenshot(*first, arguments);
+
+    // "App herladen" replaces the window by a fresh one; what was not saved is gone.
+    std::unique_ptr<zyp::app::MainWindow> current;
+    std::function<void(std::unique_ptr<zyp::app::MainWindow>)> install;
+    install = [&current, &install](std::unique_ptr<zyp::app::MainWindow> next) {
+        QObject::connect(next.get(), &zyp::app::MainWindow::reloadRequested, next.get(),
+                         [&install] {
+                             QTimer::singleShot(0, [&install] {
+                                 install(std::make_unique<zyp::app::MainWindow>());
+                             });
+                         });
+        next->show();
+        if (current) {
+            current->closeWithoutAsking();
+            current.release()->deleteLater();
+        }
+        current = std::move(next);
+    };
+    install(std::move(first));
+    app.setFailureHandler([&current](const QString& message) {
+        if (current)
+            current->showFailure(message);
+    });
+    auto& window = *current;
 
     QTimer::singleShot(0, &window, [&window, arguments] {
         // Prepared once the window is up, so a classroom machine has its key file from the first

@@ -11,6 +11,7 @@
 #include "host/qt_settings_store.h"
 #include "host/workspace_controller.h"
 #include "model/placement.h"
+#include "shell/app_error_panel.h"
 #include "shell/floating_dialog.h"
 #include "shell/menu_bar.h"
 #include "shell/tab_bar.h"
@@ -195,6 +196,9 @@ void MainWindow::buildOverlays() {
     connect(m_prompt, &UnsavedChangesPrompt::discardRequested, this, [this] { answerPrompt(1); });
     connect(m_prompt, &UnsavedChangesPrompt::saveRequested, this, [this] { answerPrompt(2); });
 
+    m_errorPanel = new AppErrorPanel(this);
+    connect(m_errorPanel, &AppErrorPanel::reloadRequested, this, &MainWindow::reloadRequested);
+
     m_toastArea = new ToastArea(*m_toasts, this);
     connect(m_controller.get(), &WorkspaceController::toastPosted, this,
             [this](const QString& message) { m_toasts->post(message.toStdString()); });
@@ -287,6 +291,10 @@ void MainWindow::placeClickedItem(const QString& itemKey) {
 
 void MainWindow::openPath(const QString& path) {
     m_controller->files().openProjectPath(path.toStdString());
+}
+
+void MainWindow::showFailure(const QString& message) {
+    m_errorPanel->showFailure(message);
 }
 
 void MainWindow::closeWithoutAsking() {

@@ -19,6 +19,7 @@ namespace zyp::app {
 
 class CanvasWidget;
 class KeyRouter;
+class AppErrorPanel;
 class FloatingDialog;
 class IpTableDialog;
 class MenuBar;
@@ -52,6 +53,12 @@ public:
     void openPath(const QString& path);
     // Closes without asking again, after the exit prompt was answered.
     void closeWithoutAsking();
+    // The application guard's panel over the whole window.
+    void showFailure(const QString& message);
+
+signals:
+    // "App herladen": the program replaces this window by a fresh one.
+    void reloadRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,6 +87,7 @@ private:
     FloatingDialog* m_settingsFrame = nullptr;
     FloatingDialog* m_helpFrame = nullptr;
     FloatingDialog* m_aboutFrame = nullptr;
+    AppErrorPanel* m_errorPanel = nullptr;
     bool m_closing = false;
 };
 
