@@ -1,6 +1,7 @@
 #include "shell/floating_dialog.h"
 
 #include "icons/line_icons.h"
+#include "shell/dialog_card.h"
 #include "shell/toast_area.h"
 
 #include <QAbstractScrollArea>
@@ -29,24 +30,6 @@ constexpr int kCardShadow = 18;
 constexpr int kHeaderIconSize = 18;
 constexpr int kCloseButtonSize = 28;
 
-// The white card. Presses inside it stay here instead of reaching the backdrop.
-class Card : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        painter.drawRoundedRect(QRectF(rect()), kCardRadius, kCardRadius);
-    }
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
-};
-
 int bodyHeightFor(QWidget* body, int width) {
     const int height = body->hasHeightForWidth() ? body->heightForWidth(width) : -1;
     return height >= 0 ? height : body->sizeHint().height();
@@ -64,7 +47,7 @@ FloatingDialog::FloatingDialog(const QString& iconName, const QString& title, QW
         window->installEventFilter(this);
     }
 
-    m_card = new Card(this);
+    m_card = new DialogCard(this, kCardRadius);
     m_card->setObjectName(QStringLiteral("dialogCard"));
     m_card->installEventFilter(this);
     m_cardLayout = new QVBoxLayout(m_card);

@@ -1,6 +1,7 @@
 #include "shell/unsaved_changes_prompt.h"
 
 #include "icons/line_icons.h"
+#include "shell/dialog_card.h"
 #include "shell/floating_dialog.h"
 #include "shell/toast_area.h"
 
@@ -46,22 +47,6 @@ void markAsAlertDialog(QWidget* widget) {
     Q_UNUSED(installed);
     widget->setProperty(kAlertProperty, true);
 }
-
-class Card : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
-    }
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
-};
 
 // Widgets in rows from left to right, each row pushed to the right, starting a new row when the
 // next widget no longer fits.
@@ -176,7 +161,7 @@ UnsavedChangesPrompt::UnsavedChangesPrompt(QWidget* window) : QWidget(window) {
         window->installEventFilter(this);
     }
 
-    m_card = new Card(this);
+    m_card = new DialogCard(this, kRadius);
     // Before anything asks for the card's accessible interface, which is then kept.
     markAsAlertDialog(m_card);
     m_card->setObjectName(QStringLiteral("promptCard"));

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+namespace zyp::app {
+
+// The white rounded card of the floating dialogs and the prompt. Presses inside it stay here
+// instead of reaching the backdrop behind it.
+class DialogCard : public QWidget {
+public:
+    explicit DialogCard(QWidget* parent = nullptr, qreal radius = 14);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    qreal m_radius;
+};
+
+} // namespace zyp::app
