@@ -2,9 +2,7 @@
 // draw them: a pointer move while a device is dragged (new device list, routes) and an edit the
 // simulation reads (new device list, everything derived, routes).
 #include "editor/device_geometry.h"
-#include "editor/manual_scheduler.h"
-#include "editor/workspace.h"
-#include "generated_network.h"
+#include "open_workspace.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,26 +10,7 @@ namespace {
 
 using namespace zyp;
 
-struct OpenWorkspace {
-    editor::ManualScheduler clock;
-    editor::Workspace workspace{model::GlobalSettings{}, clock};
-    std::string pc;
-
-    explicit OpenWorkspace(int deviceCount) {
-        auto generated = bench::generateNetwork(deviceCount);
-        bench::layOutNetwork(generated.network);
-        // A PC half way down the device list: its cable runs through a crowded block.
-        const auto& devices = generated.network.devices;
-        for (std::size_t i = devices.size() / 2; i < devices.size() && pc.empty(); ++i) {
-            if (devices[i].type == model::DeviceType::Pc)
-                pc = devices[i].id;
-        }
-        workspace.replaceActiveNetwork(std::move(generated.network));
-    }
-    const model::Device& device(const std::string& id) const {
-        return *model::deviceById(workspace.live(), id);
-    }
-};
+using bench::OpenWorkspace;
 
 // Each iteration is one pointer move that takes the dragged PC one grid step further, to and fro
 // over twenty steps.

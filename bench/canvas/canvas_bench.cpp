@@ -1,9 +1,7 @@
 // Painting the canvas as the window does, on generated school networks laid out as a teacher would
 // draw them: the scene built from the workspace and painted into an image the size of a canvas.
 #include "canvas/scene_painter.h"
-#include "editor/manual_scheduler.h"
-#include "editor/workspace.h"
-#include "generated_network.h"
+#include "open_workspace.h"
 #include "scene/canvas_scene.h"
 
 #include <QApplication>
@@ -19,20 +17,8 @@ using namespace zyp;
 constexpr int kCanvasWidth = 1040; // a 1280 x 800 window less the toolbox and the bars
 constexpr int kCanvasHeight = 730;
 
-struct OpenNetwork {
-    editor::ManualScheduler clock;
-    editor::Workspace workspace{model::GlobalSettings{}, clock};
-    std::string pc;
-
-    explicit OpenNetwork(int deviceCount) {
-        auto generated = bench::generateNetwork(deviceCount);
-        bench::layOutNetwork(generated.network);
-        const auto& devices = generated.network.devices;
-        for (std::size_t i = devices.size() / 2; i < devices.size() && pc.empty(); ++i) {
-            if (devices[i].type == model::DeviceType::Pc)
-                pc = devices[i].id;
-        }
-        workspace.replaceActiveNetwork(std::move(generated.network));
+struct OpenNetwork : bench::OpenWorkspace {
+    explicit OpenNetwork(int deviceCount) : OpenWorkspace(deviceCount) {
         // Zoomed out as far as the view goes, so as much of the network as possible is drawn.
         workspace.setView({0.5, 40, 40});
     }

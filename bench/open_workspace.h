@@ -1,0 +1,36 @@
+#pragma once
+
+// A workspace holding a generated school network, laid out, as the benchmarks of the editor and
+// the canvas open it; with a PC half way down the device list, whose cable runs through a crowded
+// block, to drag.
+
+#include "editor/manual_scheduler.h"
+#include "editor/workspace.h"
+#include "generated_network.h"
+#include "model/device_ports.h"
+
+#include <string>
+
+namespace zyp::bench {
+
+struct OpenWorkspace {
+    editor::ManualScheduler clock;
+    editor::Workspace workspace{model::GlobalSettings{}, clock};
+    std::string pc;
+
+    explicit OpenWorkspace(int deviceCount) {
+        auto generated = generateNetwork(deviceCount);
+        layOutNetwork(generated.network);
+        const auto& devices = generated.network.devices;
+        for (std::size_t i = devices.size() / 2; i < devices.size() && pc.empty(); ++i) {
+            if (devices[i].type == model::DeviceType::Pc)
+                pc = devices[i].id;
+        }
+        workspace.replaceActiveNetwork(std::move(generated.network));
+    }
+    const model::Device& device(const std::string& id) const {
+        return *model::deviceById(workspace.live(), id);
+    }
+};
+
+} // namespace zyp::bench
