@@ -477,6 +477,8 @@ bool CanvasWidget::event(QEvent* event) {
 }
 
 void CanvasWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && closePopups())
+        return;
     if (event->key() == Qt::Key_Space) {
         if (!event->isAutoRepeat())
             setSpaceHeld(true);
