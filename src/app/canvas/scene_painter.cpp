@@ -180,6 +180,41 @@ void paintGrid(QPainter& painter, const scene::GridDots& grid, double width, dou
 
 } // namespace
 
+QRectF itemBounds(const scene::Item& item) {
+    return std::visit(
+        [](const auto& shape) -> QRectF {
+            using T = std::decay_t<decltype(shape)>;
+            auto box = [](const scene::Box& b) {
+                return QRectF(b.left, b.top, b.right - b.left, b.bottom - b.top);
+            };
+            if constexpr (std::is_same_v<T, scene::RectShape> ||
+                          std::is_same_v<T, scene::TextShape>) {
+                return box(shape.box);
+            } else if constexpr (std::is_same_v<T, scene::CircleShape>) {
+                return QRectF(shape.center.x - shape.radius, shape.center.y - shape.radius,
+                              2 * shape.radius, 2 * shape.radius);
+            } else if constexpr (std::is_same_v<T, scene::IconShape>) {
+                return QRectF(shape.center.x - shape.size / 2, shape.center.y - shape.size / 2,
+                              shape.size, shape.size);
+            } else {
+                if (shape.points.empty())
+                    return {};
+                double left = shape.points.front().x, right = left;
+                double top = shape.points.front().y, bottom = top;
+                for (const auto& p : shape.points) {
+                    left = std::min(left, p.x);
+                    right = std::max(right, p.x);
+                    top = std::min(top, p.y);
+                    bottom = std::max(bottom, p.y);
+                }
+                // A straight stretch has no area; give it the stroke's.
+                const double w = shape.stroke.width;
+                return QRectF(left - w, top - w, right - left + 2 * w, bottom - top + 2 * w);
+            }
+        },
+        item.shape);
+}
+
 QColor qtColor(const scene::Color& color) {
     return QColor::fromRgbF(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f,
                             static_cast<float>(color.a));
@@ -261,8 +296,17 @@ void paintScene(QPainter& painter, const scene::Scene& scene, const editor::Canv
     painter.save();
     painter.translate(view.panX, view.panY);
     painter.scale(view.zoom, view.zoom);
-    for (const auto& item : scene.world)
-        paintItem(painter, item);
+    // Items wholly outside the visible part of the world are not drawn at all; the margin covers
+    // stroke widths, glows and shadows.
+    constexpr double kMargin = 24;
+    const auto visible = editor::visibleWorldRect(view, width, height);
+    const QRectF shown(visible.left - kMargin, visible.top - kMargin,
+                       visible.right - visible.left + 2 * kMargin,
+                       visible.bottom - visible.top + 2 * kMargin);
+    for (const auto& item : scene.world) {
+        if (shown.intersects(itemBounds(item)))
+            paintItem(painter, item);
+    }
     painter.restore();
     for (const auto& item : scene.overlay)
         paintItem(painter, item);

@@ -5,12 +5,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRectF>
 
 class QPainter;
 
 namespace zyp::app {
 
 QColor qtColor(const scene::Color& color);
+// The world area an item covers, strokes aside.
+QRectF itemBounds(const scene::Item& item);
 QFont qtFont(const scene::Font& font);
 // Measures text with the fonts the painter uses, so the scene lays labels out as they are drawn.
 double measuredTextWidth(std::string_view text, const scene::Font& font);
