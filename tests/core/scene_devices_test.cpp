@@ -322,5 +322,26 @@ TEST(SceneDevices, DevicesAreDrawnInListOrderOverTheCables) {
     EXPECT_LT(position(Role::DeviceBox, b), position(Role::SegmentHandle, cable));
 }
 
+// What cannot show in the canvas is left out of the list and cannot be hit; what reaches into it,
+// even by a badge's width, stays, and panning brings the rest back.
+TEST(SceneDevices, OnlyWhatCanShowIsListed) {
+    Canvas c;
+    const auto near = c.place(c.net.pc("PC-1", "192.168.1.10"), 200, 200);
+    const auto edge = c.place(c.net.pc("PC-2", "192.168.1.11"), 1040, 200); // box starts past 1000
+    const auto far = c.place(c.net.pc("PC-3", "192.168.1.12"), 3000, 200);
+    c.net.cable(near, 0, far, 0);
+    auto scene = c.build();
+    EXPECT_EQ(worldItems(scene, Role::DeviceBox, near).size(), 1u);
+    EXPECT_EQ(worldItems(scene, Role::DeviceBox, edge).size(), 1u);
+    EXPECT_TRUE(worldItems(scene, Role::DeviceBox, far).empty());
+    EXPECT_EQ(worldItems(scene, Role::Cable).size(), 1u); // its route runs through the view
+    EXPECT_FALSE(hitTest(scene, {3000, 200}, {3000, 200}).has_value());
+
+    c.view.panX = -2600;
+    scene = c.draw();
+    EXPECT_TRUE(worldItems(scene, Role::DeviceBox, near).empty());
+    EXPECT_EQ(worldItems(scene, Role::DeviceBox, far).size(), 1u);
+}
+
 } // namespace
 } // namespace zyp::scene

@@ -8,6 +8,7 @@
 #include "scene/traffic_dots.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zyp::scene {
 
@@ -138,9 +139,36 @@ void addButtonGroup(SceneBuilder& b, const model::Cable& cable, const editor::Ro
 
 } // namespace
 
+namespace {
+
+// The area a route covers, or none for a cable without a route.
+std::optional<Box> routeBounds(const SceneBuilder& b, const model::Cable& cable) {
+    const auto found = b.in.derived.routes.find(cable.id);
+    if (found == b.in.derived.routes.end() || found->second.points.empty())
+        return std::nullopt;
+    const auto& points = found->second.points;
+    Box box{points.front().x, points.front().y, points.front().x, points.front().y};
+    for (const auto& p : points) {
+        box.left = std::min(box.left, p.x);
+        box.top = std::min(box.top, p.y);
+        box.right = std::max(box.right, p.x);
+        box.bottom = std::max(box.bottom, p.y);
+    }
+    return box;
+}
+
+bool cableInView(const SceneBuilder& b, const model::Cable& cable) {
+    const auto bounds = routeBounds(b, cable);
+    return !bounds || b.inView(*bounds);
+}
+
+} // namespace
+
 void addCables(SceneBuilder& b) {
-    for (const auto& cable : b.in.network.cables)
-        addCable(b, cable);
+    for (const auto& cable : b.in.network.cables) {
+        if (cableInView(b, cable))
+            addCable(b, cable);
+    }
     addPreview(b);
     b.scene.dotsBegin = b.scene.world.size();
     setDots(b.scene,
@@ -150,7 +178,7 @@ void addCables(SceneBuilder& b) {
 void addCableControls(SceneBuilder& b) {
     for (const auto& cable : b.in.network.cables) {
         const auto found = b.in.derived.routes.find(cable.id);
-        if (found == b.in.derived.routes.end())
+        if (found == b.in.derived.routes.end() || !cableInView(b, cable))
             continue;
         addHandles(b, cable, found->second);
         addButtonGroup(b, cable, found->second);

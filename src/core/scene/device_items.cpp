@@ -207,8 +207,10 @@ void addDevice(SceneBuilder& b, const model::Device& device) {
 } // namespace
 
 void addDevices(SceneBuilder& b) {
-    for (const auto& device : b.in.network.devices)
-        addDevice(b, device);
+    for (std::size_t i = 0; i < b.in.network.devices.size(); ++i) {
+        if (b.inView(b.obstacles()[i]))
+            addDevice(b, b.in.network.devices[i]);
+    }
 }
 
 } // namespace zyp::scene

@@ -4,6 +4,7 @@
 #include "model/device_ports.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zyp::scene {
 
@@ -35,6 +36,18 @@ SceneBuilder::SceneBuilder(const SceneInput& input)
     }
     m_selectedDevices.insert(input.selection.devices.begin(), input.selection.devices.end());
     m_selectedCables.insert(input.selection.cables.begin(), input.selection.cables.end());
+    // The visible world with room for what sticks out of a device or a route: badges, labels,
+    // glows and button groups. A canvas without a size shows everything.
+    constexpr double kReach = 80;
+    const auto visible =
+        editor::visibleWorldRect(input.view, input.canvasWidth, input.canvasHeight);
+    m_view =
+        input.canvasWidth > 0 && input.canvasHeight > 0
+            ? Box{visible.left - kReach, visible.top - kReach, visible.right + kReach,
+                  visible.bottom + kReach}
+            : Box{-std::numeric_limits<double>::infinity(),
+                  -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+                  std::numeric_limits<double>::infinity()};
     std::size_t ports = 0;
     for (const auto& device : input.network.devices) {
         m_obstacles.push_back(editor::obstacleBox(device));
@@ -46,6 +59,11 @@ SceneBuilder::SceneBuilder(const SceneInput& input)
     const auto cableCount = input.network.cables.size();
     scene.world.reserve(12 * deviceCount + 3 * ports + 4 * cableCount);
     scene.hits.reserve(3 * deviceCount + ports + 4 * cableCount + 3);
+}
+
+bool SceneBuilder::inView(const Box& box) const {
+    return box.right >= m_view.left && box.left <= m_view.right && box.bottom >= m_view.top &&
+           box.top <= m_view.bottom;
 }
 
 void SceneBuilder::world(Layer layer, Role role, Shape shape, const std::string& owner,

@@ -65,6 +65,9 @@ public:
     // Open hand, closed while this very device is dragged.
     Cursor deviceCursor(const model::Device& device) const;
     const std::vector<Box>& obstacles() const { return m_obstacles; }
+    // Whether something covering `box` (world) can show in the canvas; what cannot is left out
+    // of the list, so a large network costs what is in view.
+    bool inView(const Box& box) const;
 
     sim::Status portStatus(const model::Device& device, std::int64_t port) const;
     sim::CableStatus cableStatus(const model::Cable& cable) const;
@@ -75,6 +78,7 @@ private:
     std::unordered_set<std::string> m_selectedDevices;
     std::unordered_set<std::string> m_selectedCables;
     std::vector<Box> m_obstacles;
+    Box m_view;
 };
 
 // The parts of the canvas, bottom to top.
