@@ -5,6 +5,7 @@
 #include "editor/cable_routing.h"
 #include "editor/device_geometry.h"
 #include "editor/toolbox_drop.h"
+#include "host/qt_text.h"
 #include "host/workspace_controller.h"
 #include "icons/line_icons.h"
 #include "model/device_ports.h"
@@ -28,10 +29,6 @@
 namespace zyp::app {
 
 namespace {
-
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 Qt::CursorShape qtCursor(scene::Cursor cursor) {
     switch (cursor) {

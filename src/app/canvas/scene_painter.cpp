@@ -1,6 +1,7 @@
 #include "canvas/scene_painter.h"
 
 #include "host/app_fonts.h"
+#include "host/qt_text.h"
 #include "icons/line_icons.h"
 
 #include <QFontMetricsF>
@@ -237,8 +238,7 @@ double measuredTextWidth(std::string_view text, const scene::Font& font) {
     auto it = metrics.find(key);
     if (it == metrics.end())
         it = metrics.insert(key, new QFontMetricsF(qtFont(font)));
-    return (*it)->horizontalAdvance(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return (*it)->horizontalAdvance(qtText(text));
 }
 
 void paintItem(QPainter& painter, const scene::Item& item) {

@@ -1,6 +1,7 @@
 #include "dialogs/ip_table_dialog.h"
 
 #include "host/app_fonts.h"
+#include "host/qt_text.h"
 #include "icons/line_icons.h"
 #include "shell/floating_dialog.h"
 
@@ -56,10 +57,6 @@ public:
     }
 };
 
-QString text(std::string_view value) {
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-}
-
 } // namespace
 
 IpTableDialog::IpTableDialog(QWidget* parent) : QWidget(parent) {
@@ -103,7 +100,7 @@ IpTableDialog::IpTableDialog(QWidget* parent) : QWidget(parent) {
     m_table->setObjectName(QStringLiteral("ipTable"));
     QStringList headers;
     for (const auto column : sim::kIpTableColumns)
-        headers << text(column).toUpper();
+        headers << qtText(column).toUpper();
     m_table->setHorizontalHeaderLabels(headers);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -143,8 +140,8 @@ void IpTableDialog::setNetwork(const model::Network& network, const sim::Assignm
 
 void IpTableDialog::setTable(const sim::IpTable& table) {
     const bool empty = table.rows.empty();
-    m_emptyText->setText(empty ? text(table.emptyText.empty() ? sim::kIpTableNoDevices
-                                                              : std::string_view(table.emptyText))
+    m_emptyText->setText(empty ? qtText(table.emptyText.empty() ? sim::kIpTableNoDevices
+                                                                : std::string_view(table.emptyText))
                                : QString());
     m_emptyText->setVisible(empty);
     m_table->setVisible(!empty);

@@ -1,6 +1,7 @@
 #include "host/qt_host_services.h"
 
 #include "app_info.h"
+#include "host/qt_text.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -11,13 +12,7 @@
 
 namespace zyp::app {
 
-namespace {
-
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
+namespace {} // namespace
 
 QString dialogFilter(const std::vector<editor::FileFilter>& filters) {
     QStringList lines;

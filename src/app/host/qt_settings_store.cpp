@@ -1,12 +1,14 @@
 #include "host/qt_settings_store.h"
 
+#include "host/qt_text.h"
+
 #include <QSettings>
 
 namespace zyp::app {
 
 std::optional<std::string> QtSettingsStore::read(std::string_view key) {
     QSettings settings;
-    const auto name = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+    const auto name = qtText(key);
     if (settings.status() != QSettings::NoError || !settings.contains(name))
         return std::nullopt;
     const auto value = settings.value(name);
@@ -17,8 +19,7 @@ std::optional<std::string> QtSettingsStore::read(std::string_view key) {
 
 bool QtSettingsStore::write(std::string_view key, const std::string& text) {
     QSettings settings;
-    settings.setValue(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())),
-                      QString::fromStdString(text));
+    settings.setValue(qtText(key), QString::fromStdString(text));
     settings.sync();
     return settings.status() == QSettings::NoError;
 }

@@ -1,5 +1,7 @@
 #include "host/workspace_controller.h"
 
+#include "host/qt_text.h"
+
 #include <QCollator>
 
 namespace zyp::app {
@@ -23,10 +25,7 @@ WorkspaceController::WorkspaceController(model::SettingsStore& store, editor::Sc
             const auto& prepared = projectKey();
             return prepared.key ? &*prepared.key : nullptr;
         },
-        [this](std::string_view message) {
-            emit toastPosted(
-                QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
-        });
+        [this](std::string_view message) { emit toastPosted(qtText(message)); });
     m_workspace->setChangeCallback([this] { emit changed(); });
     m_settings.setChangeCallback([this](const model::GlobalSettings& settings) {
         m_workspace->setSettings(settings);

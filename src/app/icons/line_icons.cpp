@@ -1,5 +1,7 @@
 #include "icons/line_icons.h"
 
+#include "host/qt_text.h"
+
 #include <QFile>
 #include <QHash>
 #include <QIconEngine>
@@ -24,10 +26,6 @@ constexpr qreal kDisabledOpacity = 0.4;
 // caller that animates a colour.
 constexpr qsizetype kMaxRenderers = 128;
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Icon names are file names in one resource folder; anything else could reach other resources.
 bool isPlainName(std::string_view name) {
     return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
@@ -40,7 +38,7 @@ QByteArray svgSource(std::string_view name) {
     static QHash<QString, QByteArray> sources;
     if (!isPlainName(name))
         return {};
-    const QString key = toQString(name);
+    const QString key = qtText(name);
     const auto found = sources.constFind(key);
     if (found != sources.constEnd())
         return *found;
@@ -60,7 +58,7 @@ QSvgRenderer* tintedRenderer(std::string_view name, QRgb rgb) {
     if (source.isEmpty())
         return nullptr;
     const QString colour = QColor(rgb).name(QColor::HexRgb);
-    const QString key = toQString(name) + QLatin1Char('|') + colour;
+    const QString key = qtText(name) + QLatin1Char('|') + colour;
     const auto found = renderers.constFind(key);
     if (found != renderers.constEnd())
         return found->get();
@@ -183,7 +181,7 @@ QPixmap linePixmap(std::string_view name, int sizePx, const QColor& tint, qreal 
         return {};
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
     const QString key = QStringLiteral("zyp-line-icon|%1|%2|%3|%4")
-                            .arg(toQString(name))
+                            .arg(qtText(name))
                             .arg(sizePx)
                             .arg(tint.rgba(), 8, 16, QLatin1Char('0'))
                             .arg(ratio);

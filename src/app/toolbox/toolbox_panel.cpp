@@ -2,6 +2,7 @@
 
 #include "editor/derive.h"
 #include "editor/toolbox_drop.h"
+#include "host/qt_text.h"
 #include "icons/line_icons.h"
 #include "model/catalogue.h"
 #include "model/placement.h"
@@ -66,12 +67,8 @@ QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
 )";
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QColor colourOf(std::string_view hex) {
-    return QColor(toQString(hex));
+    return QColor(qtText(hex));
 }
 
 QFont pixelFont(QFont font, int pixels, QFont::Weight weight, bool italic = false) {
@@ -152,11 +149,11 @@ public:
     using DragStart = std::function<void(ItemRow& row, const QPoint& hotSpot)>;
 
     ItemRow(const model::ToolboxItem& item, DragStart onDrag, QWidget* parent)
-        : QAbstractButton(parent), m_key(toQString(item.itemKey)),
+        : QAbstractButton(parent), m_key(qtText(item.itemKey)),
           m_colour(colourOf(model::catalogueEntry(item.type).color)),
           m_icon(model::catalogueEntry(item.type).icon), m_onDrag(std::move(onDrag)) {
-        setText(toQString(item.label));
-        setToolTip(toQString(editor::kToolboxItemTooltip));
+        setText(qtText(item.label));
+        setToolTip(qtText(editor::kToolboxItemTooltip));
         setCursor(Qt::OpenHandCursor);
         setFocusPolicy(Qt::TabFocus);
         setFont(pixelFont(font(), 13, QFont::Medium));
@@ -272,7 +269,7 @@ QWidget* legendEntry(std::string_view colour, std::string_view label, QWidget* p
     auto* row = new QHBoxLayout(entry);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    auto* text = new QLabel(toQString(label), entry);
+    auto* text = new QLabel(qtText(label), entry);
     text->setObjectName(QStringLiteral("toolboxLegendEntry"));
     text->setFont(pixelFont(text->font(), 11, QFont::Normal));
     text->setWordWrap(true);
@@ -342,13 +339,13 @@ ToolboxPanel::ToolboxPanel(QWidget* parent) : QWidget(parent) {
 
 QWidget* ToolboxPanel::buildCategory(int index) {
     const model::ToolboxCategory& category = model::toolboxCategories()[index];
-    const QString key = toQString(category.key);
+    const QString key = qtText(category.key);
 
     auto* section = new QWidget;
     auto* layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(kHeaderToItems);
-    auto* header = new CategoryHeader(toQString(category.label), section);
+    auto* header = new CategoryHeader(qtText(category.label), section);
     header->setObjectName(QStringLiteral("toolboxCategory"));
     header->setProperty("categoryKey", key);
     layout->addWidget(header);
@@ -358,7 +355,7 @@ QWidget* ToolboxPanel::buildCategory(int index) {
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(kRowGap);
     if (category.items.empty()) {
-        auto* note = new QLabel(toQString(editor::kEmptyCategoryNote), body);
+        auto* note = new QLabel(qtText(editor::kEmptyCategoryNote), body);
         note->setObjectName(QStringLiteral("toolboxEmptyNote"));
         note->setFont(pixelFont(note->font(), 11, QFont::Normal, true));
         note->setContentsMargins(kHeaderTextIndent, 0, 0, 0);
