@@ -1,5 +1,6 @@
 #include "canvas/scene_painter.h"
 
+#include "canvas/shape_sprites.h"
 #include "host/app_fonts.h"
 #include "host/qt_text.h"
 #include "icons/line_icons.h"
@@ -144,38 +145,145 @@ void paintFilledPath(QPainter& painter, const QPainterPath& path,
         painter.strokePath(path, qtPen(*stroke, true));
 }
 
-// One tile of the dot pattern, drawn once per look and repeated over the canvas: thousands of
-// round points per frame would cost more than the rest of the canvas together.
-void paintGrid(QPainter& painter, const scene::GridDots& grid, double width, double height) {
+// What a filled shape looks like apart from where it is: the key of its sprite.
+template <class T> void appendValue(QByteArray& key, T value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void appendColor(QByteArray& key, const std::optional<scene::Color>& color) {
+    appendValue(key, color.has_value());
+    if (color) {
+        appendValue(key, color->r);
+        appendValue(key, color->g);
+        appendValue(key, color->b);
+        appendValue(key, color->a);
+    }
+}
+
+QByteArray filledLook(char kind, double width, double height,
+                      const std::optional<scene::Color>& fill,
+                      const std::optional<scene::Stroke>& stroke,
+                      const std::optional<scene::Shadow>& shadow) {
+    QByteArray key;
+    key.reserve(160);
+    key.append(kind);
+    appendValue(key, width);
+    appendValue(key, height);
+    appendColor(key, fill);
+    appendValue(key, stroke.has_value());
+    if (stroke) {
+        appendColor(key, stroke->color);
+        appendValue(key, stroke->width);
+        for (const double dash : stroke->dashes)
+            appendValue(key, dash);
+    }
+    appendValue(key, shadow.has_value());
+    if (shadow) {
+        appendValue(key, shadow->dx);
+        appendValue(key, shadow->dy);
+        appendValue(key, shadow->blur);
+        appendColor(key, shadow->color);
+    }
+    return key;
+}
+
+// Room around a shape for its stroke, its shadow and antialiasing.
+double filledMargin(const std::optional<scene::Stroke>& stroke,
+                    const std::optional<scene::Shadow>& shadow) {
+    double margin = 1 + (stroke ? stroke->width / 2 : 0);
+    if (shadow)
+        margin = std::max(margin,
+                          shadow->blur + 2 + std::max(std::abs(shadow->dx), std::abs(shadow->dy)));
+    return margin;
+}
+
+// A filled shape through its sprite, or drawn directly when it cannot have one. `path` is the
+// shape with its bounding box at `box`.
+void paintFilledShape(QPainter& painter, QByteArray look, const QRectF& box,
+                      const std::function<QPainterPath(const QRectF&)>& shapeAt,
+                      const std::optional<scene::Color>& fill,
+                      const std::optional<scene::Stroke>& stroke,
+                      const std::optional<scene::Shadow>& shadow) {
+    const double margin = filledMargin(stroke, shadow);
+    const QRectF bounds = box.adjusted(-margin, -margin, margin, margin);
+    const bool drawn = drawShapeSprite(painter, bounds, look, [&](QPainter& p) {
+        paintFilledPath(p, shapeAt(QRectF(QPointF(margin, margin), box.size())), fill, stroke,
+                        shadow);
+    });
+    if (!drawn)
+        paintFilledPath(painter, shapeAt(box), fill, stroke, shadow);
+}
+
+// The outline of a solid line, kept per line: on most frames only a few cables change, and
+// working out round joins and caps again is most of what a cable costs.
+QPainterPath strokedOutline(const QPolygonF& line, double width, bool roundCaps) {
+    static QHash<QByteArray, QPainterPath> outlines;
+    QByteArray key(reinterpret_cast<const char*>(line.constData()),
+                   static_cast<qsizetype>(line.size() * sizeof(QPointF)));
+    appendValue(key, width);
+    appendValue(key, roundCaps);
+    auto it = outlines.constFind(key);
+    if (it != outlines.constEnd())
+        return *it;
+    if (outlines.size() > 20000)
+        outlines.clear();
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(roundCaps ? Qt::RoundCap : Qt::FlatCap);
+    stroker.setJoinStyle(roundCaps ? Qt::RoundJoin : Qt::MiterJoin);
+    QPainterPath path;
+    path.addPolygon(line);
+    return outlines.insert(key, stroker.createStroke(path)).value();
+}
+
+// One tile of the dot pattern on the background, drawn once per look and laid over the canvas as
+// a texture in a single pass: thousands of round points, or thousands of tiny tile copies, per
+// frame would cost more than the rest of the canvas together.
+void paintBackground(QPainter& painter, const scene::Color& background,
+                     const std::optional<scene::GridDots>& grid, double width, double height) {
+    const QRectF area(0, 0, width, height);
+    const bool opaque = background.a >= 1;
+    if (!grid || grid->spacing < 2) {
+        painter.fillRect(area, qtColor(background));
+        return;
+    }
     const qreal ratio = painter.device()->devicePixelRatioF();
-    const int tileSize = std::max(1, static_cast<int>(std::lround(grid.spacing * ratio)));
-    const QString key = QStringLiteral("zyp-grid-%1-%2-%3-%4")
-                            .arg(tileSize)
-                            .arg(grid.radius)
-                            .arg(qtColor(grid.color).name(QColor::HexArgb))
-                            .arg(grid.spacing);
+    const int cell = std::max(1, static_cast<int>(std::lround(grid->spacing * ratio)));
+    // Several cells per tile, so that the texture repeats seldom.
+    const int cells = std::max(1, 128 / cell);
+    const int tileSize = cell * cells;
+    const QString key = QStringLiteral("zyp-grid-%1-%2-%3-%4-%5")
+                            .arg(cell)
+                            .arg(grid->radius * ratio)
+                            .arg(qtColor(grid->color).name(QColor::HexArgb))
+                            .arg(opaque ? qtColor(background).name(QColor::HexArgb) : QString())
+                            .arg(tileSize);
     QPixmap tile;
     if (!QPixmapCache::find(key, &tile)) {
         tile = QPixmap(tileSize, tileSize);
-        tile.fill(Qt::transparent);
+        tile.fill(opaque ? qtColor(background) : QColor(Qt::transparent));
         QPainter p(&tile);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(qtColor(grid.color));
-        // The dot sits at the tile's origin; its four quarters land in the four corners.
-        const double r = grid.radius * ratio;
-        for (const double cx : {0.0, static_cast<double>(tileSize)}) {
-            for (const double cy : {0.0, static_cast<double>(tileSize)})
-                p.drawEllipse(QPointF(cx, cy), r, r);
+        p.setBrush(qtColor(grid->color));
+        // Each dot sits on a cell corner; those on the tile's edges are cut in pieces that the
+        // neighbouring tiles complete.
+        const double r = grid->radius * ratio;
+        for (int i = 0; i <= cells; ++i) {
+            for (int j = 0; j <= cells; ++j)
+                p.drawEllipse(QPointF(i * cell, j * cell), r, r);
         }
         p.end();
-        tile.setDevicePixelRatio(ratio);
         QPixmapCache::insert(key, tile);
     }
+    if (!opaque)
+        painter.fillRect(area, qtColor(background));
     painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawTiledPixmap(QRectF(0, 0, width, height), tile,
-                            QPointF(grid.spacing - grid.offsetX, grid.spacing - grid.offsetY));
+    painter.scale(1 / ratio, 1 / ratio);
+    QBrush texture(tile);
+    texture.setTransform(QTransform::fromTranslate((grid->offsetX - grid->spacing) * ratio,
+                                                   (grid->offsetY - grid->spacing) * ratio));
+    painter.fillRect(QRectF(0, 0, width * ratio, height * ratio), texture);
     painter.restore();
 }
 
@@ -250,13 +358,30 @@ void paintItem(QPainter& painter, const scene::Item& item) {
         [&painter](const auto& shape) {
             using T = std::decay_t<decltype(shape)>;
             if constexpr (std::is_same_v<T, scene::RectShape>) {
-                paintFilledPath(painter, roundedRect(shape.box, shape.radius), shape.fill,
-                                shape.stroke, shape.shadow);
+                const QRectF box(shape.box.left, shape.box.top, shape.box.right - shape.box.left,
+                                 shape.box.bottom - shape.box.top);
+                QByteArray look = filledLook('r', box.width(), box.height(), shape.fill,
+                                             shape.stroke, shape.shadow);
+                appendValue(look, shape.radius);
+                paintFilledShape(
+                    painter, std::move(look), box,
+                    [&](const QRectF& at) {
+                        return roundedRect({at.left(), at.top(), at.right(), at.bottom()},
+                                           shape.radius);
+                    },
+                    shape.fill, shape.stroke, shape.shadow);
             } else if constexpr (std::is_same_v<T, scene::CircleShape>) {
-                QPainterPath path;
-                path.addEllipse(QPointF(shape.center.x, shape.center.y), shape.radius,
-                                shape.radius);
-                paintFilledPath(painter, path, shape.fill, shape.stroke, shape.shadow);
+                const double d = 2 * shape.radius;
+                const QRectF box(shape.center.x - shape.radius, shape.center.y - shape.radius, d,
+                                 d);
+                paintFilledShape(
+                    painter, filledLook('c', d, d, shape.fill, shape.stroke, shape.shadow), box,
+                    [](const QRectF& at) {
+                        QPainterPath path;
+                        path.addEllipse(at);
+                        return path;
+                    },
+                    shape.fill, shape.stroke, shape.shadow);
             } else if constexpr (std::is_same_v<T, scene::PolylineShape>) {
                 if (shape.points.size() < 2)
                     return;
@@ -264,6 +389,11 @@ void paintItem(QPainter& painter, const scene::Item& item) {
                 line.reserve(static_cast<qsizetype>(shape.points.size()));
                 for (const auto& p : shape.points)
                     line << QPointF(p.x, p.y);
+                if (shape.stroke.dashes.empty()) {
+                    painter.fillPath(strokedOutline(line, shape.stroke.width, shape.roundCaps),
+                                     qtColor(shape.stroke.color));
+                    return;
+                }
                 painter.setBrush(Qt::NoBrush);
                 painter.setPen(qtPen(shape.stroke, shape.roundCaps));
                 painter.drawPolyline(line);
@@ -289,10 +419,8 @@ void paintItem(QPainter& painter, const scene::Item& item) {
 
 void paintScene(QPainter& painter, const scene::Scene& scene, const editor::CanvasView& view,
                 double width, double height) {
-    painter.fillRect(QRectF(0, 0, width, height), qtColor(scene.background));
+    paintBackground(painter, scene.background, scene.grid, width, height);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    if (scene.grid && scene.grid->spacing >= 2)
-        paintGrid(painter, *scene.grid, width, height);
     painter.save();
     painter.translate(view.panX, view.panY);
     painter.scale(view.zoom, view.zoom);
