@@ -196,6 +196,51 @@ TEST_F(WorkspaceTest, RoutesFollowTheLiveNetwork) {
     EXPECT_EQ(changes, 0);
 }
 
+// With a requester set, a drag's moves ask for routes instead of searching; answers are shown
+// unless routes of a later layout are already there, and the end of the drag settles them here.
+TEST_F(WorkspaceTest, RoutesOfADragComeFromTheRequester) {
+    const auto pc = place("pc", 100, 300);
+    const auto sw = place("switch", 300, 100);
+    const auto cable = *ws.addCable({pc, 0, {}}, {sw, 0, {}});
+    std::vector<RouteRequest> requests;
+    ws.setRouteRequester([&](RouteRequest request) { requests.push_back(std::move(request)); });
+    const auto fresh = [&] { return routeAll(ws.live().devices, ws.live().cables).routes; };
+    const auto before = ws.derived().routes;
+
+    ws.beginDrag();
+    for (int step = 1; step <= 3; ++step)
+        ws.moveDevices({{sw, model::Point{300.0 + 40 * step, 100, {}}}});
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(ws.derived().routes, before) << "the last routes stay until an answer comes";
+    EXPECT_TRUE(ws.routesPending());
+    EXPECT_EQ(requests.back().devices, ws.live().devices);
+
+    // Answers out of order: the second is shown, the first is then too old, the third is current.
+    ws.acceptRoutes(requests[1].generation, routeAll(requests[1].devices, requests[1].cables));
+    EXPECT_EQ(ws.derived().routes, routeAll(requests[1].devices, requests[1].cables).routes);
+    ws.acceptRoutes(requests[0].generation, routeAll(requests[0].devices, requests[0].cables));
+    EXPECT_EQ(ws.derived().routes, routeAll(requests[1].devices, requests[1].cables).routes);
+    ws.acceptRoutes(requests[2].generation, routeAll(requests[2].devices, requests[2].cables));
+    EXPECT_FALSE(ws.routesPending());
+    EXPECT_EQ(ws.derived().routes, fresh());
+
+    // The end of a drag leaves exact routes even when no answer came.
+    ws.moveDevices({{sw, model::Point{500, 100, {}}}});
+    ws.endDrag();
+    EXPECT_FALSE(ws.routesPending());
+    EXPECT_EQ(ws.derived().routes, fresh());
+    // An answer arriving after the drag ended belongs to an older layout.
+    ws.acceptRoutes(requests.back().generation, RoutingResult{});
+    EXPECT_EQ(ws.derived().routes, fresh());
+
+    // Outside a drag, changes search on the spot.
+    const auto asked = requests.size();
+    ws.setCableWaypoints(cable, std::vector<model::Point>{{200, 200, {}}});
+    ws.undo();
+    EXPECT_EQ(requests.size(), asked);
+    EXPECT_EQ(ws.derived().routes, fresh());
+}
+
 TEST_F(WorkspaceTest, DialogsTogglesAndTheTabNameEdit) {
     EXPECT_TRUE(ws.showDeviceInfo());
     EXPECT_FALSE(ws.allowAdvancedServerRoles());

@@ -27,6 +27,20 @@ WorkspaceController::WorkspaceController(model::SettingsStore& store, editor::Sc
         },
         [this](std::string_view message) { emit toastPosted(qtText(message)); });
     m_workspace->setChangeCallback([this] { emit changed(); });
+    // A drag's routes are searched on a worker thread; the answer is handed to the window's
+    // thread, where the workspace lives, and dropped if the controller is gone by then.
+    m_routeWorker = std::make_unique<editor::RouteWorker>(
+        [this](std::uint64_t generation, editor::RoutingResult result) {
+            auto routes = std::make_shared<editor::RoutingResult>(std::move(result));
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, routes] {
+                    m_workspace->acceptRoutes(generation, std::move(*routes));
+                },
+                Qt::QueuedConnection);
+        });
+    m_workspace->setRouteRequester(
+        [this](editor::RouteRequest request) { m_routeWorker->submit(std::move(request)); });
     m_settings.setChangeCallback([this](const model::GlobalSettings& settings) {
         m_workspace->setSettings(settings);
         emit settingsChanged();
@@ -34,6 +48,8 @@ WorkspaceController::WorkspaceController(model::SettingsStore& store, editor::Sc
 }
 
 WorkspaceController::~WorkspaceController() {
+    m_workspace->setRouteRequester({});
+    m_routeWorker.reset();
     m_workspace->setChangeCallback({});
     m_settings.setChangeCallback({});
 }

@@ -2,6 +2,7 @@
 
 #include "editor/host_services.h"
 #include "editor/project_files.h"
+#include "editor/route_worker.h"
 #include "editor/scheduler.h"
 #include "editor/workspace.h"
 #include "files/project_key.h"
@@ -44,6 +45,7 @@ private:
     files::ProjectKeyProvider m_key;
     std::unique_ptr<editor::Workspace> m_workspace;
     std::unique_ptr<editor::ProjectFiles> m_files;
+    std::unique_ptr<editor::RouteWorker> m_routeWorker;
 };
 
 } // namespace zyp::app

@@ -190,9 +190,24 @@ void Workspace::commit(model::Network next) {
 void Workspace::commitGeometry(model::Network next) {
     m_live = std::move(next);
     recordUnlessDragging();
-    auto routing = routeAll(m_live.devices, m_live.cables, m_routingScratch);
-    m_derived.routes = std::move(routing.routes);
-    m_derived.routingLog = std::move(routing.log);
+    ++m_layoutGeneration;
+    if (m_dragRunning && m_routeRequester) {
+        m_routeRequester({m_layoutGeneration, m_live.devices, m_live.cables});
+    } else {
+        auto routing = routeAll(m_live.devices, m_live.cables, m_routingScratch);
+        m_derived.routes = std::move(routing.routes);
+        m_derived.routingLog = std::move(routing.log);
+        m_routesGeneration = m_layoutGeneration;
+    }
+    notify();
+}
+
+void Workspace::acceptRoutes(std::uint64_t generation, RoutingResult result) {
+    if (generation <= m_routesGeneration || generation > m_layoutGeneration)
+        return;
+    m_derived.routes = std::move(result.routes);
+    m_derived.routingLog = std::move(result.log);
+    m_routesGeneration = generation;
     notify();
 }
 
@@ -215,6 +230,8 @@ void Workspace::settle() {
 
 void Workspace::rederive() {
     m_derived = derive(m_live, m_settings, m_nameLess, &m_routingScratch);
+    // Whatever was asked of a worker before is out of date now.
+    m_routesGeneration = ++m_layoutGeneration;
 }
 
 void Workspace::setNameOrder(sim::NameLess less) {

@@ -5,6 +5,7 @@
 #include "editor/derive.h"
 #include "editor/edit_history.h"
 #include "editor/ping_session.h"
+#include "editor/route_worker.h"
 #include "editor/scheduler.h"
 #include "files/document_text.h"
 #include "model/global_settings.h"
@@ -151,6 +152,17 @@ public:
     std::uint64_t beginDrag();
     void endDrag();
     bool dragRunning() const { return m_dragRunning; }
+
+    // Routes of a drag computed elsewhere (on a worker thread): while a requester is set, a
+    // pointer move of a drag hands the new layout to it instead of searching on the spot, and the
+    // canvas draws the last routes it has until `acceptRoutes` brings newer ones. Any other
+    // change, and the end of the drag, computes routes here as before.
+    using RouteRequester = std::function<void(RouteRequest)>;
+    void setRouteRequester(RouteRequester requester) { m_routeRequester = std::move(requester); }
+    // An answer for a request; ignored when routes of a later layout are already shown.
+    void acceptRoutes(std::uint64_t generation, RoutingResult result);
+    // Whether the routes shown are those of an earlier layout than the live one.
+    bool routesPending() const { return m_routesGeneration != m_layoutGeneration; }
     bool dragIsCurrent(std::uint64_t drag) const { return m_dragRunning && drag == m_dragNumber; }
 
     // Selection and clipboard.
@@ -249,6 +261,9 @@ private:
     bool m_pingTargetIsDevice = false;
     sim::NameLess m_nameLess = sim::plainNameLess;
     SearchScratch m_routingScratch;
+    RouteRequester m_routeRequester;
+    std::uint64_t m_layoutGeneration = 0; // counts layouts of the live network
+    std::uint64_t m_routesGeneration = 0; // the layout the routes shown belong to
     Derived m_derived;
     ChangeCallback m_onChange;
 };
