@@ -19,11 +19,22 @@ bool screenshotRequested(int argc, char* argv[]) {
     return argc >= 3 && std::strcmp(argv[1], "--screenshot") == 0;
 }
 
-int writeScreenshot(zyp::app::MainWindow& window, const QStringList& arguments) {
+// A file that cannot be opened ends the run with its message and no picture: nobody is there to
+// click a message box away.
+int writeScreenshot(const QStringList& arguments) {
+    bool failed = false;
+    zyp::app::WindowServices services;
+    services.messageSink = [&failed](std::string_view text) {
+        qCritical("%.*s", static_cast<int>(text.size()), text.data());
+        failed = true;
+    };
+    zyp::app::MainWindow window(services);
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
     if (arguments.size() > 2)
         window.openPath(arguments.at(2));
+    if (failed)
+        return 2;
     QApplication::processEvents();
     const bool saved = window.grab().save(arguments.at(1), "PNG");
     if (!saved)
@@ -43,9 +54,9 @@ int main(int argc, char* argv[]) {
     zyp::app::setUpAppFonts();
 
     const QStringList arguments = QApplication::arguments().mid(1);
-    auto first = std::make_unique<zyp::app::MainWindow>();
     if (screenshot)
-        return writeScreenshot(*first, arguments);
+        return writeScreenshot(arguments);
+    auto first = std::make_unique<zyp::app::MainWindow>();
 
     // "App herladen" replaces the window by a fresh one; what was not saved is gone.
     std::unique_ptr<zyp::app::MainWindow> current;

@@ -63,7 +63,7 @@ struct Harness {
         files::KeySources keys;
         keys.environmentValue = "MDEyMzQ1Njc4OWFiY2RlZjAxMjM0NTY3ODlhYmNkZWY=";
         window =
-            std::make_unique<app::MainWindow>(app::WindowServices{&store, &clock, &host, keys});
+            std::make_unique<app::MainWindow>(app::WindowServices{&store, &clock, &host, keys, {}});
         window->show();
     }
     editor::Workspace& ws() { return window->controller().workspace(); }

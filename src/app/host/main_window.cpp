@@ -45,7 +45,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
         services.scheduler = m_ownScheduler.get();
     }
     if (!services.host) {
-        m_ownHost = std::make_unique<QtHostServices>(*this, [this] { closeWithoutAsking(); });
+        m_ownHost = std::make_unique<QtHostServices>(
+            *this, [this] { closeWithoutAsking(); }, services.messageSink);
         services.host = m_ownHost.get();
     }
     m_controller = std::make_unique<WorkspaceController>(

@@ -3,8 +3,10 @@
 #include "files/project_key.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace zyp::editor {
 class HostServices;
@@ -36,6 +38,8 @@ struct WindowServices {
     editor::Scheduler* scheduler = nullptr;
     editor::HostServices* host = nullptr;
     std::optional<files::KeySources> keySources;
+    // Where messages go instead of a message box, for runs without anyone to click OK.
+    std::function<void(std::string_view)> messageSink;
 };
 
 // The one window of the program: menu bar, tab bar, toolbox and canvas around the workspace.

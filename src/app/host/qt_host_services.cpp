@@ -26,8 +26,9 @@ QString dialogFilter(const std::vector<editor::FileFilter>& filters) {
     return lines.join(QStringLiteral(";;"));
 }
 
-QtHostServices::QtHostServices(QWidget& window, std::function<void()> destroy)
-    : m_window(window), m_destroy(std::move(destroy)) {}
+QtHostServices::QtHostServices(QWidget& window, std::function<void()> destroy,
+                               std::function<void(std::string_view)> messageSink)
+    : m_window(window), m_destroy(std::move(destroy)), m_messageSink(std::move(messageSink)) {}
 
 std::optional<std::string>
 QtHostServices::openDialog(std::string_view title, const std::vector<editor::FileFilter>& filters) {
@@ -79,6 +80,10 @@ std::string QtHostServices::writeTextFile(const std::string& path, const std::st
 }
 
 void QtHostServices::showMessage(std::string_view text) {
+    if (m_messageSink) {
+        m_messageSink(text);
+        return;
+    }
     QMessageBox box(QMessageBox::NoIcon, qtText(programTitle()), qtText(text), QMessageBox::Ok,
                     &m_window);
     box.exec();

@@ -14,8 +14,10 @@ namespace zyp::app {
 // message boxes, all on behalf of the main window.
 class QtHostServices : public editor::HostServices {
 public:
-    // `destroy` closes the window without asking the workspace again.
-    QtHostServices(QWidget& window, std::function<void()> destroy);
+    // `destroy` closes the window without asking the workspace again; messages go to
+    // `messageSink` instead of a message box when it is set.
+    QtHostServices(QWidget& window, std::function<void()> destroy,
+                   std::function<void(std::string_view)> messageSink = {});
 
     std::optional<std::string> openDialog(std::string_view title,
                                           const std::vector<editor::FileFilter>& filters) override;
@@ -31,6 +33,7 @@ public:
 private:
     QWidget& m_window;
     std::function<void()> m_destroy;
+    std::function<void(std::string_view)> m_messageSink;
 };
 
 // "Naam (*.zyp *.json)" lines joined by ";;", as the file dialogs take them.
