@@ -23,7 +23,15 @@ const QColor kIconColor(0x47, 0x55, 0x69);
 // A menu whose rows may run their action and stay open (undo, redo and the toggles).
 class MenuPanel : public QMenu {
 public:
-    using QMenu::QMenu;
+    MenuPanel(const QString& title, QWidget* parent) : QMenu(title, parent) {
+        // The rows' font, so that the panel is measured as wide as its rows are drawn.
+        QFont rows = font();
+        rows.setPixelSize(13);
+        rows.setWeight(QFont::DemiBold);
+        rows.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+        setFont(rows);
+        setMinimumWidth(220);
+    }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
@@ -49,7 +57,8 @@ QMenu::item:disabled { color: rgba(30, 41, 59, 0.4); }
 QMenu::separator { height: 1px; background: #e2e8f0; margin: 4px 0px; }
 QMenu::indicator { width: 16px; height: 16px; border-radius: 4px; border: 1px solid #cbd5e1;
                    background: white; }
-QMenu::indicator:checked { background: #16a34a; border-color: #16a34a; }
+QMenu::indicator:checked { background: #16a34a; border-color: #16a34a;
+                           image: url(:/shell/menu-check.svg); }
 )";
 
 QString shortcutText(const QString& keys) {
