@@ -12,19 +12,13 @@ using namespace zyp;
 
 using bench::OpenWorkspace;
 
-// Each iteration is one pointer move that takes the dragged PC one grid step further, to and fro
-// over twenty steps.
+// Each iteration is one pointer move that takes the dragged PC one grid step further.
 void pointerMoveDuringDrag(benchmark::State& state) {
     OpenWorkspace open(static_cast<int>(state.range(0)));
     auto& ws = open.workspace;
-    const double homeX = open.device(open.pc).x;
-    const double y = open.device(open.pc).y;
     ws.beginDrag();
-    int step = 0;
     for (auto _ : state) {
-        const int offset = step % 40 < 20 ? step % 40 : 40 - step % 40;
-        ++step;
-        ws.moveDevices({{open.pc, model::Point{homeX + offset * editor::kGridSize, y, {}}}});
+        open.movePcOneStep();
         benchmark::DoNotOptimize(ws.derived().routes.size());
     }
     ws.endDrag();

@@ -1,6 +1,7 @@
 // Painting the canvas as the window does, on generated school networks laid out as a teacher would
 // draw them: the scene built from the workspace and painted into an image the size of a canvas.
 #include "canvas/scene_painter.h"
+#include "editor/route_worker.h"
 #include "open_workspace.h"
 #include "scene/canvas_scene.h"
 
@@ -9,6 +10,8 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
 
 namespace {
 
@@ -80,19 +83,48 @@ void paintBuiltScene(benchmark::State& state) {
 void moveAndRepaint(benchmark::State& state) {
     OpenNetwork open(static_cast<int>(state.range(0)));
     auto& ws = open.workspace;
-    const auto* pc = model::deviceById(ws.live(), open.pc);
-    const double homeX = pc->x;
-    const double y = pc->y;
     QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_ARGB32_Premultiplied);
     ws.beginDrag();
-    int step = 0;
     for (auto _ : state) {
-        const int offset = step % 40 < 20 ? step % 40 : 40 - step % 40;
-        ++step;
-        ws.moveDevices({{open.pc, model::Point{homeX + offset * editor::kGridSize, y, {}}}});
+        open.movePcOneStep();
         open.paint(image);
         benchmark::DoNotOptimize(image.constBits());
     }
+    ws.endDrag();
+}
+
+// The same with the routes searched on a worker thread, as the window does during a drag: the
+// move and the repaint on the window's thread, answers taken in between as queued events would
+// be. Counts how often fresh routes arrive.
+void moveAndRepaintRoutesOnWorker(benchmark::State& state) {
+    OpenNetwork open(static_cast<int>(state.range(0)));
+    auto& ws = open.workspace;
+    std::mutex mutex;
+    std::optional<std::pair<std::uint64_t, editor::RoutingResult>> answer;
+    editor::RouteWorker worker([&](std::uint64_t generation, editor::RoutingResult result) {
+        const std::lock_guard lock(mutex);
+        answer.emplace(generation, std::move(result));
+    });
+    ws.setRouteRequester([&](editor::RouteRequest request) { worker.submit(std::move(request)); });
+    QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    ws.beginDrag();
+    std::int64_t answers = 0;
+    for (auto _ : state) {
+        {
+            const std::lock_guard lock(mutex);
+            if (answer) {
+                ws.acceptRoutes(answer->first, std::move(answer->second));
+                answer.reset();
+                ++answers;
+            }
+        }
+        open.movePcOneStep();
+        open.paint(image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["routeAnswers"] =
+        benchmark::Counter(static_cast<double>(answers), benchmark::Counter::kIsRate);
+    ws.setRouteRequester({});
     ws.endDrag();
 }
 
@@ -100,6 +132,11 @@ BENCHMARK(paintWholeCanvas)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMill
 BENCHMARK(buildScene)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(paintBuiltScene)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(moveAndRepaint)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(moveAndRepaintRoutesOnWorker)
+    ->Arg(30)
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -13,6 +13,8 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QtTest>
 
@@ -288,13 +290,18 @@ private slots:
         QCOMPARE(h.ws().live().cables.size(), 1u);
         QVERIFY(h.ws().derived().routes.count(h.ws().live().cables.front().id) == 1);
 
-        // Drag the PC by 100 px: one undo step, snapped to the grid.
+        // Drag the PC by 100 px: one undo step, snapped to the grid. During the drag the routes
+        // come from the worker thread and catch up with the layout.
         h.repaint();
         const auto* device = model::deviceById(h.ws().live(), pc);
         const auto start = h.screenOf({device->x, device->y - 30});
         QTest::mousePress(&h.canvas(), Qt::LeftButton, {}, start);
         for (int dx = 10; dx <= 100; dx += 10)
             QTest::mouseMove(&h.canvas(), start + QPoint(dx, 0));
+        QVERIFY(h.ws().dragRunning());
+        QTRY_VERIFY(!h.ws().routesPending());
+        QCOMPARE(h.ws().derived().routes,
+                 editor::routeAll(h.ws().live().devices, h.ws().live().cables).routes);
         QTest::mouseRelease(&h.canvas(), Qt::LeftButton, {}, start + QPoint(100, 0));
         device = model::deviceById(h.ws().live(), pc);
         QCOMPARE(std::fmod(device->x, editor::kGridSize), 0.0);
@@ -307,6 +314,32 @@ private slots:
         h.canvas().setFocus();
         QTest::keyClick(&h.canvas(), Qt::Key_Escape);
         QVERIFY(!h.ws().cableInfo().has_value());
+    }
+
+    // Ctrl+wheel and a pinch zoom about the pointer: the world point under it stays put. A
+    // plain wheel leaves the view alone.
+    void wheelAndPinchZoomAboutThePointer() {
+        Harness h;
+        const QPointF at(300, 200);
+        const auto worldAt = [&] { return editor::screenToWorld(h.ws().view(), {at.x(), at.y()}); };
+        const auto before = worldAt();
+        auto wheel = [&](Qt::KeyboardModifiers modifiers) {
+            QWheelEvent event(at, h.canvas().mapToGlobal(at), QPoint(), QPoint(0, 120),
+                              Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&h.canvas(), &event);
+        };
+        wheel(Qt::NoModifier);
+        QCOMPARE(h.ws().view().zoom, 1.0);
+        wheel(Qt::ControlModifier);
+        QVERIFY(h.ws().view().zoom > 1.0);
+        QVERIFY(std::abs(worldAt().x - before.x) < 1e-6 && std::abs(worldAt().y - before.y) < 1e-6);
+
+        const double wheeled = h.ws().view().zoom;
+        QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(),
+                                  2, at, at, h.canvas().mapToGlobal(at), -0.25, QPointF());
+        QApplication::sendEvent(&h.canvas(), &pinch);
+        QVERIFY(h.ws().view().zoom < wheeled);
+        QVERIFY(std::abs(worldAt().x - before.x) < 1e-6 && std::abs(worldAt().y - before.y) < 1e-6);
     }
 };
 
