@@ -101,29 +101,63 @@ void paintShadow(QPainter& painter, const QPainterPath& path, const scene::Shado
     painter.drawPixmap(target, picture, QRectF(picture.rect()));
 }
 
+quint64 fontKey(const scene::Font& font);
+
+// The Qt font of a scene font, made once.
+const QFont& cachedFont(const scene::Font& font) {
+    static QHash<quint64, QFont> fonts;
+    const quint64 key = fontKey(font);
+    auto it = fonts.constFind(key);
+    if (it == fonts.constEnd())
+        it = fonts.insert(key, qtFont(font));
+    return *it;
+}
+
+// What tells fonts apart, packed in one number.
+quint64 fontKey(const scene::Font& font) {
+    return (static_cast<quint64>(font.family == scene::FontFamily::Mono) << 40) |
+           (static_cast<quint64>(font.weight) << 20) |
+           static_cast<quint64>(std::lround(font.sizePx * 16));
+}
+
+// A text and its font as one key: no conversion of the text on a frame that finds it.
+QByteArray textKey(std::string_view text, const scene::Font& font) {
+    QByteArray key;
+    key.reserve(static_cast<qsizetype>(text.size() + sizeof(quint64)));
+    const quint64 packed = fontKey(font);
+    key.append(reinterpret_cast<const char*>(&packed), sizeof packed);
+    key.append(text.data(), static_cast<qsizetype>(text.size()));
+    return key;
+}
+
+// The painter's font, set only when it changes: setting a font resolves it again each time.
+void useFont(QPainter& painter, const scene::Font& font) {
+    const QFont& wanted = cachedFont(font);
+    if (painter.font() != wanted)
+        painter.setFont(wanted);
+}
+
 // Text laid out once per text and font and kept: shaping every label again on every frame is a
 // large part of a paint.
-void drawCachedText(QPainter& painter, const QRectF& box, Qt::Alignment align, const QString& text,
-                    const scene::Font& font) {
+void drawCachedText(QPainter& painter, const QRectF& box, Qt::Alignment align,
+                    const std::string& text, const scene::Font& font) {
     struct Laid {
         QStaticText text;
         QSizeF size;
     };
-    static QHash<QString, Laid> cache;
-    const QString key = QString::number(font.sizePx) + QLatin1Char('|') +
-                        QString::number(font.weight) + QLatin1Char('|') +
-                        QString::number(static_cast<int>(font.family)) + QLatin1Char('|') + text;
+    static QHash<QByteArray, Laid> cache;
+    const QByteArray key = textKey(text, font);
     auto it = cache.find(key);
     if (it == cache.end()) {
         if (cache.size() > 4000)
             cache.clear();
-        QStaticText laid(text);
+        QStaticText laid(QString::fromStdString(text));
         laid.setTextFormat(Qt::PlainText);
         laid.setPerformanceHint(QStaticText::AggressiveCaching);
-        laid.prepare(QTransform(), qtFont(font));
+        laid.prepare(QTransform(), cachedFont(font));
         it = cache.insert(key, Laid{laid, laid.size()});
     }
-    painter.setFont(qtFont(font));
+    useFont(painter, font);
     double x = box.left();
     if (align & Qt::AlignHCenter)
         x = box.center().x() - it->size.width() / 2;
@@ -339,14 +373,16 @@ QFont qtFont(const scene::Font& font) {
 }
 
 double measuredTextWidth(std::string_view text, const scene::Font& font) {
-    static QHash<quint64, QFontMetricsF*> metrics;
-    const quint64 key = (static_cast<quint64>(font.family == scene::FontFamily::Mono) << 40) |
-                        (static_cast<quint64>(font.weight) << 20) |
-                        static_cast<quint64>(std::lround(font.sizePx * 16));
-    auto it = metrics.find(key);
-    if (it == metrics.end())
-        it = metrics.insert(key, new QFontMetricsF(qtFont(font)));
-    return (*it)->horizontalAdvance(qtText(text));
+    // Widths are kept per text: the scene measures every label on every frame.
+    static QHash<QByteArray, double> widths;
+    const QByteArray key = textKey(text, font);
+    if (const auto it = widths.constFind(key); it != widths.constEnd())
+        return *it;
+    if (widths.size() > 8000)
+        widths.clear();
+    const double width = QFontMetricsF(cachedFont(font)).horizontalAdvance(qtText(text));
+    widths.insert(key, width);
+    return width;
 }
 
 void paintItem(QPainter& painter, const scene::Item& item) {
@@ -398,7 +434,6 @@ void paintItem(QPainter& painter, const scene::Item& item) {
                 painter.setPen(qtPen(shape.stroke, shape.roundCaps));
                 painter.drawPolyline(line);
             } else if constexpr (std::is_same_v<T, scene::TextShape>) {
-                painter.setFont(qtFont(shape.font));
                 painter.setPen(qtColor(shape.color));
                 const QRectF box(shape.box.left, shape.box.top, shape.box.right - shape.box.left,
                                  shape.box.bottom - shape.box.top);
@@ -406,7 +441,7 @@ void paintItem(QPainter& painter, const scene::Item& item) {
                 align |= shape.align == scene::HAlign::Left    ? Qt::AlignLeft
                          : shape.align == scene::HAlign::Right ? Qt::AlignRight
                                                                : Qt::AlignHCenter;
-                drawCachedText(painter, box, align, QString::fromStdString(shape.text), shape.font);
+                drawCachedText(painter, box, align, shape.text, shape.font);
             } else if constexpr (std::is_same_v<T, scene::IconShape>) {
                 const QRectF target(shape.center.x - shape.size / 2,
                                     shape.center.y - shape.size / 2, shape.size, shape.size);
