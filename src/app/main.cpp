@@ -87,7 +87,7 @@ int main(int argc, char* argv[]) {
         // start; the notice names the file, never the key.
         if (const auto notice = zyp::files::keyNotice(window.controller().projectKey())) {
             qInfo("%s", notice->c_str());
-            emit window.controller().toastPosted(QString::fromStdString(*notice));
+            window.controller().postToast(*notice);
         }
         // A project given on the command line, as a file manager passes it.
         if (!arguments.isEmpty() && !arguments.front().startsWith(QLatin1Char('-')))

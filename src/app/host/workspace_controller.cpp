@@ -25,7 +25,7 @@ WorkspaceController::WorkspaceController(model::SettingsStore& store, editor::Sc
             const auto& prepared = projectKey();
             return prepared.key ? &*prepared.key : nullptr;
         },
-        [this](std::string_view message) { emit toastPosted(qtText(message)); });
+        [this](std::string_view message) { postToast(message); });
     m_workspace->setChangeCallback([this] { emit changed(); });
     // A drag's routes are searched on a worker thread; the answer is handed to the window's
     // thread, where the workspace lives, and dropped if the controller is gone by then.

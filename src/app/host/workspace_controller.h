@@ -6,6 +6,7 @@
 #include "editor/scheduler.h"
 #include "editor/workspace.h"
 #include "files/project_key.h"
+#include "host/qt_text.h"
 #include "model/settings_store.h"
 
 #include <QObject>
@@ -34,6 +35,9 @@ public:
 
     // The key, prepared on first use; the notice tells once where a new key file was made.
     const files::KeyPreparation& projectKey();
+
+    // A short message in the window's toast stack.
+    void postToast(std::string_view message) { emit toastPosted(qtText(message)); }
 
 signals:
     void changed();
