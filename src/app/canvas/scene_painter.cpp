@@ -101,7 +101,12 @@ void paintShadow(QPainter& painter, const QPainterPath& path, const scene::Shado
     painter.drawPixmap(target, picture, QRectF(picture.rect()));
 }
 
-quint64 fontKey(const scene::Font& font);
+// What tells fonts apart, packed in one number.
+quint64 fontKey(const scene::Font& font) {
+    return (static_cast<quint64>(font.family == scene::FontFamily::Mono) << 40) |
+           (static_cast<quint64>(font.weight) << 20) |
+           static_cast<quint64>(std::lround(font.sizePx * 16));
+}
 
 // The Qt font of a scene font, made once.
 const QFont& cachedFont(const scene::Font& font) {
@@ -113,19 +118,11 @@ const QFont& cachedFont(const scene::Font& font) {
     return *it;
 }
 
-// What tells fonts apart, packed in one number.
-quint64 fontKey(const scene::Font& font) {
-    return (static_cast<quint64>(font.family == scene::FontFamily::Mono) << 40) |
-           (static_cast<quint64>(font.weight) << 20) |
-           static_cast<quint64>(std::lround(font.sizePx * 16));
-}
-
 // A text and its font as one key: no conversion of the text on a frame that finds it.
 QByteArray textKey(std::string_view text, const scene::Font& font) {
     QByteArray key;
     key.reserve(static_cast<qsizetype>(text.size() + sizeof(quint64)));
-    const quint64 packed = fontKey(font);
-    key.append(reinterpret_cast<const char*>(&packed), sizeof packed);
+    appendToKey(key, fontKey(font));
     key.append(text.data(), static_cast<qsizetype>(text.size()));
     return key;
 }
@@ -179,21 +176,17 @@ void paintFilledPath(QPainter& painter, const QPainterPath& path,
         painter.strokePath(path, qtPen(*stroke, true));
 }
 
-// What a filled shape looks like apart from where it is: the key of its sprite.
-template <class T> void appendValue(QByteArray& key, T value) {
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
 void appendColor(QByteArray& key, const std::optional<scene::Color>& color) {
-    appendValue(key, color.has_value());
+    appendToKey(key, color.has_value());
     if (color) {
-        appendValue(key, color->r);
-        appendValue(key, color->g);
-        appendValue(key, color->b);
-        appendValue(key, color->a);
+        appendToKey(key, color->r);
+        appendToKey(key, color->g);
+        appendToKey(key, color->b);
+        appendToKey(key, color->a);
     }
 }
 
+// What a filled shape looks like apart from where it is: the key of its sprite.
 QByteArray filledLook(char kind, double width, double height,
                       const std::optional<scene::Color>& fill,
                       const std::optional<scene::Stroke>& stroke,
@@ -201,21 +194,21 @@ QByteArray filledLook(char kind, double width, double height,
     QByteArray key;
     key.reserve(160);
     key.append(kind);
-    appendValue(key, width);
-    appendValue(key, height);
+    appendToKey(key, width);
+    appendToKey(key, height);
     appendColor(key, fill);
-    appendValue(key, stroke.has_value());
+    appendToKey(key, stroke.has_value());
     if (stroke) {
         appendColor(key, stroke->color);
-        appendValue(key, stroke->width);
+        appendToKey(key, stroke->width);
         for (const double dash : stroke->dashes)
-            appendValue(key, dash);
+            appendToKey(key, dash);
     }
-    appendValue(key, shadow.has_value());
+    appendToKey(key, shadow.has_value());
     if (shadow) {
-        appendValue(key, shadow->dx);
-        appendValue(key, shadow->dy);
-        appendValue(key, shadow->blur);
+        appendToKey(key, shadow->dx);
+        appendToKey(key, shadow->dy);
+        appendToKey(key, shadow->blur);
         appendColor(key, shadow->color);
     }
     return key;
@@ -231,8 +224,8 @@ double filledMargin(const std::optional<scene::Stroke>& stroke,
     return margin;
 }
 
-// A filled shape through its sprite, or drawn directly when it cannot have one. `path` is the
-// shape with its bounding box at `box`.
+// A filled shape through its sprite, or drawn directly when it cannot have one. `shapeAt` gives
+// the shape's outline with its bounding box at the given place.
 void paintFilledShape(QPainter& painter, QByteArray look, const QRectF& box,
                       const std::function<QPainterPath(const QRectF&)>& shapeAt,
                       const std::optional<scene::Color>& fill,
@@ -254,12 +247,12 @@ QPainterPath strokedOutline(const QPolygonF& line, double width, bool roundCaps)
     static QHash<QByteArray, QPainterPath> outlines;
     QByteArray key(reinterpret_cast<const char*>(line.constData()),
                    static_cast<qsizetype>(line.size() * sizeof(QPointF)));
-    appendValue(key, width);
-    appendValue(key, roundCaps);
+    appendToKey(key, width);
+    appendToKey(key, roundCaps);
     auto it = outlines.constFind(key);
     if (it != outlines.constEnd())
         return *it;
-    if (outlines.size() > 20000)
+    if (outlines.size() > 4000)
         outlines.clear();
     QPainterPathStroker stroker;
     stroker.setWidth(width);
@@ -398,7 +391,7 @@ void paintItem(QPainter& painter, const scene::Item& item) {
                                  shape.box.bottom - shape.box.top);
                 QByteArray look = filledLook('r', box.width(), box.height(), shape.fill,
                                              shape.stroke, shape.shadow);
-                appendValue(look, shape.radius);
+                appendToKey(look, shape.radius);
                 paintFilledShape(
                     painter, std::move(look), box,
                     [&](const QRectF& at) {

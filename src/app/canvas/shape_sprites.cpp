@@ -35,10 +35,6 @@ SpriteCache& cache() {
     return instance;
 }
 
-template <class T> void append(QByteArray& key, T value) {
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
 } // namespace
 
 bool drawShapeSprite(QPainter& painter, const QRectF& worldBounds, const QByteArray& look,
@@ -62,10 +58,10 @@ bool drawShapeSprite(QPainter& painter, const QRectF& worldBounds, const QByteAr
         return false;
 
     QByteArray key = look;
-    append(key, scaleX);
-    append(key, scaleY);
-    append(key, stepX);
-    append(key, stepY);
+    appendToKey(key, scaleX);
+    appendToKey(key, scaleY);
+    appendToKey(key, stepX);
+    appendToKey(key, stepY);
     auto& sprites = cache();
     auto it = sprites.sprites.constFind(key);
     QPixmap sprite;

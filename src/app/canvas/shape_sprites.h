@@ -3,10 +3,17 @@
 #include <QByteArray>
 #include <QRectF>
 #include <functional>
+#include <type_traits>
 
 class QPainter;
 
 namespace zyp::app {
+
+// Appends a plain value's bytes to a cache key.
+template <class T> void appendToKey(QByteArray& key, T value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
 
 // Draws a shape from a pixmap kept per look, screen scale and quarter-pixel offset, so that a
 // frame blits the canvas's many alike boxes and port circles instead of rasterising each
