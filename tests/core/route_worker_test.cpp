@@ -1,6 +1,7 @@
 #include "editor/route_worker.h"
 #include "network_builder.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -58,15 +59,28 @@ TEST(RouteWorker, AnswersTheNewestRequestWithExactRoutes) {
     EXPECT_EQ(received.back().second.routes, routeAll(last.devices, last.cables).routes);
 }
 
-TEST(RouteWorker, StopsCleanlyWithWorkWaiting) {
+// Destroyed while it searches and has work waiting: it returns, and nothing answers after that,
+// since the receiver may be gone by then.
+TEST(RouteWorker, NoAnswerAfterItIsDestroyed) {
     Answers answers;
+    std::atomic<bool> destroyed = false;
+    std::atomic<int> lateAnswers = 0;
     {
-        RouteWorker worker([&](std::uint64_t g, RoutingResult r) { answers.add(g, std::move(r)); });
+        RouteWorker worker([&](std::uint64_t g, RoutingResult r) {
+            if (destroyed)
+                ++lateAnswers;
+            answers.add(g, std::move(r));
+        });
         for (std::uint64_t g = 1; g <= 5; ++g)
             worker.submit(layout(g, 200 + 20.0 * g));
     }
-    const std::lock_guard lock(answers.mutex);
-    EXPECT_LE(answers.received.size(), 5u);
+    destroyed = true;
+    // Anything still running on a worker thread would answer now; submit work to a fresh worker
+    // and wait for it, which gives such a thread ample time.
+    RouteWorker other([&](std::uint64_t g, RoutingResult r) { answers.add(g, std::move(r)); });
+    other.submit(layout(99, 400));
+    answers.until(99);
+    EXPECT_EQ(lateAnswers, 0);
 }
 
 } // namespace
