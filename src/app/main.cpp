@@ -3,6 +3,7 @@
 #include "host/guarded_application.h"
 #include "host/main_window.h"
 #include "host/workspace_controller.h"
+#include "style/app_style.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -52,6 +53,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("ZYP-tool"));
     QApplication::setOrganizationName(QStringLiteral("lanlab"));
     zyp::app::setUpAppFonts();
+    zyp::app::applyAppStyle();
 
     const QStringList arguments = QApplication::arguments().mid(1);
     if (screenshot)

@@ -1,8 +1,10 @@
 #include "editor/toolbox_drop.h"
 #include "model/placement.h"
+#include "style/palette.h"
 #include "toolbox/toolbox_panel.h"
 
 #include <QAbstractButton>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -49,6 +51,46 @@ QStringList visibleLegendColours(const ToolboxPanel& panel) {
             colours << dot->property("colour").value<QColor>().name();
     }
     return colours;
+}
+
+// The panel as the window holds it: beside the canvas, in an area with a style sheet of its own.
+struct PanelInWindow {
+    QWidget area;
+    ToolboxPanel* panel = nullptr;
+
+    explicit PanelInWindow(int height) {
+        area.setObjectName(QStringLiteral("editorArea"));
+        area.setStyleSheet(QStringLiteral("#editorArea { background: %1; }")
+                               .arg(zyp::app::palette::css(zyp::app::palette::kSlate100)));
+        auto* row = new QHBoxLayout(&area);
+        row->setContentsMargins(0, 0, 0, 0);
+        panel = new ToolboxPanel(&area);
+        row->addWidget(panel);
+        row->addStretch();
+        area.resize(ToolboxPanel::kWidth + 200, height);
+        area.show();
+    }
+};
+
+// The first and last rows of `area` in `image` that hold a pixel unlike the area's corner.
+std::pair<int, int> inkRows(const QImage& image, const QRect& area, const QPoint& blankCorner) {
+    const QRgb blank = image.pixel(blankCorner);
+    int first = -1;
+    int last = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixel(x, y) != blank) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+QRect areaIn(const QWidget* widget, const QWidget* ancestor) {
+    return QRect(widget->mapTo(ancestor, QPoint(0, 0)), widget->size());
 }
 
 } // namespace
@@ -187,6 +229,76 @@ private slots:
 
         panel.setNetworkSummary({0, false});
         QCOMPARE(visibleLegend(panel), statuses);
+    }
+
+    // White from top to bottom, also where the scroller's content and the spare room below it
+    // lie, with the border line at the right edge.
+    void panelIsWhiteAtAnyHeight_data() {
+        QTest::addColumn<int>("height");
+        QTest::newRow("scrolling") << 600;
+        QTest::newRow("spare room") << 1400;
+    }
+
+    void panelIsWhiteAtAnyHeight() {
+        QFETCH(int, height);
+        PanelInWindow window(height);
+        QVERIFY(QTest::qWaitForWindowExposed(&window.area));
+        const QImage image = window.panel->grab().toImage();
+        QCOMPARE(image.height(), height);
+        for (const int y : {4, height / 2, height - 4})
+            QCOMPARE(image.pixelColor(6, y), zyp::app::palette::kWhite);
+        QCOMPARE(image.pixelColor(ToolboxPanel::kWidth - 1, height / 2),
+                 zyp::app::palette::kSlate200);
+    }
+
+    // The connection status and every legend entry keep their mark beside the first line of
+    // their text, however much spare height the panel has.
+    void marksStayBesideTheirTextAtAnyHeight_data() {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<std::size_t>("routes");
+        QTest::newRow("short, no traffic") << 600 << std::size_t{0};
+        QTest::newRow("tall, no traffic") << 1400 << std::size_t{0};
+        QTest::newRow("tall, traffic") << 1400 << std::size_t{3};
+        QTest::newRow("very tall, traffic") << 2400 << std::size_t{1};
+    }
+
+    void marksStayBesideTheirTextAtAnyHeight() {
+        QFETCH(int, height);
+        QFETCH(std::size_t, routes);
+        PanelInWindow window(height);
+        window.panel->setNetworkSummary({routes, true});
+        QVERIFY(QTest::qWaitForWindowExposed(&window.area));
+        const ToolboxPanel& panel = *window.panel;
+
+        std::vector<std::pair<QWidget*, QLabel*>> lines{
+            {panel.findChild<QWidget*>(QStringLiteral("toolboxConnectionIcon")),
+             panel.findChild<QLabel*>(QStringLiteral("toolboxConnectionStatus"))}};
+        const auto dots = panel.findChildren<QWidget*>(QStringLiteral("toolboxLegendDot"));
+        const auto texts = panel.findChildren<QLabel*>(QStringLiteral("toolboxLegendEntry"));
+        QCOMPARE(dots.size(), texts.size());
+        for (qsizetype i = 0; i < dots.size(); ++i)
+            lines.emplace_back(dots[i], texts[i]);
+
+        const QImage image = window.panel->grab().toImage();
+        for (const auto& [mark, text] : lines) {
+            QVERIFY(mark != nullptr && text != nullptr);
+            QVERIFY2(text->isVisibleTo(&panel), qPrintable(text->text()));
+            // Scrolled out of sight at the short height: nothing to see there.
+            const QRect markArea = areaIn(mark, &panel);
+            const QRect textArea = areaIn(text, &panel);
+            if (textArea.bottom() >= image.height())
+                continue;
+            const auto [markTop, markBottom] = inkRows(image, markArea, markArea.topLeft());
+            const auto [textTop, textBottom] = inkRows(image, textArea, textArea.topRight());
+            QVERIFY2(markTop >= 0 && textTop >= 0, qPrintable(text->text()));
+            const int markMiddle = (markTop + markBottom) / 2;
+            QVERIFY2(markMiddle >= textTop && markMiddle <= textTop + text->fontMetrics().height(),
+                     qPrintable(QStringLiteral("%1: mark %2-%3, text from %4")
+                                    .arg(text->text())
+                                    .arg(markTop)
+                                    .arg(markBottom)
+                                    .arg(textTop)));
+        }
     }
 };
 

@@ -12,6 +12,7 @@
 #include "scene/canvas_scene.h"
 #include "scene/hit_test.h"
 #include "shell/menu_bar.h"
+#include "style/palette.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -78,13 +79,13 @@ std::optional<editor::PanKey> panKeyOf(int key) {
 }
 
 const char* const kPopupStyle =
-    "QMenu { background: white; border: 1px solid #e2e8f0; border-radius: 8px; padding: 6px; "
+    "QMenu { background: %1; border: 1px solid %2; border-radius: 8px; padding: 6px; "
     "min-width: 190px; }"
-    "QMenu::item { padding: 6px 16px 6px 8px; font-size: 13px; font-weight: 600; color: #1e293b; "
+    "QMenu::item { padding: 6px 16px 6px 8px; font-size: 13px; font-weight: 600; color: %3; "
     "border-radius: 6px; }"
-    "QMenu::item:selected { background: #f1f5f9; }"
-    "QMenu::item:disabled { color: rgba(30, 41, 59, 0.4); }"
-    "QMenu::separator { height: 1px; background: #e2e8f0; margin: 4px 0px; }";
+    "QMenu::item:selected { background: %4; }"
+    "QMenu::item:disabled { color: %5; }"
+    "QMenu::separator { height: 1px; background: %2; margin: 4px 0px; }";
 
 } // namespace
 
@@ -165,7 +166,7 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
         m_scene = buildScene();
         paintScene(painter, m_scene, m_controller.workspace().view(), width(), height());
     } catch (const std::exception& e) {
-        painter.fillRect(rect(), QColor(0xf8, 0xfa, 0xfc));
+        painter.fillRect(rect(), palette::kSlate50);
         showGuard(QString::fromUtf8(e.what()));
         return;
     }
@@ -183,12 +184,13 @@ void CanvasWidget::showGuard(const QString& error) {
     if (!m_guard) {
         m_guard = new QWidget(this);
         m_guard->setAutoFillBackground(true);
-        m_guard->setStyleSheet(QStringLiteral("background: rgba(248, 250, 252, 0.94);"));
+        m_guard->setStyleSheet(palette::sheet(QStringLiteral("background: %1;"),
+                                              palette::withAlpha(palette::kSlate50, 240)));
         auto* layout = new QVBoxLayout(m_guard);
         layout->setAlignment(Qt::AlignCenter);
         auto* icon = new QLabel;
-        icon->setPixmap(linePixmap("triangle-exclamation-point", 22, QColor(0xf5, 0x9e, 0x0b),
-                                   devicePixelRatioF()));
+        icon->setPixmap(
+            linePixmap("triangle-exclamation-point", 22, palette::kAmber500, devicePixelRatioF()));
         icon->setAlignment(Qt::AlignCenter);
         auto* title = new QLabel(QStringLiteral("Het werkvlak kon niet worden weergegeven"));
         title->setAlignment(Qt::AlignCenter);
@@ -197,12 +199,13 @@ void CanvasWidget::showGuard(const QString& error) {
         m_guardMessage->setMaximumWidth(520);
         m_guardMessage->setAlignment(Qt::AlignCenter);
         m_guardMessage->setStyleSheet(
-            QStringLiteral("font-family: monospace; font-size: 12px; color: #b91c1c;"));
+            palette::sheet(QStringLiteral("font-family: monospace; font-size: 12px; color: %1;"),
+                           palette::kRed700));
         auto* reassure = new QLabel(QStringLiteral(
             "Je netwerk is niet verloren — je kunt het via BESTAND gewoon opslaan."));
-        reassure->setStyleSheet(QStringLiteral("color: #475569;"));
+        reassure->setStyleSheet(palette::sheet(QStringLiteral("color: %1;"), palette::kSlate600));
         reassure->setAlignment(Qt::AlignCenter);
-        auto* retry = new QPushButton(lineIcon("rotate-ccw", QColor(0x33, 0x41, 0x55)),
+        auto* retry = new QPushButton(lineIcon("rotate-ccw", palette::kSlate700),
                                       QStringLiteral(" Opnieuw proberen"));
         connect(retry, &QPushButton::clicked, this, [this] {
             m_guard->hide();
@@ -580,10 +583,12 @@ void CanvasWidget::openContextMenu(QPointF point) {
     const auto& selection = ws.selection();
     if (!m_contextMenu) {
         m_contextMenu = new QMenu(this);
-        m_contextMenu->setStyleSheet(QString::fromLatin1(kPopupStyle));
+        m_contextMenu->setStyleSheet(palette::sheet(
+            QString::fromLatin1(kPopupStyle), palette::kWhite, palette::kSlate200,
+            palette::kSlate800, palette::kSlate100, palette::withAlpha(palette::kSlate800, 102)));
     }
     m_contextMenu->clear();
-    const QColor iconColor(0x47, 0x55, 0x69);
+    const QColor iconColor = palette::kSlate600;
     auto add = [&](const char* icon, const QString& label, const QString& keys, bool enabled,
                    std::function<void()> run) {
         auto* row = m_contextMenu->addAction(lineIcon(icon, iconColor),
@@ -637,9 +642,11 @@ void CanvasWidget::refreshCableInfo() {
         m_cableInfo = new QWidget(this);
         m_cableInfo->setObjectName(QStringLiteral("cableInfo"));
         m_cableInfo->setAttribute(Qt::WA_StyledBackground);
-        m_cableInfo->setStyleSheet(QStringLiteral(
-            "#cableInfo { background: white; border: 1px solid #e2e8f0; border-radius: 8px; }"
-            "QLabel { font-size: 12px; color: #1e293b; }"));
+        m_cableInfo->setStyleSheet(palette::sheet(
+            QStringLiteral(
+                "#cableInfo { background: %1; border: 1px solid %2; border-radius: 8px; }"
+                "QLabel { font-size: 12px; color: %3; }"),
+            palette::kWhite, palette::kSlate200, palette::kSlate800));
         auto* grid = new QGridLayout(m_cableInfo);
         grid->setContentsMargins(12, 10, 12, 10);
         m_cableInfo->setMinimumWidth(260);
@@ -656,7 +663,8 @@ void CanvasWidget::refreshCableInfo() {
     for (const auto& [key, value] : *info) {
         auto* k = new QLabel(qtText(key));
         k->setFixedWidth(56);
-        k->setStyleSheet(QStringLiteral("font-weight: 600; color: #64748b;"));
+        k->setStyleSheet(
+            palette::sheet(QStringLiteral("font-weight: 600; color: %1;"), palette::kSlate500));
         grid->addWidget(k, row, 0);
         grid->addWidget(new QLabel(QString::fromStdString(value)), row, 1);
         ++row;

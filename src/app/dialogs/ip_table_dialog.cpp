@@ -4,6 +4,7 @@
 #include "host/qt_text.h"
 #include "icons/line_icons.h"
 #include "shell/floating_dialog.h"
+#include "style/palette.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -24,15 +25,15 @@ namespace {
 
 constexpr int kRowHeight = 34;
 constexpr int kBodyWidth = kIpTableCardWidth - 40; // the card's padding on both sides
-const QColor kConflictBackground(0xfe, 0xf2, 0xf2);
-const QColor kConflictRed(0xdc, 0x26, 0x26);
-const QColor kSummaryText(0x99, 0x1b, 0x1b);
+const QColor kConflictBackground = palette::kRed50;
+const QColor kConflictRed = palette::kRed600;
+const QColor kSummaryText = palette::kRed800;
 const QString kWarningIcon = QStringLiteral("triangle-exclamation-point");
 
 enum Column { Name, Type, Address, Mask, Domain, Vlan, Status };
 
 constexpr int kCellPadding = 8;
-const QColor kRowLine(0xf1, 0xf5, 0xf9);
+const QColor kRowLine = palette::kSlate100;
 
 // Cells with side padding and a thin line below, over the row's own background.
 class CellDelegate : public QStyledItemDelegate {
@@ -67,8 +68,10 @@ IpTableDialog::IpTableDialog(QWidget* parent) : QWidget(parent) {
 
     m_summaryBox = new QFrame(this);
     m_summaryBox->setObjectName(QStringLiteral("ipTableSummary"));
-    m_summaryBox->setStyleSheet(QStringLiteral(
-        "#ipTableSummary { background: #fef2f2; border: 1px solid #fecaca; border-radius: 8px; }"));
+    m_summaryBox->setStyleSheet(palette::sheet(
+        QStringLiteral(
+            "#ipTableSummary { background: %1; border: 1px solid %2; border-radius: 8px; }"),
+        palette::kRed50, palette::kRed200));
     auto* summaryLayout = new QHBoxLayout(m_summaryBox);
     summaryLayout->setContentsMargins(12, 10, 12, 10);
     summaryLayout->setSpacing(8);
@@ -82,7 +85,7 @@ IpTableDialog::IpTableDialog(QWidget* parent) : QWidget(parent) {
     QFont summaryFont = m_summaryText->font();
     summaryFont.setPixelSize(12);
     m_summaryText->setFont(summaryFont);
-    m_summaryText->setStyleSheet(QStringLiteral("color: #991b1b;"));
+    m_summaryText->setStyleSheet(palette::sheet(QStringLiteral("color: %1;"), palette::kRed800));
     summaryLayout->addWidget(m_summaryText, 1);
     layout->addWidget(m_summaryBox);
 
@@ -93,7 +96,8 @@ IpTableDialog::IpTableDialog(QWidget* parent) : QWidget(parent) {
     QFont emptyFont = m_emptyText->font();
     emptyFont.setPixelSize(13);
     m_emptyText->setFont(emptyFont);
-    m_emptyText->setStyleSheet(QStringLiteral("color: #64748b; padding: 24px;"));
+    m_emptyText->setStyleSheet(
+        palette::sheet(QStringLiteral("color: %1; padding: 24px;"), palette::kSlate500));
     layout->addWidget(m_emptyText);
 
     m_table = new QTableWidget(0, static_cast<int>(sim::kIpTableColumns.size()), this);
@@ -123,10 +127,12 @@ IpTableDialog::IpTableDialog(QWidget* parent) : QWidget(parent) {
     QFont tableFont = m_table->font();
     tableFont.setPixelSize(13);
     m_table->setFont(tableFont);
-    m_table->setStyleSheet(QStringLiteral(
-        "QTableWidget { background: white; color: #0f172a; border: none; }"
-        "QHeaderView::section { background: white; color: #64748b; font-size: 11px;"
-        " font-weight: 700; border: none; border-bottom: 2px solid #e2e8f0; padding: 8px; }"));
+    m_table->setStyleSheet(palette::sheet(
+        QStringLiteral(
+            "QTableWidget { background: %1; color: %2; border: none; }"
+            "QHeaderView::section { background: %1; color: %3; font-size: 11px;"
+            " font-weight: 700; border: none; border-bottom: 2px solid %4; padding: 8px; }"),
+        palette::kWhite, palette::kSlate900, palette::kSlate500, palette::kSlate200));
     applyThinScrollBars(m_table);
     layout->addWidget(m_table, 1);
 

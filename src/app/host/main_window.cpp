@@ -17,6 +17,7 @@
 #include "shell/tab_bar.h"
 #include "shell/toast_area.h"
 #include "shell/unsaved_changes_prompt.h"
+#include "style/palette.h"
 #include "toolbox/toolbox_panel.h"
 
 #include <QApplication>
@@ -57,7 +58,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("editorArea"));
-    central->setStyleSheet(QStringLiteral("#editorArea { background: #f1f5f9; }"));
+    central->setStyleSheet(
+        palette::sheet(QStringLiteral("#editorArea { background: %1; }"), palette::kSlate100));
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -1,6 +1,7 @@
 #include "shell/app_error_panel.h"
 
 #include "icons/line_icons.h"
+#include "style/palette.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -12,13 +13,14 @@ namespace zyp::app {
 AppErrorPanel::AppErrorPanel(QWidget* window) : QWidget(window) {
     setObjectName(QStringLiteral("appErrorPanel"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#appErrorPanel { background: #f8fafc; }"));
+    setStyleSheet(
+        palette::sheet(QStringLiteral("#appErrorPanel { background: %1; }"), palette::kSlate50));
     auto* layout = new QVBoxLayout(this);
     layout->setAlignment(Qt::AlignCenter);
     layout->setSpacing(12);
     auto* icon = new QLabel;
-    icon->setPixmap(linePixmap("triangle-exclamation-point", 28, QColor(0xf5, 0x9e, 0x0b),
-                               devicePixelRatioF()));
+    icon->setPixmap(
+        linePixmap("triangle-exclamation-point", 28, palette::kAmber500, devicePixelRatioF()));
     auto* title = new QLabel(QStringLiteral("Er ging iets mis in ZYP-tool"));
     title->setStyleSheet(QStringLiteral("font-size: 16px;"));
     m_message = new QLabel;

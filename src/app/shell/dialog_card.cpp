@@ -1,5 +1,7 @@
 #include "shell/dialog_card.h"
 
+#include "style/palette.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,7 +13,7 @@ void DialogCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
+    painter.setBrush(palette::kWhite);
     painter.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
 }
 

@@ -3,6 +3,7 @@
 #include "icons/line_icons.h"
 #include "shell/dialog_card.h"
 #include "shell/toast_area.h"
+#include "style/palette.h"
 
 #include <QAbstractScrollArea>
 #include <QCloseEvent>
@@ -20,9 +21,9 @@ namespace zyp::app {
 
 namespace {
 
-const QColor kBackdrop(15, 23, 42, 115); // #0f172a at 45 %
-const QColor kTitleColour(0x0f, 0x17, 0x2a);
-const QColor kCloseIconColour(0x47, 0x55, 0x69);
+const QColor kBackdrop = palette::kBackdrop;
+const QColor kTitleColour = palette::kSlate900;
+const QColor kCloseIconColour = palette::kSlate600;
 constexpr int kPadding = 20;
 constexpr int kSpacing = 14;
 constexpr qreal kCardRadius = 14;
@@ -87,9 +88,10 @@ FloatingDialog::FloatingDialog(const QString& iconName, const QString& title, QW
     m_closeButton->setAccessibleName(QStringLiteral("Sluiten"));
     m_closeButton->setCursor(Qt::PointingHandCursor);
     m_closeButton->setFocusPolicy(Qt::TabFocus);
-    m_closeButton->setStyleSheet(
-        QStringLiteral("QPushButton { background: #f1f5f9; border: none; border-radius: 8px; }"
-                       "QPushButton:hover { background: #e2e8f0; }"));
+    m_closeButton->setStyleSheet(palette::sheet(
+        QStringLiteral("QPushButton { background: %1; border: none; border-radius: 8px; }"
+                       "QPushButton:hover { background: %2; }"),
+        palette::kSlate100, palette::kSlate200));
     connect(m_closeButton, &QPushButton::clicked, this, &FloatingDialog::dismiss);
 
     headerLayout->addWidget(icon);
@@ -144,10 +146,12 @@ QPushButton* FloatingDialog::addCloseFooter() {
     auto* button = new QPushButton(QStringLiteral("Sluiten"), footer);
     button->setObjectName(QStringLiteral("dialogFooterClose"));
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background: white; color: #334155; border: 1px solid #e2e8f0;"
-        " border-radius: 8px; padding: 7px 16px; font-size: 13px; font-weight: 600; }"
-        "QPushButton:hover { background: #f8fafc; }"));
+    button->setStyleSheet(palette::sheet(
+        QStringLiteral(
+            "QPushButton { background: %1; color: %2; border: 1px solid %3;"
+            " border-radius: 8px; padding: 7px 16px; font-size: 13px; font-weight: 600; }"
+            "QPushButton:hover { background: %4; }"),
+        palette::kWhite, palette::kSlate700, palette::kSlate200, palette::kSlate50));
     connect(button, &QPushButton::clicked, this, &FloatingDialog::dismiss);
     layout->addWidget(button);
     setFooter(footer);
@@ -294,17 +298,19 @@ void FloatingDialog::placeCard() {
 }
 
 QString thinScrollBarStyleSheet() {
-    return QStringLiteral(
-        "QScrollBar:vertical { width: 10px; background: #f1f5f9; border: none; margin: 0; }"
-        "QScrollBar:horizontal { height: 10px; background: #f1f5f9; border: none; margin: 0; }"
-        "QScrollBar::handle { background: #94a3b8; border: 2px solid #f1f5f9;"
-        " border-radius: 5px; }"
-        "QScrollBar::handle:vertical { min-height: 24px; }"
-        "QScrollBar::handle:horizontal { min-width: 24px; }"
-        "QScrollBar::handle:hover { background: #64748b; }"
-        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none;"
-        " background: none; }"
-        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }");
+    return palette::sheet(
+        QStringLiteral(
+            "QScrollBar:vertical { width: 10px; background: %1; border: none; margin: 0; }"
+            "QScrollBar:horizontal { height: 10px; background: %1; border: none; margin: 0; }"
+            "QScrollBar::handle { background: %2; border: 2px solid %1;"
+            " border-radius: 5px; }"
+            "QScrollBar::handle:vertical { min-height: 24px; }"
+            "QScrollBar::handle:horizontal { min-width: 24px; }"
+            "QScrollBar::handle:hover { background: %3; }"
+            "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none;"
+            " background: none; }"
+            "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"),
+        palette::kSlate100, palette::kSlate400, palette::kSlate500);
 }
 
 void applyThinScrollBars(QAbstractScrollArea* area) {
@@ -316,7 +322,7 @@ void paintSoftShadow(QPainter& painter, const QRectF& rect, qreal radius, int sp
     // a little lower than the shape as if lit from above.
     painter.save();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(15, 23, 42, 3));
+    painter.setBrush(palette::withAlpha(palette::kSlate900, 3));
     const QRectF lowered = rect.translated(0, spread / 3.0);
     for (int grow = spread; grow >= 1; --grow) {
         painter.drawRoundedRect(lowered.adjusted(-grow, -grow, grow, grow), radius + grow,

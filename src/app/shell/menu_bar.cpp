@@ -3,6 +3,7 @@
 #include "editor/canvas_view.h"
 #include "host/workspace_controller.h"
 #include "icons/line_icons.h"
+#include "style/palette.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@ namespace {
 
 constexpr char kKeepsMenuOpen[] = "keepsMenuOpen";
 
-const QColor kIconColor(0x47, 0x55, 0x69);
+const QColor kIconColor = palette::kSlate600;
 
 // A menu whose rows may run their action and stay open (undo, redo and the toggles).
 class MenuPanel : public QMenu {
@@ -45,19 +46,19 @@ protected:
 };
 
 const char* const kMenuStyle = R"(
-QMenuBar { background: white; border-bottom: 1px solid #e2e8f0; min-height: 35px; }
-QMenuBar::item { padding: 0px 14px; font-size: 12px; font-weight: bold; color: #334155;
+QMenuBar { background: %1; border-bottom: 1px solid %2; min-height: 35px; }
+QMenuBar::item { padding: 0px 14px; font-size: 12px; font-weight: bold; color: %3;
                  letter-spacing: 0.3px; background: transparent; }
-QMenuBar::item:selected, QMenuBar::item:pressed { background: #f1f5f9; color: #0f172a; }
-QMenu { background: white; border: 1px solid #e2e8f0; border-radius: 8px; padding: 6px; }
+QMenuBar::item:selected, QMenuBar::item:pressed { background: %4; color: %5; }
+QMenu { background: %1; border: 1px solid %2; border-radius: 8px; padding: 6px; }
 QMenu::item { padding: 6px 16px 6px 8px; margin: 1px 0px; font-size: 13px; font-weight: 600;
-              color: #1e293b; border-radius: 6px; }
-QMenu::item:selected { background: #f1f5f9; }
-QMenu::item:disabled { color: rgba(30, 41, 59, 0.4); }
-QMenu::separator { height: 1px; background: #e2e8f0; margin: 4px 0px; }
-QMenu::indicator { width: 16px; height: 16px; border-radius: 4px; border: 1px solid #cbd5e1;
-                   background: white; }
-QMenu::indicator:checked { background: #16a34a; border-color: #16a34a;
+              color: %6; border-radius: 6px; }
+QMenu::item:selected { background: %4; }
+QMenu::item:disabled { color: %7; }
+QMenu::separator { height: 1px; background: %2; margin: 4px 0px; }
+QMenu::indicator { width: 16px; height: 16px; border-radius: 4px; border: 1px solid %8;
+                   background: %1; }
+QMenu::indicator:checked { background: %9; border-color: %9;
                            image: url(:/shell/menu-check.svg); }
 )";
 
@@ -86,7 +87,10 @@ QString modifierLabel() {
 MenuBar::MenuBar(WorkspaceController& controller, WindowCommands commands, QWidget* parent)
     : QMenuBar(parent), m_controller(controller), m_commands(std::move(commands)) {
     setNativeMenuBar(false);
-    setStyleSheet(QString::fromLatin1(kMenuStyle));
+    setStyleSheet(palette::sheet(
+        QString::fromLatin1(kMenuStyle), palette::kWhite, palette::kSlate200, palette::kSlate700,
+        palette::kSlate100, palette::kSlate900, palette::kSlate800,
+        palette::withAlpha(palette::kSlate800, 102), palette::kSlate300, palette::kGreen600));
     QFont titleFont = font();
     titleFont.setPixelSize(12);
     titleFont.setBold(true);
@@ -148,7 +152,8 @@ void MenuBar::buildFileMenu() {
             shortcutText(QStringLiteral("Shift S")), m_commands.saveWorkspace);
     m_file->addSeparator();
     auto* section = new QLabel(QStringLiteral("Exporteren / Importeren").toUpper());
-    section->setStyleSheet(QStringLiteral("font-size: 11px; font-weight: bold; color: #94a3b8;"));
+    section->setStyleSheet(palette::sheet(
+        QStringLiteral("font-size: 11px; font-weight: bold; color: %1;"), palette::kSlate400));
     labelRow(m_file, section)->setEnabled(false);
     command(m_file, "file-braces", QStringLiteral("Netwerk als JSON (.json)..."), {},
             m_commands.exportJson);
@@ -199,11 +204,13 @@ void MenuBar::buildViewMenu() {
     auto* layout = new QHBoxLayout(listRow);
     layout->setContentsMargins(8, 4, 8, 4);
     auto* label = new QLabel(QStringLiteral("Achtergrondkleur canvas"));
-    label->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 600; color: #1e293b;"));
+    label->setStyleSheet(palette::sheet(
+        QStringLiteral("font-size: 13px; font-weight: 600; color: %1;"), palette::kSlate800));
     m_background = new QComboBox;
-    m_background->setStyleSheet(
-        QStringLiteral("QComboBox { font-size: 12px; font-weight: 600; border: 1px solid #cbd5e1; "
-                       "border-radius: 6px; padding: 2px 6px; }"));
+    m_background->setStyleSheet(palette::sheet(
+        QStringLiteral("QComboBox { font-size: 12px; font-weight: 600; border: 1px solid %1; "
+                       "border-radius: 6px; padding: 2px 6px; }"),
+        palette::kSlate300));
     const std::pair<const char*, const char*> choices[] = {{"grid-light", "Licht raster"},
                                                            {"white", "Effen wit"},
                                                            {"gray", "Grijs"},
@@ -232,8 +239,8 @@ void MenuBar::buildViewMenu() {
     command(m_view, "scan", QStringLiteral("Reset naar 100%"), shortcutText(QStringLiteral("0")),
             m_commands.resetView, true);
     m_zoomLine = new QLabel;
-    m_zoomLine->setStyleSheet(
-        QStringLiteral("font-size: 12px; font-weight: bold; color: #64748b;"));
+    m_zoomLine->setStyleSheet(palette::sheet(
+        QStringLiteral("font-size: 12px; font-weight: bold; color: %1;"), palette::kSlate500));
     labelRow(m_view, m_zoomLine)->setEnabled(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/workspace.h"
 #include "icons/line_icons.h"
+#include "style/palette.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -34,24 +35,24 @@ constexpr int kNewTabIconSize = 14;
 constexpr int kEditWidth = 90;
 constexpr int kWheelPixelsPerNotch = 40;
 
-const QColor kBarBackground(0xf8, 0xfa, 0xfc);
-const QColor kBarBorder(0xe2, 0xe8, 0xf0);
-const QColor kTabText(0x64, 0x74, 0x8b);
-const QColor kActiveTabText(0x0f, 0x17, 0x2a);
-const QColor kDirtyMark(0xf5, 0x9e, 0x0b);
-const QColor kCloseIcon(0x94, 0xa3, 0xb8);
-const QColor kNewTabIcon(0x64, 0x74, 0x8b);
+const QColor kBarBackground = palette::kSlate50;
+const QColor kBarBorder = palette::kSlate200;
+const QColor kTabText = palette::kSlate500;
+const QColor kActiveTabText = palette::kSlate900;
+const QColor kDirtyMark = palette::kAmber500;
+const QColor kCloseIcon = palette::kSlate400;
+const QColor kNewTabIcon = palette::kSlate500;
 
 const char kActiveProperty[] = "active";
 
 const char* const kRoundButtonStyle = R"(
 QToolButton { border: none; border-radius: %1px; background: transparent; padding: 0px; }
-QToolButton:hover { background: #e2e8f0; }
+QToolButton:hover { background: %2; }
 )";
 
 const char* const kEditStyle = R"(
-QLineEdit { border: none; border-bottom: 1px solid #94a3b8; border-radius: 0px;
-            background: transparent; padding: 0px; margin: 0px; color: #0f172a; }
+QLineEdit { border: none; border-bottom: 1px solid %1; border-radius: 0px;
+            background: transparent; padding: 0px; margin: 0px; color: %2; }
 )";
 
 QFont tabFont(QFont font, QFont::Weight weight) {
@@ -75,7 +76,8 @@ QToolButton* iconButton(std::string_view icon, const QColor& tint, int side, int
     button->setAutoRaise(true);
     button->setToolTip(tooltip);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QString::fromLatin1(kRoundButtonStyle).arg(radius));
+    button->setStyleSheet(
+        palette::sheet(QString::fromLatin1(kRoundButtonStyle).arg(radius), palette::kSlate200));
     return button;
 }
 
@@ -222,7 +224,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
+        painter.setBrush(palette::kWhite);
         painter.drawRoundedRect(QRectF(rect()), kTabRadius, kTabRadius);
     }
 
@@ -252,10 +254,10 @@ protected:
             if (tab == nullptr || tab->isHidden() || !tab->property(kActiveProperty).toBool())
                 continue;
             const QRectF frame(tab->geometry());
-            painter.setBrush(QColor(15, 23, 42, 10));
+            painter.setBrush(palette::withAlpha(palette::kSlate900, 10));
             painter.drawRoundedRect(frame.adjusted(-1, -0.5, 1, 1.5), kTabRadius + 1,
                                     kTabRadius + 1);
-            painter.setBrush(QColor(15, 23, 42, 16));
+            painter.setBrush(palette::withAlpha(palette::kSlate900, 16));
             painter.drawRoundedRect(frame.translated(0, 1), kTabRadius, kTabRadius);
         }
     }
@@ -396,7 +398,8 @@ void TabBar::showEditor(const QString& renamingTabId) {
     editor->setFont(tabFont(font(), QFont::DemiBold));
     editor->setFixedWidth(kEditWidth);
     editor->setFrame(false);
-    editor->setStyleSheet(QString::fromLatin1(kEditStyle));
+    editor->setStyleSheet(
+        palette::sheet(QString::fromLatin1(kEditStyle), palette::kSlate400, palette::kSlate900));
     editor->installEventFilter(this);
     target->setEditor(editor);
     m_editor = editor;

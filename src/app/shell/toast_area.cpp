@@ -2,6 +2,7 @@
 
 #include "icons/line_icons.h"
 #include "shell/floating_dialog.h"
+#include "style/palette.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -25,7 +26,7 @@ constexpr int kMargin = 16; // room around the boxes for their shadow and the sl
 constexpr int kSlide = 8;   // a new toast starts this far below its place
 constexpr int kArrivalMs = 160;
 constexpr int kMinTextWidth = 60;
-const QColor kGreen(0x16, 0xa3, 0x4a);
+const QColor kGreen = palette::kGreen600;
 
 QFont toastFont(const QFont& base) {
     QFont font = base;
@@ -212,9 +213,9 @@ void ToastArea::paintEvent(QPaintEvent*) {
         painter.drawRoundedRect(box, kRadius, kRadius);
         const QRectF icon(box.left() + kPadH, box.center().y() - kIconSize / 2.0, kIconSize,
                           kIconSize);
-        paintLineIcon(painter, "circle-check", icon, Qt::white);
+        paintLineIcon(painter, "circle-check", icon, palette::kWhite);
         const QRectF text = box.adjusted(kPadH + kIconSize + kIconGap, kPadV, -kPadH, -kPadV);
-        painter.setPen(Qt::white);
+        painter.setPen(palette::kWhite);
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, shown.message);
     }
 }

@@ -4,6 +4,7 @@
 #include "shell/dialog_card.h"
 #include "shell/floating_dialog.h"
 #include "shell/toast_area.h"
+#include "style/palette.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -21,8 +22,8 @@ namespace zyp::app {
 
 namespace {
 
-const QColor kBackdrop(15, 23, 42, 115); // rgba(15, 23, 42, 0.45)
-const QColor kWarning(0xf5, 0x9e, 0x0b);
+const QColor kBackdrop = palette::kBackdrop;
+const QColor kWarning = palette::kAmber500;
 constexpr int kCardWidth = 460;
 constexpr double kMaxWidthShare = 0.92;
 constexpr int kPadding = 20;
@@ -182,7 +183,7 @@ UnsavedChangesPrompt::UnsavedChangesPrompt(QWidget* window) : QWidget(window) {
     titleFont.setPixelSize(16);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    title->setStyleSheet(QStringLiteral("color: #0f172a;"));
+    title->setStyleSheet(palette::sheet(QStringLiteral("color: %1;"), palette::kSlate900));
     header->addWidget(icon);
     header->addWidget(title, 1);
     layout->addLayout(header);
@@ -194,33 +195,41 @@ UnsavedChangesPrompt::UnsavedChangesPrompt(QWidget* window) : QWidget(window) {
     QFont messageFont = m_message->font();
     messageFont.setPixelSize(13);
     m_message->setFont(messageFont);
-    m_message->setStyleSheet(QStringLiteral("color: #334155;"));
+    m_message->setStyleSheet(palette::sheet(QStringLiteral("color: %1;"), palette::kSlate700));
     layout->addWidget(m_message);
 
     auto* buttons = new QWidget(m_card);
     auto* wrap = new WrapRightLayout(buttons);
-    m_cancel = promptButton(QStringLiteral("promptCancel"),
-                            QStringLiteral("QPushButton { background: white; color: #334155;"
-                                           " border: 1px solid #cbd5e1; }"
-                                           "QPushButton:hover { background: #f8fafc; }"
-                                           "QPushButton:disabled { color: #94a3b8;"
-                                           " border-color: #e2e8f0; }"),
-                            buttons);
-    m_discard = promptButton(QStringLiteral("promptDiscard"),
-                             QStringLiteral("QPushButton { background: #fef2f2; color: #dc2626;"
-                                            " border: 1px solid #fecaca; }"
-                                            "QPushButton:hover { background: #fee2e2; }"
-                                            "QPushButton:disabled { color: #fca5a5; }"),
-                             buttons);
+    m_cancel =
+        promptButton(QStringLiteral("promptCancel"),
+                     palette::sheet(QStringLiteral("QPushButton { background: %1; color: %2;"
+                                                   " border: 1px solid %3; }"
+                                                   "QPushButton:hover { background: %4; }"
+                                                   "QPushButton:disabled { color: %5;"
+                                                   " border-color: %6; }"),
+                                    palette::kWhite, palette::kSlate700, palette::kSlate300,
+                                    palette::kSlate50, palette::kSlate400, palette::kSlate200),
+                     buttons);
+    m_discard =
+        promptButton(QStringLiteral("promptDiscard"),
+                     palette::sheet(QStringLiteral("QPushButton { background: %1; color: %2;"
+                                                   " border: 1px solid %3; }"
+                                                   "QPushButton:hover { background: %4; }"
+                                                   "QPushButton:disabled { color: %5; }"),
+                                    palette::kRed50, palette::kRed600, palette::kRed200,
+                                    palette::kRed100, palette::kRed300),
+                     buttons);
     m_save = promptButton(QStringLiteral("promptSave"),
-                          QStringLiteral("QPushButton { background: #16a34a; color: white;"
-                                         " border: 1px solid #16a34a; }"
-                                         "QPushButton:hover { background: #15803d;"
-                                         " border-color: #15803d; }"
-                                         "QPushButton:disabled { background: #86efac;"
-                                         " border-color: #86efac; }"),
+                          palette::sheet(QStringLiteral("QPushButton { background: %1; color: %2;"
+                                                        " border: 1px solid %1; }"
+                                                        "QPushButton:hover { background: %3;"
+                                                        " border-color: %3; }"
+                                                        "QPushButton:disabled { background: %4;"
+                                                        " border-color: %4; }"),
+                                         palette::kGreen600, palette::kWhite, palette::kGreen700,
+                                         palette::kGreen300),
                           buttons);
-    m_save->setIcon(lineIcon("save", Qt::white));
+    m_save->setIcon(lineIcon("save", palette::kWhite));
     m_save->setIconSize(QSize(15, 15));
     wrap->addWidget(m_cancel);
     wrap->addWidget(m_discard);

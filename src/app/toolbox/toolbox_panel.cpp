@@ -7,6 +7,7 @@
 #include "model/catalogue.h"
 #include "model/placement.h"
 #include "sim/network_status.h"
+#include "style/palette.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,19 +51,19 @@ constexpr int kDividerMargin = 8;
 constexpr int kStatusIconSize = 16;
 constexpr int kLegendDot = 10;
 
-const QColor kBorder(0xe2, 0xe8, 0xf0);
-const QColor kRowBackground(0xf8, 0xfa, 0xfc);
-const QColor kHeaderColour(0x33, 0x41, 0x55);
-const QColor kItemText(0x1e, 0x29, 0x3b);
-const QColor kNoteColour(0x94, 0xa3, 0xb8);
-const QColor kLegendText(0x64, 0x74, 0x8b);
-const QColor kFocusRing(0x93, 0xc5, 0xfd);
-const QColor kShadow(15, 23, 42, 20);
+const QColor kBorder = palette::kSlate200;
+const QColor kRowBackground = palette::kSlate50;
+const QColor kHeaderColour = palette::kSlate700;
+const QColor kItemText = palette::kSlate800;
+const QColor kNoteColour = palette::kSlate400;
+const QColor kLegendText = palette::kSlate500;
+const QColor kFocusRing = palette::kBlue300;
+const QColor kShadow = palette::withAlpha(palette::kSlate900, 20);
 
 // A slim bar, so that a scrolling panel keeps room for the longest item label.
 const char* const kScrollBarStyle = R"(
 QScrollBar:vertical { background: transparent; width: 8px; margin: 2px 2px 2px 0px; }
-QScrollBar::handle:vertical { background: #cbd5e1; border-radius: 3px; min-height: 24px; }
+QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 24px; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
 )";
@@ -205,7 +206,7 @@ protected:
                           kTileSize);
         const qreal half = kTileBorder / 2.0;
         painter.setPen(QPen(m_colour, kTileBorder));
-        painter.setBrush(Qt::white);
+        painter.setBrush(palette::kWhite);
         painter.drawRoundedRect(tile.adjusted(half, half, -half, -half), kTileRadius - half,
                                 kTileRadius - half);
         QRectF icon(0, 0, kItemIconSize, kItemIconSize);
@@ -243,11 +244,12 @@ protected:
     }
 };
 
+// A dot on the middle of its widget, which is as high as the first line of the text beside it.
 class LegendDot final : public QWidget {
 public:
     LegendDot(const QColor& colour, QWidget* parent) : QWidget(parent), m_colour(colour) {
         setObjectName(QStringLiteral("toolboxLegendDot"));
-        setFixedSize(kLegendDot, kLegendDot);
+        setFixedWidth(kLegendDot);
         setProperty("colour", colour);
     }
 
@@ -257,32 +259,37 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(m_colour);
-        painter.drawEllipse(QRectF(rect()));
+        QRectF dot(0, 0, kLegendDot, kLegendDot);
+        dot.moveCenter(QRectF(rect()).center());
+        painter.drawEllipse(dot);
     }
 
 private:
     QColor m_colour;
 };
 
-QWidget* legendEntry(std::string_view colour, std::string_view label, QWidget* parent) {
-    auto* entry = new QWidget(parent);
-    auto* row = new QHBoxLayout(entry);
+// A mark (icon or dot) with a text that may wrap. The mark is as high as the text's first line
+// and centres on it; the row holds no stretch (which would let it take the panel's spare height)
+// and the text keeps to the top, so the two stay side by side at any panel height.
+QWidget* markedLine(QWidget* mark, int markSize, QLabel* text, QWidget* parent) {
+    auto* line = new QWidget(parent);
+    auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    auto* text = new QLabel(qtText(label), entry);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mark->setFixedHeight(std::max(markSize, text->fontMetrics().height()));
+    row->addWidget(mark, 0, Qt::AlignTop);
+    row->addWidget(text, 1);
+    return line;
+}
+
+QWidget* legendEntry(std::string_view colour, std::string_view label, QWidget* parent) {
+    auto* text = new QLabel(qtText(label));
     text->setObjectName(QStringLiteral("toolboxLegendEntry"));
     text->setFont(pixelFont(text->font(), 11, QFont::Normal));
-    text->setWordWrap(true);
     setTextColour(text, kLegendText);
-    // The dot sits on the middle of the first line, also when the text wraps.
-    auto* dotBox = new QVBoxLayout;
-    dotBox->setContentsMargins(0, std::max(0, (text->fontMetrics().height() - kLegendDot) / 2), 0,
-                               0);
-    dotBox->addWidget(new LegendDot(colourOf(colour), entry));
-    dotBox->addStretch();
-    row->addLayout(dotBox);
-    row->addWidget(text, 1);
-    return entry;
+    return markedLine(new LegendDot(colourOf(colour), nullptr), kLegendDot, text, parent);
 }
 
 } // namespace
@@ -300,10 +307,10 @@ std::unique_ptr<QMimeData> toolboxMimeData(const QString& itemKey) {
 ToolboxPanel::ToolboxPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("toolboxPanel"));
     setFixedWidth(kWidth);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::Base, Qt::white);
-    setPalette(palette);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, palette::kWhite);
+    colours.setColor(QPalette::Base, palette::kWhite);
+    setPalette(colours);
 
     // The shadow falls on the canvas; the window keeps the panel above it.
     auto* shadow = new QGraphicsDropShadowEffect(this);
@@ -329,7 +336,12 @@ ToolboxPanel::ToolboxPanel(QWidget* parent) : QWidget(parent) {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
-    scroll->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kScrollBarStyle));
+    // The panel paints its own white. The scroller and its content stay see-through: under the
+    // window's style sheet they would fill with the application's grey window colour.
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    scroll->verticalScrollBar()->setStyleSheet(
+        palette::sheet(QString::fromLatin1(kScrollBarStyle), palette::kSlate300));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 1, 0); // the right border stays visible beside the scroller
     outer->addWidget(scroll);
@@ -386,24 +398,14 @@ QWidget* ToolboxPanel::buildCategory(int index) {
 }
 
 QWidget* ToolboxPanel::buildStatus() {
-    auto* status = new QWidget;
-    auto* row = new QHBoxLayout(status);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    m_statusText = new QLabel(status);
+    m_statusText = new QLabel;
     m_statusText->setObjectName(QStringLiteral("toolboxConnectionStatus"));
     m_statusText->setFont(pixelFont(m_statusText->font(), 13, QFont::DemiBold));
-    m_statusText->setWordWrap(true);
-    m_statusIcon = new QLabel(status);
-    m_statusIcon->setFixedSize(kStatusIconSize, kStatusIconSize);
-    auto* iconBox = new QVBoxLayout;
-    iconBox->setContentsMargins(
-        0, std::max(0, (m_statusText->fontMetrics().height() - kStatusIconSize) / 2), 0, 0);
-    iconBox->addWidget(m_statusIcon);
-    iconBox->addStretch();
-    row->addLayout(iconBox);
-    row->addWidget(m_statusText, 1);
-    return status;
+    m_statusIcon = new QLabel;
+    m_statusIcon->setObjectName(QStringLiteral("toolboxConnectionIcon"));
+    m_statusIcon->setFixedWidth(kStatusIconSize);
+    m_statusIcon->setAlignment(Qt::AlignCenter);
+    return markedLine(m_statusIcon, kStatusIconSize, m_statusText, nullptr);
 }
 
 QWidget* ToolboxPanel::buildLegend() {
@@ -470,7 +472,7 @@ void ToolboxPanel::startDrag(QWidget* row, const QString& itemKey, const QPoint&
 
 void ToolboxPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), palette::kWhite);
     painter.fillRect(QRect(width() - 1, 0, 1, height()), kBorder);
 }
 
