@@ -13,7 +13,7 @@ set(ZYP_LINE_ICONS
     # BEWERKEN menu and the canvas context menu
     undo-2 redo-2 scissors copy clipboard trash settings-2
     # BEELD, OPTIES and HELP menus
-    zoom-in zoom-out scan settings circle-question-mark info
+    zoom-in zoom-out scan expand settings circle-question-mark info
     # toolbox
     chevron-down chevron-right zap
     # canvas: conflict badge and panel, cable reset button

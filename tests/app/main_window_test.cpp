@@ -149,9 +149,9 @@ private slots:
             int key;
             Qt::KeyboardModifiers modifiers;
             bool inField;
-            std::optional<app::KeyRouter::Command> expected;
+            std::optional<editor::CommandId> expected;
         };
-        using C = app::KeyRouter::Command;
+        using C = editor::CommandId;
         const Case cases[] = {
             {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, false, C::SaveTab},
             {"Ctrl+S in a field", Qt::Key_S, Qt::ControlModifier, true, C::SaveTab},
@@ -160,17 +160,22 @@ private slots:
             {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, true, C::OpenFile},
             {"Ctrl+Shift+O", Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier, false, {}},
             {"Ctrl+Alt+S", Qt::Key_S, Qt::ControlModifier | Qt::AltModifier, false, {}},
-            {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier, false, C::RequestExit},
+            {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier, false, C::Exit},
             {"Ctrl+=", Qt::Key_Equal, Qt::ControlModifier, false, C::ZoomIn},
             {"Ctrl+= in a field", Qt::Key_Equal, Qt::ControlModifier, true, {}},
             {"Ctrl+_", Qt::Key_Underscore, Qt::ControlModifier | Qt::ShiftModifier, false,
              C::ZoomOut},
             {"Ctrl+0", Qt::Key_0, Qt::ControlModifier, false, C::ResetView},
+            {"Ctrl+keypad 0", Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier, false,
+             C::ResetView},
+            {"Ctrl+9", Qt::Key_9, Qt::ControlModifier, false, C::FitAll},
             {"S alone", Qt::Key_S, Qt::NoModifier, false, {}},
         };
         for (const auto& c : cases) {
             const auto event = keyPress(c.key, c.modifiers);
-            QVERIFY2(app::KeyRouter::commandFor(event, c.inField) == c.expected, c.name);
+            editor::KeyContext context;
+            context.focusInEditableField = c.inField;
+            QVERIFY2(app::KeyRouter::commandFor(event, context) == c.expected, c.name);
         }
     }
 

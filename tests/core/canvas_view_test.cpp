@@ -1,5 +1,6 @@
 #include "editor/canvas_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
@@ -304,6 +305,93 @@ TEST(CanvasViewKeyboardPan, ReleaseAndFocusLossStopTheLoop) {
     EXPECT_FALSE(keys.running);
     EXPECT_FALSE(advanceFrame(keys, view, 20).keepRunning);
     EXPECT_EQ(pressKey(keys, PanKey::D, false, view).view, (CanvasView{1.1, -37, 4}));
+}
+
+model::Device deviceAt(model::DeviceType type, double x, double y, std::int64_t ports = 0) {
+    model::Device device;
+    device.type = type;
+    device.x = x;
+    device.y = y;
+    if (ports > 0)
+        device.portCount = ports;
+    return device;
+}
+
+// The device's box with the room for its edge marks, on the screen.
+Box screenBox(const CanvasView& view, const model::Device& device) {
+    const double grow = kFitDeviceMargin - kObstacleMargin;
+    const Box box = obstacleBox(device);
+    const auto topLeft = worldToScreen(view, {box.left - grow, box.top - grow});
+    const auto bottomRight = worldToScreen(view, {box.right + grow, box.bottom + grow});
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+// Every device within the canvas, `padding` px in from its edges.
+bool allInside(const CanvasView& view, const std::vector<model::Device>& devices,
+               double padding = kFitCanvasPadding) {
+    constexpr double kSlack = 1e-9;
+    for (const auto& device : devices) {
+        const Box box = screenBox(view, device);
+        if (box.left < padding - kSlack || box.top < padding - kSlack ||
+            box.right > kWidth - padding + kSlack || box.bottom > kHeight - padding + kSlack)
+            return false;
+    }
+    return true;
+}
+
+TEST(CanvasViewFit, ShowsEveryDeviceCentredAtTheLargestZoomAllowed) {
+    using model::DeviceType;
+    struct Case {
+        const char* name;
+        std::vector<model::Device> devices;
+        double zoom; // 0: as large as fits, below the limits
+        bool allFit;
+    };
+    const std::vector<Case> cases{
+        {"one PC: the largest zoom", {deviceAt(DeviceType::Pc, 100, 100)}, kMaxZoom, true},
+        {"spread network, far from the origin",
+         {deviceAt(DeviceType::Switch, -400, 900, 24), deviceAt(DeviceType::Pc, 600, 1200),
+          deviceAt(DeviceType::RouterConsumer, 100, 700)},
+         0,
+         true},
+        {"a tall column",
+         {deviceAt(DeviceType::Pc, 0, 0), deviceAt(DeviceType::Server, 0, 700)},
+         0,
+         true},
+        {"wider than the smallest zoom shows",
+         {deviceAt(DeviceType::Pc, 0, 0), deviceAt(DeviceType::Pc, 4000, 300)},
+         kMinZoom,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto view = fitDevices(c.devices, kWidth, kHeight);
+        ASSERT_TRUE(view.has_value());
+        if (c.zoom > 0)
+            EXPECT_DOUBLE_EQ(view->zoom, c.zoom);
+        else
+            EXPECT_TRUE(view->zoom > kMinZoom && view->zoom < kMaxZoom) << view->zoom;
+        EXPECT_EQ(allInside(*view, c.devices, 0), c.allFit);
+        // Centred: the group's outer edges lie as far from the canvas edges on both sides.
+        Box group = screenBox(*view, c.devices.front());
+        for (const auto& device : c.devices) {
+            const Box box = screenBox(*view, device);
+            group = {std::min(group.left, box.left), std::min(group.top, box.top),
+                     std::max(group.right, box.right), std::max(group.bottom, box.bottom)};
+        }
+        EXPECT_NEAR(group.left, kWidth - group.right, 1e-6);
+        EXPECT_NEAR(group.top, kHeight - group.bottom, 1e-6);
+        if (c.zoom == 0) {
+            // As large as fits: one side has just the canvas padding left.
+            EXPECT_NEAR(std::min(group.left, group.top), kFitCanvasPadding, 1e-6);
+            EXPECT_FALSE(
+                allInside(zoomAt(*view, view->zoom * 1.05, {kWidth / 2, kHeight / 2}), c.devices));
+        }
+    }
+}
+
+TEST(CanvasViewFit, NothingToFitWithoutDevices) {
+    EXPECT_FALSE(fitDevices({}, kWidth, kHeight).has_value());
 }
 
 TEST(CanvasViewIndicator, ShowsTheRoundedPercentage) {

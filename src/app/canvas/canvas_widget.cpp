@@ -11,7 +11,8 @@
 #include "model/device_ports.h"
 #include "scene/canvas_scene.h"
 #include "scene/hit_test.h"
-#include "shell/menu_bar.h"
+#include "shell/command_table.h"
+#include "shell/menu_panel.h"
 #include "style/palette.h"
 
 #include <QContextMenuEvent>
@@ -77,6 +78,8 @@ std::optional<editor::PanKey> panKeyOf(int key) {
         return std::nullopt;
     }
 }
+
+constexpr int kContextMenuMinimumWidth = 190;
 
 const char* const kPopupStyle =
     "QMenu { background: %1; border: 1px solid %2; border-radius: 8px; padding: 6px; "
@@ -579,44 +582,43 @@ void CanvasWidget::openContextMenu(QPointF point) {
                  !contains(selection.cables, hit->cableId))
             ws.select({}, {hit->cableId});
     }
-    const auto world = toWorld(point);
-    const auto& selection = ws.selection();
     if (!m_contextMenu) {
-        m_contextMenu = new QMenu(this);
+        m_contextMenu = new MenuPanel(QString(), kContextMenuMinimumWidth, this);
         m_contextMenu->setStyleSheet(palette::sheet(
             QString::fromLatin1(kPopupStyle), palette::kWhite, palette::kSlate200,
             palette::kSlate800, palette::kSlate100, palette::withAlpha(palette::kSlate800, 102)));
     }
     m_contextMenu->clear();
+    if (!m_commands)
+        return;
     const QColor iconColor = palette::kSlate600;
-    auto add = [&](const char* icon, const QString& label, const QString& keys, bool enabled,
-                   std::function<void()> run) {
-        auto* row = m_contextMenu->addAction(lineIcon(icon, iconColor),
-                                             keys.isEmpty() ? label : label + '\t' + keys);
-        row->setEnabled(enabled);
-        connect(row, &QAction::triggered, this, [run = std::move(run)] { run(); });
-    };
-    const bool oneDevice = selection.devices.size() == 1 && selection.cables.empty();
-    const bool oneCable = selection.cables.size() == 1 && selection.devices.empty();
     const QPoint at = point.toPoint();
-    add("settings-2", QStringLiteral("Eigenschappen"), {}, oneDevice || oneCable,
-        [this, &ws, oneDevice, at] {
-            const auto& s = ws.selection();
-            if (oneDevice && !s.devices.empty())
-                ws.openDevice(s.devices.front());
-            else if (!s.cables.empty())
-                showCableInfo(s.cables.front(), at);
-        });
+    const CommandPlace place{toWorld(point), at};
+    using editor::CommandId;
+    auto add = [&](CommandId id) { m_commands->addRow(m_contextMenu, id, iconColor, place); };
+    add(CommandId::Properties);
     m_contextMenu->addSeparator();
-    const QString mod = modifierLabel() + QLatin1Char(' ');
-    add("scissors", QStringLiteral("Knippen"), mod + 'X', ws.canCopy(), [&ws] { ws.cut(); });
-    add("copy", QStringLiteral("Kopiëren"), mod + 'C', ws.canCopy(), [&ws] { ws.copy(); });
-    add("clipboard", QStringLiteral("Plakken"), mod + 'V', ws.canPaste(),
-        [&ws, world] { ws.paste(world); });
+    add(CommandId::Cut);
+    add(CommandId::Copy);
+    add(CommandId::Paste);
     m_contextMenu->addSeparator();
-    add("trash", QStringLiteral("Verwijderen"), QStringLiteral("Delete"),
-        !selection.devices.empty() || !selection.cables.empty(), [&ws] { ws.deleteSelection(); });
+    add(CommandId::DeleteSelection);
+    m_contextMenu->fitWidthToRows();
     m_contextMenu->popup(mapToGlobal(at));
+}
+
+void CanvasWidget::setCommandTable(CommandTable& commands) {
+    m_commands = &commands;
+    // Eigenschappen of the context menu: the device opens, a cable shows its info where the
+    // menu was.
+    commands.setRun(editor::CommandId::Properties, [this](const CommandPlace& place) {
+        auto& ws = m_controller.workspace();
+        const auto& s = ws.selection();
+        if (s.devices.size() == 1)
+            ws.openDevice(s.devices.front());
+        else if (s.cables.size() == 1)
+            showCableInfo(s.cables.front(), place.canvasPoint);
+    });
 }
 
 void CanvasWidget::showCableInfo(const std::string& cableId, QPoint at) {

@@ -11,11 +11,12 @@
 #include <variant>
 
 class QLabel;
-class QMenu;
 class QPushButton;
 
 namespace zyp::app {
 
+class CommandTable;
+class MenuPanel;
 class WorkspaceController;
 
 // The canvas: paints the scene the core builds for the active network and turns pointer, wheel
@@ -35,6 +36,8 @@ public:
     // Space held anywhere outside an editable field: the window tells the canvas.
     void setSpaceHeld(bool held);
     bool spaceHeld() const { return m_spaceHeld; }
+    // The context menu's rows and Eigenschappen come from the window's command table.
+    void setCommandTable(CommandTable& commands);
     // Closes the context menu or the cable info; false when neither was open.
     bool closePopups();
 
@@ -107,7 +110,8 @@ private:
     QTimer m_frameTimer;
     QElapsedTimer m_animationClock;
     std::optional<std::string> m_dropItemKey;
-    QMenu* m_contextMenu = nullptr;
+    CommandTable* m_commands = nullptr;
+    MenuPanel* m_contextMenu = nullptr;
     QWidget* m_cableInfo = nullptr;
     QPoint m_cableInfoAt;
     const void* m_guardedDevices = nullptr; // the device and cable lists the failure was seen on

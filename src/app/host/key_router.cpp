@@ -60,36 +60,46 @@ bool KeyRouter::hasSelectedText(const QWidget& window) {
     return false;
 }
 
-std::optional<KeyRouter::Command> KeyRouter::commandFor(const QKeyEvent& event,
-                                                        bool inEditableField) {
+editor::KeyPress KeyRouter::keyPressOf(const QKeyEvent& event) {
+    using Key = editor::KeyPress::Key;
+    editor::KeyPress press;
+    const int key = event.key();
+    if (key == Qt::Key_Delete) {
+        press.key = Key::Delete;
+    } else if (key == Qt::Key_Backspace) {
+        press.key = Key::Backspace;
+    } else if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        press.key = Key::Character;
+        press.character = static_cast<char>('a' + (key - Qt::Key_A));
+    } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        // The keypad's digits too: the keypad is a modifier here.
+        press.key = Key::Character;
+        press.character = static_cast<char>('0' + (key - Qt::Key_0));
+    } else if (key == Qt::Key_Plus || key == Qt::Key_Equal || key == Qt::Key_Minus ||
+               key == Qt::Key_Underscore) {
+        press.key = Key::Character;
+        press.character = static_cast<char>(key); // these Qt keys are their Latin-1 codes
+    }
     const auto m = event.modifiers();
-    if (!commandHeld(m) || m.testFlag(Qt::AltModifier))
-        return std::nullopt;
-    const bool shift = m.testFlag(Qt::ShiftModifier);
-    switch (event.key()) {
-    case Qt::Key_S:
-        return shift ? Command::SaveWorkspace : Command::SaveTab;
-    case Qt::Key_O:
-        return shift ? std::nullopt : std::optional(Command::OpenFile);
-    case Qt::Key_Q:
-        return shift ? std::nullopt : std::optional(Command::RequestExit);
-    default:
-        break;
-    }
-    if (inEditableField)
-        return std::nullopt;
-    switch (event.key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        return Command::ZoomIn;
-    case Qt::Key_Minus:
-    case Qt::Key_Underscore:
-        return Command::ZoomOut;
-    case Qt::Key_0:
-        return Command::ResetView;
-    default:
-        return std::nullopt;
-    }
+    press.command = commandHeld(m);
+    press.shift = m.testFlag(Qt::ShiftModifier);
+    press.alt = m.testFlag(Qt::AltModifier);
+    press.autoRepeat = event.isAutoRepeat();
+    return press;
+}
+
+std::optional<editor::CommandId> KeyRouter::commandFor(const QKeyEvent& event,
+                                                       const editor::KeyContext& context) {
+    return editor::keyCommand(keyPressOf(event), context);
+}
+
+editor::KeyContext KeyRouter::contextFor(const QWidget* focus) const {
+    editor::KeyContext context;
+    context.focusInEditableField = isEditableField(focus);
+    context.textSelected = hasSelectedText(m_window);
+    if (m_handlers.states)
+        context.states = m_handlers.states();
+    return context;
 }
 
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
@@ -115,53 +125,18 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyRelease)
         return false;
-    if (event->type() == QEvent::ShortcutOverride) {
-        // Claim our keys before a text field's own shortcuts see them.
-        const bool editable = isEditableField(widget);
-        if (commandFor(key, editable)) {
-            key.accept();
-            return true;
-        }
+    const auto context = contextFor(widget);
+    const auto command = commandFor(key, context);
+    if (!command)
         return false;
-    }
-    return handle(key);
-}
-
-bool KeyRouter::handle(QKeyEvent& event) {
-    const bool editable = isEditableField(m_window.focusWidget());
-    if (const auto command = commandFor(event, editable)) {
-        // Holding the keys saves once: repeats are swallowed.
-        if (!event.isAutoRepeat() && m_handlers.command)
-            m_handlers.command(*command);
+    // Claimed at ShortcutOverride already, so a text field's own shortcuts never see our keys.
+    if (event->type() == QEvent::ShortcutOverride) {
+        key.accept();
         return true;
     }
-    editor::KeyPress press;
-    switch (event.key()) {
-    case Qt::Key_Delete:
-        press.key = editor::KeyPress::Key::Delete;
-        break;
-    case Qt::Key_Backspace:
-        press.key = editor::KeyPress::Key::Backspace;
-        break;
-    default:
-        if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
-            press.key = editor::KeyPress::Key::Letter;
-            press.letter = static_cast<char>('a' + (event.key() - Qt::Key_A));
-        }
-        break;
-    }
-    const auto m = event.modifiers();
-    press.command = commandHeld(m);
-    press.shift = m.testFlag(Qt::ShiftModifier);
-    press.alt = m.testFlag(Qt::AltModifier);
-    auto context = m_handlers.context ? m_handlers.context() : editor::KeyContext{};
-    context.focusInEditableField = editable;
-    context.textSelected = context.textSelected || hasSelectedText(m_window);
-    const auto action = editor::editingAction(press, context);
-    if (!action)
-        return false;
-    if (m_handlers.edit)
-        m_handlers.edit(*action);
+    if (m_handlers.run &&
+        editor::runsOnPress(editor::command(*command), keyPressOf(key), context.states))
+        m_handlers.run(*command);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/editing_keys.h"
+#include "editor/commands.h"
 
 #include <QObject>
 #include <functional>
@@ -11,35 +11,26 @@ class QWidget;
 
 namespace zyp::app {
 
-// Window-wide keys: the file shortcuts (also inside text fields), the editing keys and the zoom
-// keys (not in editable fields). Installed on the application, it sees a key before the widget
-// with the focus does.
+// Window-wide keys: the commands' keys from the command table (opening, saving and exit also
+// inside text fields, the others not in editable fields) and Space for a pan. Installed on the
+// application, it sees a key before the widget with the focus does.
 class KeyRouter : public QObject {
     Q_OBJECT
 public:
-    enum class Command {
-        OpenFile,
-        SaveTab,
-        SaveWorkspace,
-        RequestExit,
-        ZoomIn,
-        ZoomOut,
-        ResetView
-    };
-
     struct Handlers {
-        std::function<void(Command)> command;
-        std::function<void(editor::EditingAction)> edit;
-        std::function<editor::KeyContext()> context; // selection state; the field test is ours
-        std::function<void(bool)> space;             // Space held or released
+        std::function<void(editor::CommandId)> run;
+        std::function<editor::CommandStates()> states;
+        std::function<void(bool)> space; // Space held or released
     };
 
     KeyRouter(QWidget& window, Handlers handlers, QObject* parent = nullptr);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // The window-wide command a key press asks for, before the editing keys.
-    static std::optional<Command> commandFor(const QKeyEvent& event, bool inEditableField);
+    static editor::KeyPress keyPressOf(const QKeyEvent& event);
+    // The command a key press is taken for, or nothing when it is left to the focused widget.
+    static std::optional<editor::CommandId> commandFor(const QKeyEvent& event,
+                                                       const editor::KeyContext& context);
     // Input controls, check boxes and option buttons included, text areas, drop-down lists and
     // editable text.
     static bool isEditableField(const QWidget* widget);
@@ -47,7 +38,7 @@ public:
     static bool hasSelectedText(const QWidget& window);
 
 private:
-    bool handle(QKeyEvent& event);
+    editor::KeyContext contextFor(const QWidget* focus) const;
 
     QWidget& m_window;
     Handlers m_handlers;

@@ -3,6 +3,7 @@
 #include "app_info.h"
 #include "canvas/canvas_widget.h"
 #include "dialogs/ip_table_dialog.h"
+#include "editor/canvas_view.h"
 #include "editor/toast_stack.h"
 #include "editor/toolbox_drop.h"
 #include "host/key_router.h"
@@ -12,6 +13,7 @@
 #include "host/workspace_controller.h"
 #include "model/placement.h"
 #include "shell/app_error_panel.h"
+#include "shell/command_table.h"
 #include "shell/floating_dialog.h"
 #include "shell/menu_bar.h"
 #include "shell/tab_bar.h"
@@ -94,77 +96,14 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
     connect(m_canvas, &CanvasWidget::ipTableRequested, this,
             [&ws] { ws.setOpen(editor::Dialog::IpTable, true); });
 
-    WindowCommands commands;
-    commands.openFile = [this] { m_controller->files().openProjectFile(); };
-    commands.saveTab = [this] { m_controller->files().saveActiveTab(); };
-    commands.saveWorkspace = [this] { m_controller->files().saveWorkspace(); };
-    commands.exportJson = [this] { m_controller->files().exportNetworkJson(); };
-    commands.requestExit = [this] { close(); };
-    commands.zoomIn = [this] { m_canvas->zoomIn(); };
-    commands.zoomOut = [this] { m_canvas->zoomOut(); };
-    commands.resetView = [this] { m_canvas->resetView(); };
-    commands.openSettings = [&ws] { ws.setOpen(editor::Dialog::Settings, true); };
-    commands.openHelp = [&ws] { ws.setOpen(editor::Dialog::Help, true); };
-    commands.openAbout = [&ws] { ws.setOpen(editor::Dialog::About, true); };
-    m_menus = new MenuBar(*m_controller, commands, this);
+    buildCommands();
+    m_menus = new MenuBar(*m_controller, *m_commands, this);
     setMenuBar(m_menus);
+    m_canvas->setCommandTable(*m_commands);
 
     KeyRouter::Handlers keys;
-    keys.command = [this, commands](KeyRouter::Command command) {
-        switch (command) {
-        case KeyRouter::Command::OpenFile:
-            m_menus->setActiveAction(nullptr);
-            commands.openFile();
-            break;
-        case KeyRouter::Command::SaveTab:
-            commands.saveTab();
-            break;
-        case KeyRouter::Command::SaveWorkspace:
-            commands.saveWorkspace();
-            break;
-        case KeyRouter::Command::RequestExit:
-            commands.requestExit();
-            break;
-        case KeyRouter::Command::ZoomIn:
-            commands.zoomIn();
-            break;
-        case KeyRouter::Command::ZoomOut:
-            commands.zoomOut();
-            break;
-        case KeyRouter::Command::ResetView:
-            commands.resetView();
-            break;
-        }
-    };
-    keys.edit = [&ws](editor::EditingAction action) {
-        switch (action) {
-        case editor::EditingAction::DeleteSelection:
-            ws.deleteSelection();
-            break;
-        case editor::EditingAction::Undo:
-            ws.undo();
-            break;
-        case editor::EditingAction::Redo:
-            ws.redo();
-            break;
-        case editor::EditingAction::Copy:
-            ws.copy();
-            break;
-        case editor::EditingAction::Cut:
-            ws.cut();
-            break;
-        case editor::EditingAction::Paste:
-            ws.paste();
-            break;
-        }
-    };
-    keys.context = [&ws] {
-        editor::KeyContext context;
-        context.somethingSelected =
-            !ws.selection().devices.empty() || !ws.selection().cables.empty();
-        context.deviceSelected = !ws.selection().devices.empty();
-        return context;
-    };
+    keys.run = [this](editor::CommandId id) { m_commands->run(id); };
+    keys.states = [this] { return m_commands->states(); };
     keys.space = [this](bool held) { m_canvas->setSpaceHeld(held); };
     m_keys = new KeyRouter(*this, keys, this);
     qApp->installEventFilter(m_keys);
@@ -174,6 +113,33 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
     buildOverlays();
     changed();
     m_canvas->setFocus();
+}
+
+void MainWindow::buildCommands() {
+    using editor::CommandId;
+    auto& ws = m_controller->workspace();
+    m_commands = std::make_unique<CommandTable>(ws);
+    m_commands->setRun(CommandId::OpenFile, [this] {
+        // Any open menu closes first: the file dialog comes next.
+        m_menus->setActiveAction(nullptr);
+        m_controller->files().openProjectFile();
+    });
+    m_commands->setRun(CommandId::SaveTab, [this] { m_controller->files().saveActiveTab(); });
+    m_commands->setRun(CommandId::SaveWorkspace, [this] { m_controller->files().saveWorkspace(); });
+    m_commands->setRun(CommandId::ExportJson,
+                       [this] { m_controller->files().exportNetworkJson(); });
+    m_commands->setRun(CommandId::Exit, [this] { close(); });
+    m_commands->setRun(CommandId::ZoomIn, [this] { m_canvas->zoomIn(); });
+    m_commands->setRun(CommandId::ZoomOut, [this] { m_canvas->zoomOut(); });
+    m_commands->setRun(CommandId::ResetView, [this] { m_canvas->resetView(); });
+    m_commands->setRun(CommandId::FitAll, [this, &ws] {
+        if (const auto view =
+                editor::fitDevices(ws.live().devices, m_canvas->width(), m_canvas->height()))
+            ws.setView(*view);
+    });
+    m_commands->setRun(CommandId::Settings, [&ws] { ws.setOpen(editor::Dialog::Settings, true); });
+    m_commands->setRun(CommandId::Help, [&ws] { ws.setOpen(editor::Dialog::Help, true); });
+    m_commands->setRun(CommandId::About, [&ws] { ws.setOpen(editor::Dialog::About, true); });
 }
 
 void MainWindow::buildOverlays() {

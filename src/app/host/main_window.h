@@ -20,6 +20,7 @@ class SettingsStore;
 namespace zyp::app {
 
 class CanvasWidget;
+class CommandTable;
 class KeyRouter;
 class AppErrorPanel;
 class FloatingDialog;
@@ -52,6 +53,7 @@ public:
     WorkspaceController& controller() { return *m_controller; }
     CanvasWidget& canvas() { return *m_canvas; }
     MenuBar& menus() { return *m_menus; }
+    CommandTable& commands() { return *m_commands; }
 
     // Opens a project file given on the command line.
     void openPath(const QString& path);
@@ -70,6 +72,7 @@ protected:
 private:
     void changed();
     void placeClickedItem(const QString& itemKey);
+    void buildCommands();
     void buildOverlays();
     void showDialogs();
     void answerPrompt(int answer);
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<editor::Scheduler> m_ownScheduler;
     std::unique_ptr<editor::HostServices> m_ownHost;
     std::unique_ptr<WorkspaceController> m_controller;
+    std::unique_ptr<CommandTable> m_commands;
     MenuBar* m_menus = nullptr;
     TabBar* m_tabBar = nullptr;
     ToolboxPanel* m_toolbox = nullptr;

@@ -1,15 +1,13 @@
 #include "shell/menu_bar.h"
 
-#include "editor/canvas_view.h"
 #include "host/workspace_controller.h"
-#include "icons/line_icons.h"
+#include "shell/command_table.h"
+#include "shell/menu_panel.h"
 #include "style/palette.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QWidgetAction>
 #include <cmath>
 
@@ -17,33 +15,7 @@ namespace zyp::app {
 
 namespace {
 
-constexpr char kKeepsMenuOpen[] = "keepsMenuOpen";
-
 const QColor kIconColor = palette::kSlate600;
-
-// A menu whose rows may run their action and stay open (undo, redo and the toggles).
-class MenuPanel : public QMenu {
-public:
-    MenuPanel(const QString& title, QWidget* parent) : QMenu(title, parent) {
-        // The rows' font, so that the panel is measured as wide as its rows are drawn.
-        QFont rows = font();
-        rows.setPixelSize(13);
-        rows.setWeight(QFont::DemiBold);
-        rows.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-        setFont(rows);
-        setMinimumWidth(220);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        QAction* row = actionAt(event->position().toPoint());
-        if (row && row->isEnabled() && row->property(kKeepsMenuOpen).toBool()) {
-            row->trigger();
-            return;
-        }
-        QMenu::mouseReleaseEvent(event);
-    }
-};
 
 const char* const kMenuStyle = R"(
 QMenuBar { background: %1; border-bottom: 1px solid %2; min-height: 35px; }
@@ -62,9 +34,7 @@ QMenu::indicator:checked { background: %9; border-color: %9;
                            image: url(:/shell/menu-check.svg); }
 )";
 
-QString shortcutText(const QString& keys) {
-    return modifierLabel() + QLatin1Char(' ') + keys;
-}
+constexpr int kPanelMinimumWidth = 220;
 
 QWidgetAction* labelRow(QMenu* menu, QLabel* label) {
     auto* row = new QWidgetAction(menu);
@@ -76,16 +46,8 @@ QWidgetAction* labelRow(QMenu* menu, QLabel* label) {
 
 } // namespace
 
-QString modifierLabel() {
-#ifdef Q_OS_MACOS
-    return QStringLiteral("⌘");
-#else
-    return QStringLiteral("Ctrl");
-#endif
-}
-
-MenuBar::MenuBar(WorkspaceController& controller, WindowCommands commands, QWidget* parent)
-    : QMenuBar(parent), m_controller(controller), m_commands(std::move(commands)) {
+MenuBar::MenuBar(WorkspaceController& controller, const CommandTable& commands, QWidget* parent)
+    : QMenuBar(parent), m_controller(controller), m_commands(commands) {
     setNativeMenuBar(false);
     setStyleSheet(palette::sheet(
         QString::fromLatin1(kMenuStyle), palette::kWhite, palette::kSlate200, palette::kSlate700,
@@ -102,6 +64,8 @@ MenuBar::MenuBar(WorkspaceController& controller, WindowCommands commands, QWidg
     buildViewMenu();
     buildOptionsMenu();
     buildHelpMenu();
+    for (auto* menu : {m_file, m_edit, m_view, m_options, m_help})
+        static_cast<MenuPanel*>(menu)->fitWidthToRows();
     refresh();
 }
 
@@ -117,17 +81,6 @@ QAction* MenuBar::action(const QString& label) const {
 
 namespace {
 
-// A command row: icon, label and the shortcut text in the right-hand column.
-QAction* command(QMenu* menu, const char* icon, const QString& label, const QString& shortcut,
-                 std::function<void()> run, bool keepsOpen = false) {
-    auto* row = menu->addAction(lineIcon(icon, kIconColor),
-                                shortcut.isEmpty() ? label : label + QLatin1Char('\t') + shortcut);
-    row->setProperty(kKeepsMenuOpen, keepsOpen);
-    if (run)
-        QObject::connect(row, &QAction::triggered, menu, [run = std::move(run)] { run(); });
-    return row;
-}
-
 QAction* toggle(QMenu* menu, const QString& label, std::function<void(bool)> set) {
     auto* row = menu->addAction(label);
     row->setCheckable(true);
@@ -138,61 +91,49 @@ QAction* toggle(QMenu* menu, const QString& label, std::function<void(bool)> set
 
 } // namespace
 
+QMenu* MenuBar::addPanel(const QString& title) {
+    auto* panel = new MenuPanel(title, kPanelMinimumWidth, this);
+    addMenu(panel);
+    return panel;
+}
+
+QAction* MenuBar::addCommand(QMenu* menu, editor::CommandId id) {
+    return m_commands.addRow(menu, id, kIconColor);
+}
+
 void MenuBar::buildFileMenu() {
-    m_file = new MenuPanel(QStringLiteral("BESTAND"), this);
-    addMenu(m_file);
-    auto& ws = m_controller.workspace();
-    command(m_file, "file-plus", QStringLiteral("Nieuw"), {}, [&ws] { ws.newTab(); });
-    command(m_file, "folder-open", QStringLiteral("Openen"), shortcutText(QStringLiteral("O")),
-            m_commands.openFile);
+    using editor::CommandId;
+    m_file = addPanel(QStringLiteral("BESTAND"));
+    addCommand(m_file, CommandId::NewTab);
+    addCommand(m_file, CommandId::OpenFile);
     m_file->addSeparator();
-    command(m_file, "save", QStringLiteral("Tabblad opslaan"), shortcutText(QStringLiteral("S")),
-            m_commands.saveTab);
-    command(m_file, "save-all", QStringLiteral("Werkmap opslaan"),
-            shortcutText(QStringLiteral("Shift S")), m_commands.saveWorkspace);
+    addCommand(m_file, CommandId::SaveTab);
+    addCommand(m_file, CommandId::SaveWorkspace);
     m_file->addSeparator();
     auto* section = new QLabel(QStringLiteral("Exporteren / Importeren").toUpper());
     section->setStyleSheet(palette::sheet(
         QStringLiteral("font-size: 11px; font-weight: bold; color: %1;"), palette::kSlate400));
     labelRow(m_file, section)->setEnabled(false);
-    command(m_file, "file-braces", QStringLiteral("Netwerk als JSON (.json)..."), {},
-            m_commands.exportJson);
-    command(m_file, "file-clock", QStringLiteral("Oudere ZYP-versies converteren..."),
-            QStringLiteral("Binnenkort beschikbaar"), {})
-        ->setEnabled(false);
+    addCommand(m_file, CommandId::ExportJson);
+    addCommand(m_file, CommandId::ConvertOlderVersions);
     m_file->addSeparator();
-#ifdef Q_OS_MACOS
-    const QString exitKeys = shortcutText(QStringLiteral("Q"));
-#else
-    const QString exitKeys = modifierLabel() + QStringLiteral(" Q / Alt F4");
-#endif
-    command(m_file, "door-open", QStringLiteral("Afsluiten"), exitKeys, m_commands.requestExit);
+    addCommand(m_file, CommandId::Exit);
 }
 
 void MenuBar::buildEditMenu() {
-    m_edit = new MenuPanel(QStringLiteral("BEWERKEN"), this);
-    addMenu(m_edit);
-    auto& ws = m_controller.workspace();
-    m_undo = command(
-        m_edit, "undo-2", QStringLiteral("Ongedaan maken"), shortcutText(QStringLiteral("Z")),
-        [&ws] { ws.undo(); }, true);
-    m_redo = command(
-        m_edit, "redo-2", QStringLiteral("Opnieuw"), shortcutText(QStringLiteral("Y")),
-        [&ws] { ws.redo(); }, true);
+    using editor::CommandId;
+    m_edit = addPanel(QStringLiteral("BEWERKEN"));
+    addCommand(m_edit, CommandId::Undo);
+    addCommand(m_edit, CommandId::Redo);
     m_edit->addSeparator();
-    m_cut = command(m_edit, "scissors", QStringLiteral("Knippen"),
-                    shortcutText(QStringLiteral("X")), [&ws] { ws.cut(); });
-    m_copy = command(m_edit, "copy", QStringLiteral("Kopiëren"), shortcutText(QStringLiteral("C")),
-                     [&ws] { ws.copy(); });
-    m_paste = command(m_edit, "clipboard", QStringLiteral("Plakken"),
-                      shortcutText(QStringLiteral("V")), [&ws] { ws.paste(); });
-    m_delete = command(m_edit, "trash", QStringLiteral("Verwijderen"), QStringLiteral("Delete"),
-                       [&ws] { ws.deleteSelection(); });
+    addCommand(m_edit, CommandId::Cut);
+    addCommand(m_edit, CommandId::Copy);
+    addCommand(m_edit, CommandId::Paste);
+    addCommand(m_edit, CommandId::DeleteSelection);
 }
 
 void MenuBar::buildViewMenu() {
-    m_view = new MenuPanel(QStringLiteral("BEELD"), this);
-    addMenu(m_view);
+    m_view = addPanel(QStringLiteral("BEELD"));
     auto set = [this](const char* key) {
         return [this, key](bool on) { m_controller.updateSettings({{key, on}}); };
     };
@@ -232,12 +173,10 @@ void MenuBar::buildViewMenu() {
     m_inspectorPanel = toggle(m_view, QStringLiteral("Rechter Inspectorpaneel tonen"),
                               set("inspectorPanelVisible"));
     m_view->addSeparator();
-    command(m_view, "zoom-in", QStringLiteral("Inzoomen"), shortcutText(QStringLiteral("+")),
-            m_commands.zoomIn, true);
-    command(m_view, "zoom-out", QStringLiteral("Uitzoomen"), shortcutText(QStringLiteral("-")),
-            m_commands.zoomOut, true);
-    command(m_view, "scan", QStringLiteral("Reset naar 100%"), shortcutText(QStringLiteral("0")),
-            m_commands.resetView, true);
+    addCommand(m_view, editor::CommandId::ZoomIn);
+    addCommand(m_view, editor::CommandId::ZoomOut);
+    addCommand(m_view, editor::CommandId::ResetView);
+    addCommand(m_view, editor::CommandId::FitAll);
     m_zoomLine = new QLabel;
     m_zoomLine->setStyleSheet(palette::sheet(
         QStringLiteral("font-size: 12px; font-weight: bold; color: %1;"), palette::kSlate500));
@@ -245,8 +184,7 @@ void MenuBar::buildViewMenu() {
 }
 
 void MenuBar::buildOptionsMenu() {
-    m_options = new MenuPanel(QStringLiteral("OPTIES"), this);
-    addMenu(m_options);
+    m_options = addPanel(QStringLiteral("OPTIES"));
     auto& ws = m_controller.workspace();
     m_deviceInfo = toggle(m_options, QStringLiteral("Apparaat-info tonen"),
                           [&ws](bool on) { ws.setShowDeviceInfo(on); });
@@ -258,25 +196,20 @@ void MenuBar::buildOptionsMenu() {
                    m_controller.updateSettings({{"allowEnterpriseRouterWebGui", on}});
                });
     m_options->addSeparator();
-    command(m_options, "settings", QStringLiteral("Instellingen"), {}, m_commands.openSettings);
+    addCommand(m_options, editor::CommandId::Settings);
 }
 
 void MenuBar::buildHelpMenu() {
-    m_help = new MenuPanel(QStringLiteral("HELP"), this);
-    addMenu(m_help);
-    command(m_help, "circle-question-mark", QStringLiteral("Help"), {}, m_commands.openHelp);
-    command(m_help, "info", QStringLiteral("Over ZYP-tool"), {}, m_commands.openAbout);
+    m_help = addPanel(QStringLiteral("HELP"));
+    addCommand(m_help, editor::CommandId::Help);
+    addCommand(m_help, editor::CommandId::About);
 }
 
 void MenuBar::refresh() {
     const auto& ws = m_controller.workspace();
     const auto& settings = m_controller.settings();
-    m_undo->setEnabled(ws.canUndo());
-    m_redo->setEnabled(ws.canRedo());
-    m_cut->setEnabled(ws.canCopy());
-    m_copy->setEnabled(ws.canCopy());
-    m_paste->setEnabled(ws.canPaste());
-    m_delete->setEnabled(!ws.selection().devices.empty() || !ws.selection().cables.empty());
+    for (const auto* menu : {m_file, m_edit, m_view, m_options, m_help})
+        m_commands.refreshRows(menu);
     m_grid->setChecked(settings.gridVisible());
     m_snapping->setChecked(settings.snappingEnabled());
     m_inspectorPanel->setChecked(settings.inspectorPanelVisible());

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "editor/commands.h"
+
 #include <QMenuBar>
-#include <functional>
 
 class QAction;
 class QComboBox;
@@ -10,32 +11,17 @@ class QMenu;
 
 namespace zyp::app {
 
+class CommandTable;
 class WorkspaceController;
 
-// What the menus do beyond the workspace's own operations: things the window owns.
-struct WindowCommands {
-    std::function<void()> openFile;
-    std::function<void()> saveTab;
-    std::function<void()> saveWorkspace;
-    std::function<void()> exportJson;
-    std::function<void()> requestExit;
-    std::function<void()> zoomIn;
-    std::function<void()> zoomOut;
-    std::function<void()> resetView;
-    std::function<void()> openSettings;
-    std::function<void()> openHelp;
-    std::function<void()> openAbout;
-};
-
-// "⌘" on Apple systems, "Ctrl" elsewhere.
-QString modifierLabel();
-
-// BESTAND, BEWERKEN, BEELD, OPTIES and HELP. The menus show the workspace's state and reach its
-// operations; they keep nothing but which menu is open.
+// BESTAND, BEWERKEN, BEELD, OPTIES and HELP. The command rows come from the command table; the
+// toggles, the background list and the zoom line show the workspace's state. The menus keep
+// nothing but which menu is open.
 class MenuBar : public QMenuBar {
     Q_OBJECT
 public:
-    MenuBar(WorkspaceController& controller, WindowCommands commands, QWidget* parent = nullptr);
+    MenuBar(WorkspaceController& controller, const CommandTable& commands,
+            QWidget* parent = nullptr);
 
     // Reads the enabled states, toggles and the zoom line again.
     void refresh();
@@ -48,6 +34,8 @@ public:
     QAction* action(const QString& label) const;
 
 private:
+    QMenu* addPanel(const QString& title);
+    QAction* addCommand(QMenu* menu, editor::CommandId id);
     void buildFileMenu();
     void buildEditMenu();
     void buildViewMenu();
@@ -55,18 +43,12 @@ private:
     void buildHelpMenu();
 
     WorkspaceController& m_controller;
-    WindowCommands m_commands;
+    const CommandTable& m_commands;
     QMenu* m_file = nullptr;
     QMenu* m_edit = nullptr;
     QMenu* m_view = nullptr;
     QMenu* m_options = nullptr;
     QMenu* m_help = nullptr;
-    QAction* m_undo = nullptr;
-    QAction* m_redo = nullptr;
-    QAction* m_cut = nullptr;
-    QAction* m_copy = nullptr;
-    QAction* m_paste = nullptr;
-    QAction* m_delete = nullptr;
     QAction* m_grid = nullptr;
     QAction* m_snapping = nullptr;
     QAction* m_inspectorPanel = nullptr;

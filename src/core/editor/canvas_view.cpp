@@ -88,6 +88,30 @@ CanvasView panBy(const CanvasView& view, double dx, double dy) {
     return {view.zoom, view.panX + dx, view.panY + dy};
 }
 
+std::optional<CanvasView> fitDevices(const std::vector<model::Device>& devices, double canvasWidth,
+                                     double canvasHeight) {
+    if (devices.empty())
+        return std::nullopt;
+    // The obstacle box is the device's box with a margin already; widen it to the fit margin.
+    const auto boxOf = [](const model::Device& device) {
+        const double grow = kFitDeviceMargin - kObstacleMargin;
+        const Box box = obstacleBox(device);
+        return Box{box.left - grow, box.top - grow, box.right + grow, box.bottom + grow};
+    };
+    Box all = boxOf(devices.front());
+    for (const auto& device : devices) {
+        const Box box = boxOf(device);
+        all = {std::min(all.left, box.left), std::min(all.top, box.top),
+               std::max(all.right, box.right), std::max(all.bottom, box.bottom)};
+    }
+    const double roomX = std::max(1.0, canvasWidth - 2 * kFitCanvasPadding);
+    const double roomY = std::max(1.0, canvasHeight - 2 * kFitCanvasPadding);
+    const double zoom =
+        clampZoom(std::min(roomX / (all.right - all.left), roomY / (all.bottom - all.top)));
+    const Position middle{(all.left + all.right) / 2, (all.top + all.bottom) / 2};
+    return CanvasView{zoom, canvasWidth / 2 - middle.x * zoom, canvasHeight / 2 - middle.y * zoom};
+}
+
 MousePan beginMousePan(const CanvasView& view, Position press) {
     return {press, view.panX, view.panY, false};
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zyp::editor {
 
@@ -66,6 +67,16 @@ double wheelZoomFactor(double deltaY, bool deltaInLines);
 CanvasView wheelZoom(const CanvasView& view, double deltaY, bool deltaInLines, Position anchor);
 
 CanvasView panBy(const CanvasView& view, double dx, double dy);
+
+// Room kept around each device's box for what is drawn on its edges (status dot, badges, the
+// delete button, port numbers and interface labels), and around the whole group in screen px.
+inline constexpr double kFitDeviceMargin = 24;
+inline constexpr double kFitCanvasPadding = 16;
+
+// The view that shows every device, centred, at the largest zoom within the limits; a group too
+// large for the smallest zoom is centred at that zoom. Nothing without devices.
+std::optional<CanvasView> fitDevices(const std::vector<model::Device>& devices, double canvasWidth,
+                                     double canvasHeight);
 
 // A pan with the mouse: the pan follows the pointer once it has left the threshold around the
 // press position, and keeps following it after that even when it comes back.
