@@ -182,10 +182,9 @@ void CanvasWidget::animationFrame() {
     const auto* ping = ws.pingSession() ? &*ws.pingSession() : nullptr;
     const auto dots = scene::movingDots({ws.live(), ws.derived(), m_controller.settings(), ping},
                                         static_cast<double>(now));
-    QRegion dirty = dotsRegion(m_scene, ws.view());
+    const auto before = dotRects(m_scene, ws.view());
     scene::setDots(m_scene, dots);
-    dirty += dotsRegion(m_scene, ws.view());
-    update(dirty);
+    update(movedDotsRegion(before, dotRects(m_scene, ws.view())));
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {

@@ -9,14 +9,61 @@ namespace zyp::app {
 
 namespace {
 
-// Room around an item's bounds for strokes, glows and shadows, as the full paint culls with.
-constexpr double kItemMargin = 24;
+// Screen pixels beyond an item's outline that its antialiased edge or a sprite's sub-pixel offset
+// may touch.
+constexpr double kEdgePixels = 2;
+
+// How far beyond an item's bounds its stroke and shadow reach, in world units.
+template <class Shape> double reachOf(const Shape& shape) {
+    double reach = shape.stroke ? shape.stroke->width / 2 : 0;
+    if (shape.shadow)
+        reach =
+            std::max(reach, shape.shadow->blur + 1 +
+                                std::max(std::abs(shape.shadow->dx), std::abs(shape.shadow->dy)));
+    return reach;
+}
+
+// The world area an item's paint can touch. Text may run wider than its box: it is centred or
+// aligned in the box as it is drawn.
+QRectF paintedBounds(const scene::Item& item) {
+    const QRectF bounds = itemBounds(item);
+    if (const auto* rect = std::get_if<scene::RectShape>(&item.shape)) {
+        const double r = reachOf(*rect);
+        return bounds.adjusted(-r, -r, r, r);
+    }
+    if (const auto* circle = std::get_if<scene::CircleShape>(&item.shape)) {
+        const double r = reachOf(*circle);
+        return bounds.adjusted(-r, -r, r, r);
+    }
+    if (const auto* text = std::get_if<scene::TextShape>(&item.shape)) {
+        const double width = measuredTextWidth(text->text, text->font);
+        const double height = std::max(bounds.height(), 2 * text->font.sizePx);
+        double left = bounds.center().x() - width / 2;
+        if (text->align == scene::HAlign::Left)
+            left = bounds.left();
+        else if (text->align == scene::HAlign::Right)
+            left = bounds.right() - width;
+        return bounds.united(QRectF(left, bounds.center().y() - height / 2, width, height));
+    }
+    return bounds; // a polyline's bounds hold its stroke; an icon stays in its square
+}
 
 QRect onCanvas(const QRectF& world, const editor::CanvasView& view) {
-    const QRectF grown = world.adjusted(-kItemMargin, -kItemMargin, kItemMargin, kItemMargin);
-    return QRectF(view.panX + grown.left() * view.zoom, view.panY + grown.top() * view.zoom,
-                  grown.width() * view.zoom, grown.height() * view.zoom)
+    return QRectF(view.panX + world.left() * view.zoom, view.panY + world.top() * view.zoom,
+                  world.width() * view.zoom, world.height() * view.zoom)
+        .adjusted(-kEdgePixels, -kEdgePixels, kEdgePixels, kEdgePixels)
         .toAlignedRect();
+}
+
+// The union of many rectangles, joined in halves: adding them one by one costs the square of
+// their number.
+QRegion unionOf(const std::vector<QRect>& rects, std::size_t begin, std::size_t end) {
+    if (end - begin == 1)
+        return QRegion(rects[begin]);
+    if (begin == end)
+        return {};
+    const std::size_t middle = begin + (end - begin) / 2;
+    return unionOf(rects, begin, middle).united(unionOf(rects, middle, end));
 }
 
 // Copies the part of a picture under `rect` (logical pixels) to the same place on the canvas.
@@ -43,12 +90,10 @@ void StaticLayer::rebuild(const scene::Scene& scene, const editor::CanvasView& v
     std::vector<QRect> above;
     const std::size_t dotsEnd = scene.dotsBegin + scene.dotsCount;
     for (std::size_t i = dotsEnd; i < scene.world.size(); ++i)
-        above.push_back(onCanvas(itemBounds(scene.world[i]), view));
+        above.push_back(onCanvas(paintedBounds(scene.world[i]), view));
     m_aboveWorldCount = above.size();
     for (const auto& item : scene.overlay)
-        above.push_back(itemBounds(item)
-                            .adjusted(-kItemMargin, -kItemMargin, kItemMargin, kItemMargin)
-                            .toAlignedRect());
+        above.push_back(onCanvas(paintedBounds(item), editor::CanvasView{}));
     m_above = RectGrid(std::move(above), size);
     m_view = view;
     m_size = size;
@@ -89,21 +134,27 @@ void StaticLayer::paint(QPainter& painter, const scene::Scene& scene, const QReg
     }
 }
 
-QRegion dotsRegion(const scene::Scene& scene, const editor::CanvasView& view) {
-    // A pixel beyond the circle for antialiasing, and one for a sprite's sub-pixel offset.
-    constexpr double kEdge = 2;
-    QRegion region;
+std::vector<QRect> dotRects(const scene::Scene& scene, const editor::CanvasView& view) {
+    std::vector<QRect> rects;
+    rects.reserve(scene.dotsCount);
     const auto begin = scene.world.begin() + static_cast<std::ptrdiff_t>(scene.dotsBegin);
-    for (auto it = begin; it != begin + static_cast<std::ptrdiff_t>(scene.dotsCount); ++it) {
-        const auto* dot = std::get_if<scene::CircleShape>(&it->shape);
-        if (!dot)
-            continue;
-        const double x = view.panX + dot->center.x * view.zoom;
-        const double y = view.panY + dot->center.y * view.zoom;
-        const double r = dot->radius * view.zoom + kEdge;
-        region += QRectF(x - r, y - r, 2 * r, 2 * r).toAlignedRect();
+    for (auto it = begin; it != begin + static_cast<std::ptrdiff_t>(scene.dotsCount); ++it)
+        rects.push_back(onCanvas(itemBounds(*it), view));
+    return rects;
+}
+
+QRegion movedDotsRegion(std::vector<QRect> before, const std::vector<QRect>& after) {
+    before.insert(before.end(), after.begin(), after.end());
+    // Thousands of dots cover much of the canvas: joining their rectangles and painting them one
+    // by one would cost more than repainting their whole extent from the picture.
+    constexpr std::size_t kMostRects = 400;
+    if (before.size() > kMostRects) {
+        QRect extent;
+        for (const QRect& rect : before)
+            extent |= rect;
+        return extent;
     }
-    return region;
+    return unionOf(before, 0, before.size());
 }
 
 } // namespace zyp::app

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QSize>
+#include <vector>
 
 class QPainter;
 
@@ -45,7 +46,9 @@ private:
     qreal m_ratio = 0;
 };
 
-// Where the scene's dots lie on the canvas, their antialiased edges included.
-QRegion dotsRegion(const scene::Scene& scene, const editor::CanvasView& view);
+// Where the scene's dots lie on the canvas, one rectangle a dot, their antialiased edges included.
+std::vector<QRect> dotRects(const scene::Scene& scene, const editor::CanvasView& view);
+// What a frame repaints when the dots moved from `before` to `after`.
+QRegion movedDotsRegion(std::vector<QRect> before, const std::vector<QRect>& after);
 
 } // namespace zyp::app
