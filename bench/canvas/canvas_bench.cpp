@@ -1,9 +1,11 @@
 // Painting the canvas as the window does, on generated school networks laid out as a teacher would
 // draw them: the scene built from the workspace and painted into an image the size of a canvas.
 #include "canvas/scene_painter.h"
+#include "canvas/static_layer.h"
 #include "editor/route_worker.h"
 #include "open_workspace.h"
 #include "scene/canvas_scene.h"
+#include "scene/traffic_dots.h"
 
 #include <QApplication>
 #include <QImage>
@@ -26,7 +28,7 @@ struct OpenNetwork : bench::OpenWorkspace {
         workspace.setView({0.5, 40, 40});
     }
 
-    scene::Scene build() const {
+    scene::Scene build(double timeMs = 0) const {
         const scene::SceneInput input{workspace.live(),
                                       workspace.derived(),
                                       workspace.settings(),
@@ -40,7 +42,7 @@ struct OpenNetwork : bench::OpenWorkspace {
                                       std::nullopt,
                                       std::nullopt,
                                       nullptr,
-                                      0,
+                                      timeMs,
                                       app::measuredTextWidth};
         return scene::buildCanvasScene(input);
     }
@@ -77,6 +79,46 @@ void paintBuiltScene(benchmark::State& state) {
         open.paintBuilt(image, scene);
         benchmark::DoNotOptimize(image.constBits());
     }
+}
+
+// One frame of the traffic animation as the window paints it while nothing else changes: the
+// dots moved one frame on, and only where they were and are repainted from the kept pictures.
+void paintDotsFrame(benchmark::State& state) {
+    const OpenNetwork open(static_cast<int>(state.range(0)));
+    const auto& ws = open.workspace;
+    auto scene = open.build();
+    app::StaticLayer layer;
+    layer.rebuild(scene, ws.view(), QSize(kCanvasWidth, kCanvasHeight), 1);
+    QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    double timeMs = 0;
+    double area = 0;
+    for (auto _ : state) {
+        timeMs += 16;
+        const auto before = app::dotRects(scene, ws.view());
+        scene::setDots(
+            scene, scene::movingDots({ws.live(), ws.derived(), ws.settings(), nullptr}, timeMs));
+        const QRegion dirty = app::movedDotsRegion(before, app::dotRects(scene, ws.view())) &
+                              image.rect(); // as a widget clips its update region
+        QPainter painter(&image);
+        painter.setClipRegion(dirty);
+        layer.paint(painter, scene, dirty);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+        for (const QRect& rect : dirty)
+            area += rect.width() * rect.height();
+    }
+    state.counters["dots"] = static_cast<double>(scene.dotsCount);
+    state.counters["repaintedShare"] =
+        area / static_cast<double>(state.iterations()) / (kCanvasWidth * kCanvasHeight);
+}
+
+// What a change of the network costs on top of building the scene: drawing the kept pictures.
+void rebuildStaticLayer(benchmark::State& state) {
+    const OpenNetwork open(static_cast<int>(state.range(0)));
+    const auto scene = open.build();
+    app::StaticLayer layer;
+    for (auto _ : state)
+        layer.rebuild(scene, open.workspace.view(), QSize(kCanvasWidth, kCanvasHeight), 1);
 }
 
 // One pointer move of a dragged PC and the repaint that follows it.
@@ -131,6 +173,8 @@ void moveAndRepaintRoutesOnWorker(benchmark::State& state) {
 BENCHMARK(paintWholeCanvas)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(buildScene)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(paintBuiltScene)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(paintDotsFrame)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(rebuildStaticLayer)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(moveAndRepaint)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(moveAndRepaintRoutesOnWorker)
     ->Arg(30)

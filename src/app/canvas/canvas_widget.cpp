@@ -11,6 +11,7 @@
 #include "model/device_ports.h"
 #include "scene/canvas_scene.h"
 #include "scene/hit_test.h"
+#include "scene/traffic_dots.h"
 #include "shell/command_table.h"
 #include "shell/menu_panel.h"
 #include "style/palette.h"
@@ -102,8 +103,10 @@ CanvasWidget::CanvasWidget(WorkspaceController& controller, QWidget* parent)
     m_keyTimer.setInterval(16);
     connect(&m_keyTimer, &QTimer::timeout, this, &CanvasWidget::keyFrame);
     m_frameTimer.setInterval(16);
-    connect(&m_frameTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    m_animationClock.start();
+    connect(&m_frameTimer, &QTimer::timeout, this, &CanvasWidget::animationFrame);
+    QElapsedTimer clock;
+    clock.start();
+    m_animationClock = [clock] { return clock.elapsed(); };
     connect(&controller, &WorkspaceController::changed, this, &CanvasWidget::changed);
     connect(&controller, &WorkspaceController::settingsChanged, this, &CanvasWidget::changed);
 }
@@ -143,7 +146,7 @@ scene::Scene CanvasWidget::buildScene() const {
                                   draggedDevice,
                                   draggedSegment,
                                   ws.pingSession() ? &*ws.pingSession() : nullptr,
-                                  static_cast<double>(m_animationClock.elapsed()),
+                                  static_cast<double>(m_animationClock()),
                                   measuredTextWidth};
     return scene::buildCanvasScene(input);
 }
@@ -160,15 +163,49 @@ void CanvasWidget::changed() {
          std::holds_alternative<SegmentGesture>(m_gesture)))
         m_gesture = std::monostate{};
     refreshCableInfo();
+    redrawScene();
+}
+
+void CanvasWidget::redrawScene() {
+    m_sceneStale = true;
     update();
 }
 
-void CanvasWidget::paintEvent(QPaintEvent*) {
+void CanvasWidget::setAnimationClock(std::function<qint64()> elapsedMs) {
+    m_animationClock = std::move(elapsedMs);
+}
+
+void CanvasWidget::animationFrame() {
+    // A scene built anew on the next paint brings its own dots; a clock that stood still leaves
+    // them where they are.
+    const qint64 now = m_animationClock();
+    if (m_sceneStale || now == m_dotsTimeMs)
+        return;
+    m_dotsTimeMs = now;
+    const auto& ws = m_controller.workspace();
+    const auto* ping = ws.pingSession() ? &*ws.pingSession() : nullptr;
+    const auto dots = scene::movingDots({ws.live(), ws.derived(), m_controller.settings(), ping},
+                                        static_cast<double>(now));
+    const auto before = dotRects(m_scene, ws.view());
+    scene::setDots(m_scene, dots);
+    update(movedDotsRegion(before, dotRects(m_scene, ws.view())));
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    const auto& view = m_controller.workspace().view();
     try {
-        m_scene = buildScene();
-        paintScene(painter, m_scene, m_controller.workspace().view(), width(), height());
+        const qreal ratio = devicePixelRatioF();
+        if (m_sceneStale || !m_staticLayer.fits(size(), ratio, view)) {
+            m_dotsTimeMs = m_animationClock();
+            m_scene = buildScene();
+            m_staticLayer.rebuild(m_scene, view, size(), ratio);
+            m_sceneStale = false;
+        }
+        m_staticLayer.paint(painter, m_scene, event->region());
     } catch (const std::exception& e) {
+        m_staticLayer.clear();
+        m_frameTimer.stop();
         painter.fillRect(rect(), palette::kSlate50);
         showGuard(QString::fromUtf8(e.what()));
         return;
@@ -212,7 +249,7 @@ void CanvasWidget::showGuard(const QString& error) {
                                       QStringLiteral(" Opnieuw proberen"));
         connect(retry, &QPushButton::clicked, this, [this] {
             m_guard->hide();
-            update();
+            redrawScene();
         });
         for (QWidget* w : {static_cast<QWidget*>(icon), static_cast<QWidget*>(title),
                            static_cast<QWidget*>(m_guardMessage), static_cast<QWidget*>(reassure)})
@@ -293,7 +330,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
     const auto hit = regionAt(point);
     if (!hit) {
         m_gesture = MarqueeGesture{editor::Marquee::press(ws, world, shift)};
-        update();
+        redrawScene();
         return;
     }
     switch (hit->kind) {
@@ -323,7 +360,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
         m_gesture = DrawingGesture{editor::CableDrawing({hit->deviceId, hit->port}, at, top),
                                    scene::DrawingCable{hit->deviceId, hit->port, at, world}};
         std::get<DrawingGesture>(m_gesture).drawing.move(world);
-        update();
+        redrawScene();
         return;
     }
     case scene::HitKind::SegmentHandle:
@@ -375,10 +412,10 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
             } else if constexpr (std::is_same_v<T, DrawingGesture>) {
                 gesture.drawing.move(world);
                 gesture.cable.pointer = world;
-                update();
+                redrawScene();
             } else if constexpr (std::is_same_v<T, MarqueeGesture>) {
                 gesture.marquee.move(ws, world, moved);
-                update();
+                redrawScene();
             } else {
                 updateHover(point);
             }
@@ -411,7 +448,7 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
         },
         gesture);
     updateHover(point);
-    update();
+    redrawScene();
 }
 
 void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* event) {

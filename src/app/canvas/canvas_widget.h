@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/static_layer.h"
 #include "editor/canvas_gestures.h"
 #include "editor/canvas_view.h"
 #include "scene/canvas_scene.h"
@@ -7,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -45,6 +47,14 @@ public:
     editor::Position toWorld(QPointF point) const;
     // The region a press at this widget position would reach, pans and Space first.
     std::optional<scene::HitRegion> regionAt(QPointF point) const;
+
+    // One frame of the animation: moves the dots and repaints only where they were and are. The
+    // frame timer calls it while dots are shown.
+    void animationFrame();
+    // Milliseconds since the animation began; tests replace the clock with a manual one.
+    void setAnimationClock(std::function<qint64()> elapsedMs);
+    // Whether the frame timer runs: only while dots are shown.
+    bool animating() const { return m_frameTimer.isActive(); }
 
 signals:
     void ipTableRequested();
@@ -90,6 +100,8 @@ private:
                                  MarqueeGesture, Pan>;
 
     void changed();
+    // Something the pictures of the canvas show changed: build the scene again on the next paint.
+    void redrawScene();
     void setView(const editor::CanvasView& view);
     void updateHover(QPointF point);
     void openContextMenu(QPointF point);
@@ -108,7 +120,10 @@ private:
     QTimer m_keyTimer;
     QElapsedTimer m_keyClock;
     QTimer m_frameTimer;
-    QElapsedTimer m_animationClock;
+    std::function<qint64()> m_animationClock;
+    qint64 m_dotsTimeMs = -1; // the moment the scene's dots show
+    StaticLayer m_staticLayer;
+    bool m_sceneStale = true;
     std::optional<std::string> m_dropItemKey;
     CommandTable* m_commands = nullptr;
     MenuPanel* m_contextMenu = nullptr;

@@ -446,7 +446,8 @@ void paintItem(QPainter& painter, const scene::Item& item) {
 }
 
 void paintScene(QPainter& painter, const scene::Scene& scene, const editor::CanvasView& view,
-                double width, double height) {
+                double width, double height, ScenePart part) {
+    const std::size_t last = part == ScenePart::BelowDots ? scene.dotsBegin : scene.world.size();
     paintBackground(painter, scene.background, scene.grid, width, height);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.save();
@@ -459,13 +460,29 @@ void paintScene(QPainter& painter, const scene::Scene& scene, const editor::Canv
     const QRectF shown(visible.left - kMargin, visible.top - kMargin,
                        visible.right - visible.left + 2 * kMargin,
                        visible.bottom - visible.top + 2 * kMargin);
-    for (const auto& item : scene.world) {
+    for (std::size_t i = 0; i < last; ++i) {
+        const auto& item = scene.world[i];
         if (shown.intersects(itemBounds(item)))
             paintItem(painter, item);
     }
     painter.restore();
-    for (const auto& item : scene.overlay)
-        paintItem(painter, item);
+    if (part == ScenePart::All) {
+        for (const auto& item : scene.overlay)
+            paintItem(painter, item);
+    }
+}
+
+void paintDots(QPainter& painter, const scene::Scene& scene, const editor::CanvasView& view) {
+    if (scene.dotsCount == 0)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.save();
+    painter.translate(view.panX, view.panY);
+    painter.scale(view.zoom, view.zoom);
+    const auto begin = scene.world.begin() + static_cast<std::ptrdiff_t>(scene.dotsBegin);
+    for (auto it = begin; it != begin + static_cast<std::ptrdiff_t>(scene.dotsCount); ++it)
+        paintItem(painter, *it);
+    painter.restore();
 }
 
 } // namespace zyp::app

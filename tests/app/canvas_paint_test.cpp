@@ -1,0 +1,238 @@
+// The canvas keeps its network as pictures and, while only the traffic dots move, repaints just
+// where the dots were and are. These tests check that this saving never shows a different picture
+// than drawing everything again would.
+#include "canvas/canvas_widget.h"
+#include "canvas/scene_painter.h"
+#include "editor/manual_scheduler.h"
+#include "files/open_project.h"
+#include "host/main_window.h"
+#include "host/workspace_controller.h"
+#include "model/settings_store.h"
+#include "scene/traffic_dots.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QtTest>
+#include <algorithm>
+
+namespace {
+
+using namespace zyp;
+
+// A router handing out addresses to three PCs behind a switch: traffic runs on all four cables.
+constexpr std::string_view kOffice = R"({"version": 1, "devices": [
+  {"id": "d1", "type": "ROUTER_CONSUMER", "label": "Router-1", "x": 420, "y": 100,
+   "config": {"ipMode": "static", "ipAddress": "192.168.1.1", "subnetMask": "255.255.255.0",
+              "serverRoles": {"dhcpEnabled": true, "dhcpScope": {"startIp": "192.168.1.100",
+                              "endIp": "192.168.1.200", "gateway": "192.168.1.1"}}}},
+  {"id": "d2", "type": "SWITCH", "label": "Switch-1", "x": 420, "y": 280, "portCount": 8,
+   "config": {}},
+  {"id": "d3", "type": "PC", "label": "PC-1", "x": 200, "y": 460, "config": {"ipMode": "dhcp"}},
+  {"id": "d4", "type": "PC", "label": "PC-2", "x": 420, "y": 460, "config": {"ipMode": "dhcp"}},
+  {"id": "d5", "type": "PC", "label": "PC-3", "x": 640, "y": 460, "config": {"ipMode": "dhcp"}}],
+ "cables": [
+  {"id": "d6", "from": {"deviceId": "d1", "portIndex": 1}, "to": {"deviceId": "d2", "portIndex": 0}},
+  {"id": "d7", "from": {"deviceId": "d3", "portIndex": 0}, "to": {"deviceId": "d2", "portIndex": 1}},
+  {"id": "d8", "from": {"deviceId": "d4", "portIndex": 0}, "to": {"deviceId": "d2", "portIndex": 2}},
+  {"id": "d9", "from": {"deviceId": "d5", "portIndex": 0}, "to": {"deviceId": "d2", "portIndex": 3}}]})";
+
+model::Network office() {
+    auto opened = files::readDocumentText(kOffice);
+    return std::get<files::OpenedNetwork>(std::move(opened)).network;
+}
+
+// Remembers the region of every paint the canvas receives.
+class PaintSpy : public QObject {
+public:
+    std::vector<QRegion> regions;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
+// The canvas paints an opaque picture; translucent shapes blend a step differently on images
+// with an alpha channel.
+constexpr QImage::Format kCanvasFormat = QImage::Format_RGB32;
+
+// The window on the office network, with the animation clock in the test's hands.
+struct Office {
+    model::MemorySettingsStore store;
+    editor::ManualScheduler clock;
+    qint64 now = 1000;
+    std::unique_ptr<app::MainWindow> window;
+    PaintSpy paints;
+
+    Office() {
+        files::KeySources keys;
+        keys.environmentValue = "MDEyMzQ1Njc4OWFiY2RlZjAxMjM0NTY3ODlhYmNkZWY=";
+        window = std::make_unique<app::MainWindow>(
+            app::WindowServices{&store, &clock, nullptr, keys, [](std::string_view) {}});
+        canvas().setAnimationClock([this] { return now; });
+        ws().replaceActiveNetwork(office());
+        window->show();
+        canvas().installEventFilter(&paints);
+        settle();
+    }
+    editor::Workspace& ws() { return window->controller().workspace(); }
+    app::CanvasWidget& canvas() { return window->canvas(); }
+    void settle() {
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(!ws().routesPending());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    // The frame timer's work, `ms` later.
+    void frame(qint64 ms) {
+        now += ms;
+        paints.regions.clear();
+        canvas().animationFrame();
+        QCoreApplication::processEvents();
+    }
+    std::vector<scene::Position> dotCentres() const {
+        std::vector<scene::Position> centres;
+        const auto& s = window->canvas().scene();
+        for (std::size_t i = s.dotsBegin; i < s.dotsBegin + s.dotsCount; ++i)
+            centres.push_back(std::get<scene::CircleShape>(s.world[i].shape).center);
+        return centres;
+    }
+    QRectF dotOnScreen(scene::Position centre, double slack) {
+        const auto& view = ws().view();
+        const double r = scene::kDotRadius * view.zoom + slack;
+        return {view.panX + centre.x * view.zoom - r, view.panY + centre.y * view.zoom - r, 2 * r,
+                2 * r};
+    }
+    // Everything drawn again from the workspace as it is now, as the canvas did on every frame
+    // before it kept pictures.
+    QImage fullRepaint() {
+        auto& c = canvas();
+        const qreal ratio = c.devicePixelRatioF();
+        QImage image(c.size() * ratio, kCanvasFormat);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        app::paintScene(painter, c.buildScene(), ws().view(), c.width(), c.height());
+        return image;
+    }
+    QImage shown() {
+        const QImage image = canvas().grab().toImage();
+        return image.convertToFormat(kCanvasFormat);
+    }
+};
+
+// The largest difference of one colour channel between two pictures of the same size; -1 when
+// the sizes differ.
+int largestDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return -1;
+
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            largest = std::max(
+                {largest, std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
+                 std::abs(qBlue(p[x]) - qBlue(q[x])), std::abs(qAlpha(p[x]) - qAlpha(q[x]))});
+        }
+    }
+    return largest;
+}
+
+} // namespace
+
+class CanvasPaintTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aDotsFrameRepaintsOnlyWhereTheDotsWereAndAre() {
+        Office o;
+        const auto before = o.dotCentres();
+        QCOMPARE(before.size(), 3u * 3u); // three PCs reach the router, three dots each
+        QVERIFY(o.canvas().animating());
+        o.frame(40);
+        const auto after = o.dotCentres();
+        QVERIFY(after != before);
+        QCOMPARE(o.paints.regions.size(), 1u);
+        const QRegion painted = o.paints.regions.front();
+        QRegion dots;
+        for (const auto& centre : before)
+            dots += o.dotOnScreen(centre, 3).toAlignedRect();
+        for (const auto& centre : after)
+            dots += o.dotOnScreen(centre, 3).toAlignedRect();
+        QVERIFY2(painted.subtracted(dots).isEmpty(), "painted beyond the dots");
+        // Old places are cleared and new ones drawn.
+        auto covered = [&](scene::Position centre) {
+            return QRegion(o.dotOnScreen(centre, 0).toAlignedRect()).subtracted(painted).isEmpty();
+        };
+        QVERIFY(std::all_of(before.begin(), before.end(), covered));
+        QVERIFY(std::all_of(after.begin(), after.end(), covered));
+    }
+
+    // The canvas on screen keeps what earlier paints left outside a frame's region, as a window's
+    // backing store does; after several frames it must still equal a full repaint.
+    void framesOfDotsAddUpToAFullRepaint() {
+        Office o;
+        QImage kept = o.shown();
+        QCOMPARE(largestDifference(kept, o.fullRepaint()), 0);
+        for (int i = 0; i < 6; ++i) {
+            o.frame(70);
+            QCOMPARE(o.paints.regions.size(), 1u);
+            // render() puts the region's bounding box at the target offset.
+            const QRegion region = o.paints.regions.front();
+            o.canvas().render(&kept, region.boundingRect().topLeft(), region);
+        }
+        QCOMPARE(largestDifference(kept, o.fullRepaint()), 0);
+    }
+
+    void aSceneChangeDrawsTheKeptPictureAgain_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("device moved") << "move";
+        QTest::newRow("selection") << "select";
+        QTest::newRow("zoom") << "zoom";
+        QTest::newRow("device info hidden") << "info";
+        QTest::newRow("animations off") << "off";
+        QTest::newRow("canvas resized") << "resize";
+    }
+    void aSceneChangeDrawsTheKeptPictureAgain() {
+        QFETCH(QString, change);
+        Office o;
+        auto& ws = o.ws();
+        const QImage before = o.shown();
+        if (change == "move")
+            ws.moveDevices({{"d4", model::Point{520, 460, {}}}});
+        else if (change == "select")
+            ws.select({"d2"}, {});
+        else if (change == "zoom")
+            o.canvas().zoomIn();
+        else if (change == "info")
+            ws.setShowDeviceInfo(false);
+        else if (change == "off")
+            o.window->controller().updateSettings({{"packetAnimationSpeed", "off"}});
+        else if (change == "resize")
+            o.window->resize(o.window->size() + QSize(60, 40));
+        o.settle();
+        const QImage after = o.shown();
+        QVERIFY(after != before);
+        QCOMPARE(largestDifference(after, o.fullRepaint()), 0);
+    }
+
+    // The frame timer runs only while dots are shown.
+    void theAnimationStopsWithoutDots() {
+        Office o;
+        QVERIFY(o.canvas().animating());
+        o.window->controller().updateSettings({{"packetAnimationSpeed", "off"}});
+        o.settle();
+        QVERIFY(!o.canvas().animating());
+        QVERIFY(o.dotCentres().empty());
+        o.window->controller().updateSettings({{"packetAnimationSpeed", "fast"}});
+        o.settle();
+        QVERIFY(o.canvas().animating());
+        o.ws().replaceActiveNetwork({});
+        o.settle();
+        QVERIFY(!o.canvas().animating());
+    }
+};
+
+QTEST_MAIN(CanvasPaintTest)
+#include "canvas_paint_test.moc"
