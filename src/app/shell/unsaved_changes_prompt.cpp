@@ -5,8 +5,6 @@
 #include "shell/floating_dialog.h"
 #include "shell/toast_area.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -30,24 +28,6 @@ constexpr int kSpacing = 14;
 constexpr qreal kRadius = 14;
 constexpr int kShadow = 18;
 constexpr int kButtonGap = 8;
-constexpr const char* kAlertProperty = "zypAlertDialog";
-
-// Screen readers present a widget with this property as an alert dialog.
-QAccessibleInterface* alertDialogFactory(const QString&, QObject* object) {
-    if (object && object->isWidgetType() && object->property(kAlertProperty).toBool())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
-    return nullptr;
-}
-
-void markAsAlertDialog(QWidget* widget) {
-    static const bool installed = [] {
-        QAccessible::installFactory(alertDialogFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    widget->setProperty(kAlertProperty, true);
-}
-
 // Widgets in rows from left to right, each row pushed to the right, starting a new row when the
 // next widget no longer fits.
 class WrapRightLayout : public QLayout {
