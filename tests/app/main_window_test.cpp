@@ -136,7 +136,8 @@ private slots:
         }
         h.ws().replaceActiveNetwork(network);
         h.repaint();
-        const auto& scene = h.canvas().scene();
+        // A copy: grabbing the canvas below paints it, which builds the scene afresh.
+        const scene::Scene scene = h.canvas().scene();
 
         const scene::Item* text = nullptr;
         const scene::Item* icon = nullptr;

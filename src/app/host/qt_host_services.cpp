@@ -102,8 +102,8 @@ void QtHostServices::showMessage(std::string_view text) {
         return;
     }
     // Made for each message; the window may close while it is open and take the card with it.
-    QPointer<MessageCard> card = new MessageCard(&m_window);
-    card->exec(qtText(programTitle()), qtText(text));
+    QPointer<MessageCard> card = new MessageCard(&m_window, qtText(programTitle()));
+    card->exec(qtText(text));
     delete card.data();
 }
 
