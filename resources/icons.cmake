@@ -16,8 +16,8 @@ set(ZYP_LINE_ICONS
     zoom-in zoom-out scan expand settings circle-question-mark info
     # toolbox
     chevron-down chevron-right zap
-    # canvas: conflict badge and panel, cable reset button
-    triangle-exclamation-point rotate-ccw
+    # canvas: conflict badge and panel, cable reset button, IP-table button
+    triangle-exclamation-point rotate-ccw chart-column
     # tab bar, dialog frame, toasts
     plus x circle-check
     # IP-table dialog

@@ -2,6 +2,7 @@
 #include "host/app_fonts.h"
 #include "host/guarded_application.h"
 #include "host/main_window.h"
+#include "host/qt_translations.h"
 #include "host/workspace_controller.h"
 #include "style/app_style.h"
 
@@ -54,6 +55,8 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("lanlab"));
     zyp::app::setUpAppFonts();
     zyp::app::applyAppStyle();
+    if (!zyp::app::installQtDutch(app))
+        qInfo("Qt's Dutch texts were not found; the file dialogs stay English.");
 
     const QStringList arguments = QApplication::arguments().mid(1);
     if (screenshot)

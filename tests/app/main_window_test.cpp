@@ -1,11 +1,14 @@
 #include "canvas/canvas_widget.h"
+#include "canvas/scene_painter.h"
 #include "editor/device_geometry.h"
 #include "editor/host_services.h"
 #include "editor/manual_scheduler.h"
 #include "host/key_router.h"
 #include "host/main_window.h"
 #include "host/workspace_controller.h"
+#include "icons/line_icons.h"
 #include "model/device_ports.h"
+#include "model/id_counter.h"
 #include "model/placement.h"
 #include "model/settings_store.h"
 #include "shell/menu_bar.h"
@@ -97,6 +100,93 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
         QCOMPARE(h.window->windowTitle(), QStringLiteral("ZYP-tool v0.3.2"));
         QCOMPARE(h.window->size(), QSize(800, 600));
+    }
+
+    // In the 800 x 600 window: the IP-table button draws its chart as the program's own icon and
+    // its text with characters the interface font has, and the conflict panel stays clear of it.
+    void ipTableButtonAndConflictPanelInTheSmallWindow() {
+        Harness h;
+        QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+        model::Network network;
+        model::IdCounter ids;
+        const auto add = [&](std::string_view item, const std::string& label, double x,
+                             const std::string& address = {}) {
+            auto device =
+                model::newDevice(*model::itemByKey(item), x, 200, h.ws().settings(), network, ids);
+            device.label = label;
+            if (!address.empty()) {
+                device.config.ipMode = "static";
+                device.config.ipAddress = address;
+                device.config.subnetMask = "255.255.255.0";
+            }
+            network.devices.push_back(device);
+            return device.id;
+        };
+        const auto cable = [&](const std::string& a, const std::string& b, std::int64_t port) {
+            model::Cable c;
+            c.id = ids.next();
+            c.from = {a, 0, {}};
+            c.to = {b, port, {}};
+            network.cables.push_back(c);
+        };
+        for (int s = 1; s <= 4; ++s) {
+            const auto sw = add("switch", "Switch-" + std::to_string(s), 120.0 * s);
+            cable(add("pc", "PC-" + std::to_string(2 * s - 1), 120.0 * s, "192.168.1.10"), sw, 1);
+            cable(add("pc", "PC-" + std::to_string(2 * s), 120.0 * s, "192.168.1.10"), sw, 2);
+        }
+        h.ws().replaceActiveNetwork(network);
+        h.repaint();
+        // A copy: grabbing the canvas below paints it, which builds the scene afresh.
+        const scene::Scene scene = h.canvas().scene();
+
+        const scene::Item* text = nullptr;
+        const scene::Item* icon = nullptr;
+        for (const auto& item : scene.overlay) {
+            if (item.role == scene::Role::IpTableButtonText)
+                text = &item;
+            if (item.role == scene::Role::IpTableButtonIcon)
+                icon = &item;
+        }
+        QVERIFY(text && icon);
+        const auto& label = std::get<scene::TextShape>(text->shape);
+        QCOMPARE(QString::fromStdString(label.text), QStringLiteral("Genereer IP-tabel"));
+        const QFontMetricsF metrics(app::qtFont(label.font));
+        for (const char32_t c : QString::fromStdString(label.text).toStdU32String())
+            QVERIFY2(metrics.inFontUcs4(c), qPrintable(QString::number(c, 16)));
+        const auto& chart = std::get<scene::IconShape>(icon->shape);
+        QVERIFY(app::hasLineIcon(chart.name));
+        // The chart is drawn: its square holds the text's ink.
+        const QImage shot = h.canvas().grab().toImage();
+        int ink = 0;
+        for (int y = int(chart.center.y - chart.size / 2); y < chart.center.y + chart.size / 2; ++y)
+            for (int x = int(chart.center.x - chart.size / 2); x < chart.center.x + chart.size / 2;
+                 ++x)
+                ink += qGray(shot.pixel(x, y)) < 128 ? 1 : 0;
+        QVERIFY2(ink > 10, qPrintable(QString::number(ink)));
+
+        QRectF panel;
+        QRectF button;
+        for (const auto& hit : scene.hits) {
+            const auto* box = std::get_if<scene::Box>(&hit.area);
+            if (!box)
+                continue;
+            const QRectF rect(box->left, box->top, box->right - box->left, box->bottom - box->top);
+            if (hit.kind == scene::HitKind::ConflictPanel)
+                panel = rect;
+            if (hit.kind == scene::HitKind::IpTableButton)
+                button = rect;
+        }
+        QVERIFY(!panel.isEmpty() && !button.isEmpty());
+        QVERIFY2(!panel.intersects(button),
+                 qPrintable(QStringLiteral("panel %1,%2 %3x%4, button %5,%6 %7x%8")
+                                .arg(panel.x())
+                                .arg(panel.y())
+                                .arg(panel.width())
+                                .arg(panel.height())
+                                .arg(button.x())
+                                .arg(button.y())
+                                .arg(button.width())
+                                .arg(button.height())));
     }
 
     void menuRowsFollowTheWorkspace() {

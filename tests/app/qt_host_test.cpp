@@ -1,9 +1,18 @@
 #include "host/qt_host_services.h"
 #include "host/qt_scheduler.h"
 #include "host/qt_settings_store.h"
+#include "host/qt_translations.h"
 #include "model/settings_store.h"
+#include "shell/dialog_card.h"
+#include "shell/message_card.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
@@ -56,6 +65,123 @@ private slots:
         binary.write(QByteArray("\xff\xfe\x00\x89PNG", 7));
         binary.close();
         QVERIFY(!host.readTextFile(binary.fileName().toStdString()).text);
+    }
+
+    // The reasons the program reports for the failures a student meets are Dutch; others keep the
+    // system's words.
+    void fileErrorsGiveDutchReasons_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("path"); // a relative one inside a fresh folder
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read, missing file") << "read"
+                                            << "weg.zyp"
+                                            << "bestand of map niet gevonden";
+        QTest::newRow("write, missing folder") << "write"
+                                               << "bestaat-niet/netwerk.zyp"
+                                               << "bestand of map niet gevonden";
+        QTest::newRow("read, name too long") << "read" << QString(300, QLatin1Char('n')) + ".zyp"
+                                             << "de naam is te lang";
+        QTest::newRow("write, name too long") << "write" << QString(300, QLatin1Char('n')) + ".zyp"
+                                              << "de naam is te lang";
+        // sysfs lets nobody create files, root included.
+        QTest::newRow("write, no permission") << "write"
+                                              << "/sys/netwerk.zyp"
+                                              << "geen toestemming";
+        // A link to itself: an error without a Dutch text of ours.
+        QTest::newRow("read, link loop") << "read"
+                                         << "kring.zyp"
+                                         << "Too many levels of symbolic links";
+    }
+
+    void fileErrorsGiveDutchReasons() {
+        QFETCH(QString, operation);
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(
+            QFile::link(QStringLiteral("kring.zyp"), dir.filePath(QStringLiteral("kring.zyp"))));
+        QWidget window;
+        zyp::app::QtHostServices host(window, [] {});
+        const auto full =
+            (path.startsWith(QLatin1Char('/')) ? path : dir.filePath(path)).toStdString();
+        const std::string got = operation == QLatin1String("read")
+                                    ? host.readTextFile(full).error
+                                    : host.writeTextFile(full, "netwerk");
+        QCOMPARE(QString::fromStdString(got), reason);
+    }
+
+    // Messages show on the program's dialog card over the window, not in a grey system box, with
+    // one button "OK"; the window beneath takes no keys until the message is closed.
+    void messagesShowOnTheDialogCard_data() {
+        QTest::addColumn<QString>("closeBy");
+        QTest::newRow("OK clicked") << "click";
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("Return") << "return";
+        QTest::newRow("Escape") << "escape";
+    }
+
+    void messagesShowOnTheDialogCard() {
+        QFETCH(QString, closeBy);
+        QWidget window;
+        window.resize(800, 600);
+        auto* field = new QLineEdit(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        field->setFocus();
+        zyp::app::QtHostServices host(window, [] {});
+
+        bool seen = false;
+        QTimer::singleShot(0, &window, [&] {
+            auto* card = window.findChild<zyp::app::MessageCard*>();
+            QVERIFY(card);
+            seen = true;
+            QVERIFY(card->isOpen());
+            QCOMPARE(card->geometry(), window.rect());
+            QVERIFY(dynamic_cast<zyp::app::DialogCard*>(card->card()));
+            QCOMPARE(
+                card->message()->text(),
+                QStringLiteral("Kon het bestand niet lezen: dit is geen geldig JSON-bestand."));
+            const auto buttons = card->findChildren<QPushButton*>();
+            QCOMPARE(buttons.size(), 1);
+            QCOMPARE(buttons.front()->text(), QStringLiteral("OK"));
+            QVERIFY(buttons.front()->hasFocus());
+            // Typing goes nowhere while the message is open.
+            QTest::keyClicks(field, QStringLiteral("abc"));
+            QVERIFY(field->text().isEmpty());
+            QVERIFY(card->isOpen());
+            if (closeBy == QLatin1String("click"))
+                QTest::mouseClick(card->okButton(), Qt::LeftButton);
+            else if (closeBy == QLatin1String("enter"))
+                QTest::keyClick(card->okButton(), Qt::Key_Enter);
+            else if (closeBy == QLatin1String("return"))
+                QTest::keyClick(card->okButton(), Qt::Key_Return);
+            else
+                QTest::keyClick(card->okButton(), Qt::Key_Escape);
+        });
+        host.showMessage("Kon het bestand niet lezen: dit is geen geldig JSON-bestand.");
+        QVERIFY(seen);
+        QVERIFY(!window.findChild<zyp::app::MessageCard*>());
+        // The window takes keys again.
+        QTest::keyClicks(field, QStringLiteral("abc"));
+        QCOMPARE(field->text(), QStringLiteral("abc"));
+    }
+
+    // Qt's own texts in the file dialogs are Dutch once its translations are installed.
+    void fileDialogsSpeakDutch() {
+        QVERIFY(zyp::app::installQtDutch(*QCoreApplication::instance()));
+        QFileDialog dialog(nullptr, QStringLiteral("Netwerk opslaan"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.show();
+        // Without the shortcut marks ("Op&slaan").
+        const auto shown = [](QString text) { return text.remove(QLatin1Char('&')); };
+        QCOMPARE(shown(dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text()),
+                 QStringLiteral("Zoeken in:"));
+        QCOMPARE(shown(dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text()),
+                 QStringLiteral("Bestandsnaam:"));
+        auto* box = dialog.findChild<QDialogButtonBox*>();
+        QCOMPARE(shown(box->button(QDialogButtonBox::Cancel)->text()), QStringLiteral("Annuleren"));
+        QCOMPARE(shown(box->button(QDialogButtonBox::Save)->text()), QStringLiteral("Opslaan"));
     }
 
     void dialogFiltersAsTheFileDialogsTakeThem() {

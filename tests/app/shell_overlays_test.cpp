@@ -1,6 +1,7 @@
 #include "dialogs/ip_table_dialog.h"
 #include "editor/manual_scheduler.h"
 #include "editor/toast_stack.h"
+#include "host/app_fonts.h"
 #include "model/global_settings.h"
 #include "model/id_counter.h"
 #include "model/placement.h"
@@ -9,8 +10,10 @@
 #include "shell/unsaved_changes_prompt.h"
 
 #include <QAccessible>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextDocumentFragment>
@@ -99,6 +102,11 @@ class ShellOverlaysTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        // The program's own fonts, so that text is as wide as on a student's screen.
+        setUpAppFonts();
+    }
+
     // ---- Toasts ----
 
     void toastsFollowTheClockInTheBottomRightCorner() {
@@ -418,8 +426,11 @@ private slots:
         net.cable(pc1, 0, sw, 0);
         net.cable(pc2, 0, sw, 1);
 
-        IpTableDialog dialog;
+        auto window = makeWindow(QSize(1280, 900));
+        const auto ip = createIpTableWindow(window.get());
+        IpTableDialog& dialog = *ip.body;
         dialog.setNetwork(net.network, {}, true);
+        ip.frame->open();
         QVERIFY(dialog.emptyText()->isHidden());
         QTableWidget* table = dialog.table();
         QCOMPARE(table->columnCount(), 7);
@@ -455,6 +466,97 @@ private slots:
         QCOMPARE(table->item(0, 6)->text(), QStringLiteral("Statisch"));
         QVERIFY(table->item(0, 0)->toolTip().isEmpty());
         QVERIFY(dialog.summaryBox()->isHidden());
+    }
+
+    // A classroom network with a conflict, in the card of every window size from the smallest
+    // the program starts with: all seven columns lie inside the table, nothing scrolls sideways,
+    // and a cell that had to be cut shows its whole text as its tooltip.
+    void ipTableFitsTheCard_data() {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("800 x 600") << QSize(800, 600);
+        QTest::newRow("1024 x 768") << QSize(1024, 768);
+        QTest::newRow("1280 x 900") << QSize(1280, 900);
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+    }
+
+    void ipTableFitsTheCard() {
+        QFETCH(QSize, windowSize);
+        NetworkMaker net;
+        const auto wan = net.add("wcd", "WAN-1");
+        const auto router = net.add("router", "Router-1");
+        net.add("enterprise-router", "EnterpriseRouter-1");
+        const auto sw1 = net.add("switch", "Switch-1");
+        const auto sw2 = net.add("switch", "Switch-2");
+        net.cable(router, 0, wan, 0);
+        net.cable(router, 1, sw1, 0);
+        net.cable(sw1, 7, sw2, 0);
+        net.cable(net.add("server-web", "Webserver-1"), 0, sw2, 1);
+        net.cable(net.add("server-dns", "DNS-server-1"), 0, sw2, 2);
+        for (int i = 1; i <= 6; ++i)
+            net.cable(net.pc("PC-" + std::to_string(i), "192.168.1." + std::to_string(10 + i)), 0,
+                      i <= 3 ? sw1 : sw2, i);
+        // The teacher's PC has the address of PC-1 and a long name without spaces.
+        net.cable(net.pc("Docentcomputer-Lokaal-B2.14-Achterin", "192.168.1.11"), 0, sw2, 7);
+
+        auto window = makeWindow(windowSize);
+        const auto ip = createIpTableWindow(window.get());
+        ip.body->setNetwork(net.network, {}, true);
+        ip.frame->open();
+        QCoreApplication::processEvents();
+        QTableWidget* table = ip.body->table();
+        QVERIFY(!ip.body->summaryBox()->isHidden());
+
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        const auto* header = table->horizontalHeader();
+        const int viewport = table->viewport()->width();
+        QVERIFY(inWindow(table, window.get()).right() <=
+                inWindow(ip.frame->card(), window.get()).right());
+        for (int c = 0; c < table->columnCount(); ++c) {
+            QVERIFY2(header->sectionViewportPosition(c) >= 0, qPrintable(QString::number(c)));
+            QVERIFY2(
+                header->sectionViewportPosition(c) + header->sectionSize(c) <= viewport,
+                qPrintable(QStringLiteral("column %1 ends at %2 of %3")
+                               .arg(c)
+                               .arg(header->sectionViewportPosition(c) + header->sectionSize(c))
+                               .arg(viewport)));
+        }
+
+        int cut = 0;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const QTableWidgetItem* item = table->item(r, c);
+                // Lines may break after spaces, hyphens and underscores: the widest piece between
+                // two breaks must fit, or the cell is cut.
+                const QFontMetrics metrics(item->font());
+                int widest = 0;
+                const auto pieces = QString(item->text())
+                                        .replace(QLatin1Char('-'), QStringLiteral("- "))
+                                        .replace(QLatin1Char('_'), QStringLiteral("_ "))
+                                        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                for (const auto& piece : pieces)
+                    widest = std::max(widest, metrics.horizontalAdvance(piece));
+                const int room = header->sectionSize(c) - 16 - (item->icon().isNull() ? 0 : 20);
+                if (widest <= room)
+                    continue;
+                // Addresses and masks are never cut.
+                QVERIFY2(c != 2 && c != 3, qPrintable(item->text()));
+                ++cut;
+                QVERIFY2(item->toolTip().startsWith(item->text()),
+                         qPrintable(item->text() + QStringLiteral(" -> ") + item->toolTip()));
+            }
+        }
+        // The teacher's row keeps its conflict explanation, cut or not; a wide card cuts nothing.
+        const auto* teacher =
+            table
+                ->findItems(QStringLiteral("Docentcomputer-Lokaal-B2.14-Achterin"),
+                            Qt::MatchExactly)
+                .value(0);
+        QVERIFY(teacher);
+        QVERIFY(teacher->toolTip().endsWith(
+            QStringLiteral("Zelfde IP-adres als PC-1 in domein Router-1 LAN")));
+        if (windowSize.width() >= 1280)
+            QCOMPARE(cut, 0);
     }
 
     void ipTableWindowHasItsFrame() {

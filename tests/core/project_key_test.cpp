@@ -165,6 +165,26 @@ TEST_F(ProjectKeyTest, UnreadableKeyFileIsReportedByPath) {
     EXPECT_NE(preparation.problem.find(sources.userKeyFile.string()), std::string::npos);
 }
 
+TEST_F(ProjectKeyTest, SystemReasonsAreDutch) {
+    const struct {
+        const char* label;
+        fs::path file;
+        const char* reason;
+    } cases[] = {
+        // A folder name longer than any file system allows.
+        {"name too long", root() / std::string(300, 'm') / "project.key", "(de naam is te lang)"},
+        // A folder where the file should be: unreadable, and no Dutch text for that.
+        {"folder", root() / "folder" / "project.key", "(Is a directory)"},
+    };
+    fs::create_directories(root() / "folder" / "project.key");
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.label);
+        sources.userKeyFile = test.file;
+        const auto preparation = prepareProjectKey(sources);
+        EXPECT_NE(preparation.problem.find(test.reason), std::string::npos) << preparation.problem;
+    }
+}
+
 class UmaskGuard {
 public:
     explicit UmaskGuard(mode_t mask) : m_previous(::umask(mask)) {}

@@ -92,6 +92,46 @@ TEST(SceneOverlays, ConflictPanelWrapsWithinFortyPercentOfTheCanvas) {
     EXPECT_LE(std::get<Box>(hitsOf(scene, HitKind::ConflictPanel).front()->area).right, 14 + 200);
 }
 
+bool intersects(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The panel keeps to the bottom left while there is room beside the IP-table button and stands
+// above it otherwise; it never covers the button.
+TEST(SceneOverlays, ConflictPanelNeverCoversTheIpTableButton) {
+    const struct {
+        double width;
+        double height;
+        bool beside;
+    } cases[] = {
+        {2000, 1000, true}, {1000, 700, true}, {700, 500, true},  {600, 500, true},
+        {560, 480, false},  {420, 300, false}, {320, 260, false},
+    };
+    for (const int count : {1, 5}) {
+        for (const auto& test : cases) {
+            SCOPED_TRACE(std::to_string(count) + " messages, " + std::to_string(test.width) +
+                         " x " + std::to_string(test.height));
+            Canvas c;
+            c.width = test.width;
+            c.height = test.height;
+            c.place(c.net.pc("PC-1", "192.168.1.10"), 200, 200);
+            c.build();
+            c.derived.conflictMessages = messages(count);
+            const auto scene = c.draw();
+            const auto& panel = std::get<Box>(hitsOf(scene, HitKind::ConflictPanel).front()->area);
+            const auto& button = std::get<Box>(hitsOf(scene, HitKind::IpTableButton).front()->area);
+            EXPECT_FALSE(intersects(panel, button));
+            EXPECT_EQ(panel.left, 14);
+            EXPECT_LE(panel.right - panel.left, 0.4 * test.width);
+            EXPECT_EQ(panel.bottom, test.beside ? test.height - 18 : button.top - 8);
+            // The drawn background stays inside the panel's region.
+            const auto& background =
+                as<RectShape>(only(itemsOf(scene.overlay, Role::ConflictPanel)));
+            EXPECT_FALSE(intersects(background.box, button));
+        }
+    }
+}
+
 TEST(SceneOverlays, RealConflictReachesThePanelOnce) {
     Canvas c;
     const auto sw = c.place(c.net.add("switch", "Switch-1"), 400, 400);
@@ -144,8 +184,16 @@ TEST(SceneOverlays, IpTableButtonAndZoomIndicatorSitAtTheBottom) {
     EXPECT_EQ(ipTable.cursor, Cursor::Pointer);
     EXPECT_EQ(ipTable.space, Space::Screen);
     const auto& label = as<TextShape>(only(itemsOf(scene.overlay, Role::IpTableButtonText)));
-    EXPECT_EQ(label.text, "📊 Genereer IP-tabel");
+    EXPECT_EQ(label.text, "Genereer IP-tabel");
     EXPECT_EQ(label.font, (Font{13, 700, FontFamily::Sans, false}));
+    // The chart is the program's own line icon, before the text and inside the pill: an emoji
+    // would need a colour emoji font that not every machine has.
+    const auto& chart = as<IconShape>(only(itemsOf(scene.overlay, Role::IpTableButtonIcon)));
+    EXPECT_EQ(chart.name, kIpTableIcon);
+    EXPECT_EQ(chart.color, label.color);
+    EXPECT_GT(chart.center.x - chart.size / 2, buttonBox.left);
+    EXPECT_LT(chart.center.x + chart.size / 2, label.box.left);
+    EXPECT_DOUBLE_EQ(chart.center.y, (label.box.top + label.box.bottom) / 2);
     const auto& pill = as<RectShape>(only(itemsOf(scene.overlay, Role::IpTableButton)));
     EXPECT_EQ(pill.fill, hex("#ffffff"));
     EXPECT_EQ(pill.stroke->color, hex("#e2e8f0"));

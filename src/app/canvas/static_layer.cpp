@@ -1,6 +1,7 @@
 #include "canvas/static_layer.h"
 
 #include "canvas/scene_painter.h"
+#include "style/palette.h"
 
 #include <QPainter>
 #include <cmath>
@@ -82,7 +83,7 @@ void StaticLayer::rebuild(const scene::Scene& scene, const editor::CanvasView& v
                             static_cast<int>(std::ceil(size.height() * ratio))));
     m_below.setDevicePixelRatio(ratio);
     // Opaque, so that a frame copies the picture instead of blending it.
-    m_below.fill(Qt::white);
+    m_below.fill(palette::kWhite);
     QPainter painter(&m_below);
     paintScene(painter, scene, view, size.width(), size.height(), ScenePart::BelowDots);
     painter.end();

@@ -1,5 +1,7 @@
 #include "dialogs/ip_table_dialog.h"
 
+#include "dialogs/column_fit.h"
+#include "dialogs/table_cell_delegate.h"
 #include "host/app_fonts.h"
 #include "host/qt_text.h"
 #include "icons/line_icons.h"
@@ -7,13 +9,12 @@
 #include "style/palette.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,6 +25,10 @@ namespace zyp::app {
 namespace {
 
 constexpr int kRowHeight = 34;
+// The header cells' style sheet: 11 px bold, 8 px padding, a 2 px line below.
+constexpr int kHeaderFontPx = 11;
+constexpr int kHeaderPadding = 8;
+constexpr int kHeaderLine = 2;
 constexpr int kBodyWidth = kIpTableCardWidth - 40; // the card's padding on both sides
 const QColor kConflictBackground = palette::kRed50;
 const QColor kConflictRed = palette::kRed600;
@@ -32,31 +37,8 @@ const QString kWarningIcon = QStringLiteral("triangle-exclamation-point");
 
 enum Column { Name, Type, Address, Mask, Domain, Vlan, Status };
 
-constexpr int kCellPadding = 8;
-const QColor kRowLine = palette::kSlate100;
-
-// Cells with side padding and a thin line below, over the row's own background.
-class CellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        const QVariant background = index.data(Qt::BackgroundRole);
-        if (background.canConvert<QBrush>())
-            painter->fillRect(option.rect, background.value<QBrush>());
-        painter->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1),
-                          kRowLine);
-        QStyleOptionViewItem inner(option);
-        inner.rect = option.rect.adjusted(kCellPadding, 0, -kCellPadding, -1);
-        QStyledItemDelegate::paint(painter, inner, index);
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QSize size = QStyledItemDelegate::sizeHint(option, index);
-        return {size.width() + 2 * kCellPadding, size.height()};
-    }
-};
+// The conflict explanation of a row, kept apart from the tooltip, which may add the cell's text.
+constexpr int kConflictTipRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -108,19 +90,24 @@ IpTableDialog::IpTableDialog(QWidget* parent) : QWidget(parent) {
     m_table->setHorizontalHeaderLabels(headers);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setMinimumSectionSize(kRowHeight);
     m_table->verticalHeader()->setDefaultSectionSize(kRowHeight);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->horizontalHeader()->setStretchLastSection(false);
-    m_table->setItemDelegate(new CellDelegate(m_table));
+    m_delegate = new TableCellDelegate(m_table, kRowHeight);
+    m_table->setItemDelegate(m_delegate);
     m_table->viewport()->installEventFilter(this);
-    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A narrow column wraps its title rather than cut it; the header grows to fit (fitColumns).
+    m_table->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment::fromInt(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap));
+    m_table->horizontalHeader()->setTextElideMode(Qt::ElideNone);
     m_table->horizontalHeader()->setHighlightSections(false);
     m_table->setShowGrid(false);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setFrameShape(QFrame::NoFrame);
-    m_table->setWordWrap(false);
+    m_table->setWordWrap(true);
     m_table->setIconSize(QSize(14, 14));
     m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -177,7 +164,7 @@ void IpTableDialog::setTable(const sim::IpTable& table) {
             item->setFont(c == Address || c == Mask ? mono : base);
             if (row.conflict) {
                 item->setBackground(kConflictBackground);
-                item->setToolTip(QString::fromStdString(row.conflictTooltip));
+                item->setData(kConflictTipRole, QString::fromStdString(row.conflictTooltip));
             }
             m_table->setItem(r, c, item);
         }
@@ -196,28 +183,77 @@ void IpTableDialog::setTable(const sim::IpTable& table) {
     updateGeometry();
 }
 
-void IpTableDialog::fitColumns() {
-    // Every column as wide as its widest cell; room to spare is shared out in proportion, as a
-    // table across the full width would do. Narrower than that, the table scrolls sideways.
-    auto* header = m_table->horizontalHeader();
-    const QAbstractItemView* view = m_table; // the table's override is not public
-    const int columns = m_table->columnCount();
-    std::vector<int> widths(static_cast<std::size_t>(columns));
-    int total = 0;
-    for (int c = 0; c < columns; ++c) {
-        const int width = std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c));
-        widths[static_cast<std::size_t>(c)] = width;
-        total += width;
+std::vector<int> IpTableDialog::columnWidthsFor(int available) const {
+    // Sized to the content; a narrow card wraps the cells rather than scroll sideways. Addresses
+    // and masks stay whole as long as there is any room for them.
+    const QFontMetrics title(headerFont());
+    std::vector<ColumnNeeds> needs;
+    for (int c = 0; c < m_table->columnCount(); ++c) {
+        const QString text = m_table->horizontalHeaderItem(c)->text();
+        int word = 0;
+        for (const auto& part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            word = std::max(word, title.horizontalAdvance(part));
+        ColumnNeeds need{title.horizontalAdvance(text) + 2 * kHeaderPadding,
+                         word + 2 * kHeaderPadding, c == Address || c == Mask};
+        for (int r = 0; r < m_table->rowCount(); ++r) {
+            const QModelIndex index = m_table->model()->index(r, c);
+            need.natural = std::max(need.natural, m_delegate->naturalWidth(index));
+            need.minimum = std::max(need.minimum, m_delegate->minimumWidth(index));
+        }
+        needs.push_back(need);
     }
-    const int spare = std::max(0, m_table->viewport()->width() - total);
-    int handedOut = 0;
-    for (int c = 0; c < columns; ++c) {
-        const int natural = widths[static_cast<std::size_t>(c)];
-        int extra = total > 0 ? static_cast<int>(static_cast<qint64>(spare) * natural / total) : 0;
-        if (c == columns - 1)
-            extra = spare - handedOut;
-        handedOut += extra;
-        header->resizeSection(c, natural + extra);
+    return fitColumnWidths(needs, available);
+}
+
+int IpTableDialog::rowHeightFor(int row, const std::vector<int>& widths) const {
+    int height = kRowHeight;
+    for (int c = 0; c < static_cast<int>(widths.size()); ++c)
+        height = std::max(height, m_delegate->heightAt(m_table->model()->index(row, c),
+                                                       widths[static_cast<std::size_t>(c)]));
+    return height;
+}
+
+QFont IpTableDialog::headerFont() const {
+    QFont font = m_table->font();
+    font.setPixelSize(kHeaderFontPx);
+    font.setBold(true);
+    return font;
+}
+
+int IpTableDialog::headerHeightFor(const std::vector<int>& widths) const {
+    const QFontMetrics title(headerFont());
+    int lines = 1;
+    for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
+        const int room = std::max(1, widths[static_cast<std::size_t>(c)] - 2 * kHeaderPadding);
+        const QRect box = title.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap,
+                                             m_table->horizontalHeaderItem(c)->text());
+        lines = std::max(lines, (box.height() + title.lineSpacing() / 2) / title.lineSpacing());
+    }
+    return lines * title.lineSpacing() + 2 * kHeaderPadding + kHeaderLine;
+}
+
+void IpTableDialog::fitColumns() {
+    const auto widths = columnWidthsFor(m_table->viewport()->width());
+    auto* header = m_table->horizontalHeader();
+    for (int c = 0; c < static_cast<int>(widths.size()); ++c)
+        header->resizeSection(c, widths[static_cast<std::size_t>(c)]);
+    header->setFixedHeight(headerHeightFor(widths));
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        m_table->setRowHeight(r, rowHeightFor(r, widths));
+        for (int c = 0; c < m_table->columnCount(); ++c) {
+            // A cell that had to be elided shows its whole text on hovering, above the conflict
+            // explanation of its row.
+            auto* item = m_table->item(r, c);
+            const QString conflict = item->data(kConflictTipRole).toString();
+            const bool cut = m_delegate->isCut(m_table->model()->index(r, c),
+                                               widths[static_cast<std::size_t>(c)]);
+            QStringList tip;
+            if (cut)
+                tip << item->text();
+            if (!conflict.isEmpty())
+                tip << conflict;
+            item->setToolTip(tip.join(QLatin1Char('\n')));
+        }
     }
 }
 
@@ -243,10 +279,13 @@ int IpTableDialog::heightForWidth(int width) const {
     }
     if (!m_emptyText->isHidden())
         return height + m_emptyText->heightForWidth(width);
-    // All rows without scrolling; the frame caps the height and the table scrolls then.
-    return height + m_table->horizontalHeader()->sizeHint().height() +
-           m_table->rowCount() * m_table->verticalHeader()->defaultSectionSize() +
-           m_table->horizontalScrollBar()->sizeHint().height();
+    // All rows without scrolling, wrapped as they will be at this width; the frame caps the
+    // height and the table scrolls then.
+    const auto widths = columnWidthsFor(width);
+    height += headerHeightFor(widths);
+    for (int r = 0; r < m_table->rowCount(); ++r)
+        height += rowHeightFor(r, widths);
+    return height;
 }
 
 IpTableWindow createIpTableWindow(QWidget* window) {

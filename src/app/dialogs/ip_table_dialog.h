@@ -4,6 +4,7 @@
 #include "sim/ip_table.h"
 
 #include <QWidget>
+#include <vector>
 
 class QLabel;
 class QTableWidget;
@@ -11,6 +12,7 @@ class QTableWidget;
 namespace zyp::app {
 
 class FloatingDialog;
+class TableCellDelegate;
 
 // The body of the IP-table dialog: every interface of the network with its address, broadcast
 // domain and status, conflicts marked red with a summary above. It only shows what the engine
@@ -40,9 +42,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Widths that fill `available` px of table, and a row's height at those widths.
+    std::vector<int> columnWidthsFor(int available) const;
+    int rowHeightFor(int row, const std::vector<int>& widths) const;
+    int headerHeightFor(const std::vector<int>& widths) const;
+    QFont headerFont() const;
     void fitColumns();
 
     QTableWidget* m_table = nullptr;
+    TableCellDelegate* m_delegate = nullptr;
     QWidget* m_summaryBox = nullptr;
     QLabel* m_summaryText = nullptr;
     QLabel* m_emptyText = nullptr;

@@ -2,17 +2,29 @@
 
 #include "app_info.h"
 #include "host/qt_text.h"
+#include "model/system_error_text.h"
+#include "shell/message_card.h"
 
 #include <QFile>
 #include <QFileDialog>
-#include <QMessageBox>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QWidget>
+#include <cerrno>
 
 namespace zyp::app {
 
-namespace {} // namespace
+namespace {
+
+// Why a file call failed, from the errno value the call left: Dutch where the program has a text
+// for it, the system's text otherwise. Read errno right after the failing call, before anything
+// else can change it.
+std::string failureReason(const QFileDevice& file, int error) {
+    return model::systemErrorText(error, file.errorString().toStdString());
+}
+
+} // namespace
 
 QString dialogFilter(const std::vector<editor::FileFilter>& filters) {
     QStringList lines;
@@ -52,11 +64,13 @@ QtHostServices::saveDialog(std::string_view title, std::string_view proposedName
 
 editor::HostServices::ReadResult QtHostServices::readTextFile(const std::string& path) {
     QFile file(QString::fromStdString(path));
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, file.errorString().toStdString()};
+        return {std::nullopt, failureReason(file, errno)};
+    errno = 0;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {std::nullopt, file.errorString().toStdString()};
+        return {std::nullopt, failureReason(file, errno)};
     QStringDecoder decoder(QStringDecoder::Utf8);
     [[maybe_unused]] const QString decoded = decoder.decode(bytes);
     if (decoder.hasError())
@@ -66,16 +80,19 @@ editor::HostServices::ReadResult QtHostServices::readTextFile(const std::string&
 
 std::string QtHostServices::writeTextFile(const std::string& path, const std::string& text) {
     QSaveFile file(QString::fromStdString(path));
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString().toStdString();
+        return failureReason(file, errno);
     const auto size = static_cast<qint64>(text.size());
+    errno = 0;
     if (file.write(text.data(), size) != size) {
-        const auto reason = file.errorString().toStdString();
+        const auto reason = failureReason(file, errno);
         file.cancelWriting();
         return reason;
     }
+    errno = 0;
     if (!file.commit())
-        return file.errorString().toStdString();
+        return failureReason(file, errno);
     return {};
 }
 
@@ -84,9 +101,10 @@ void QtHostServices::showMessage(std::string_view text) {
         m_messageSink(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, qtText(programTitle()), qtText(text), QMessageBox::Ok,
-                    &m_window);
-    box.exec();
+    // Made for each message; the window may close while it is open and take the card with it.
+    QPointer<MessageCard> card = new MessageCard(&m_window, qtText(programTitle()));
+    card->exec(qtText(text));
+    delete card.data();
 }
 
 void QtHostServices::setTitle(std::string_view title) {

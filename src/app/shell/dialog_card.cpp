@@ -2,10 +2,24 @@
 
 #include "style/palette.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace zyp::app {
+
+namespace {
+
+constexpr const char* kAlertProperty = "zypAlertDialog";
+
+QAccessibleInterface* alertDialogFactory(const QString&, QObject* object) {
+    if (object && object->isWidgetType() && object->property(kAlertProperty).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
+
+} // namespace
 
 DialogCard::DialogCard(QWidget* parent, qreal radius) : QWidget(parent), m_radius(radius) {}
 
@@ -27,6 +41,15 @@ void DialogCard::mouseReleaseEvent(QMouseEvent* event) {
 
 void DialogCard::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
+}
+
+void markAsAlertDialog(QWidget* widget) {
+    static const bool installed = [] {
+        QAccessible::installFactory(alertDialogFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    widget->setProperty(kAlertProperty, true);
 }
 
 } // namespace zyp::app

@@ -20,4 +20,8 @@ private:
     qreal m_radius;
 };
 
+// Screen readers present `widget` as an alert dialog. Call before anything asks for the widget's
+// accessible interface, which is then kept.
+void markAsAlertDialog(QWidget* widget);
+
 } // namespace zyp::app

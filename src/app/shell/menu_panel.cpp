@@ -1,5 +1,7 @@
 #include "shell/menu_panel.h"
 
+#include "style/palette.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,7 +13,7 @@ namespace zyp::app {
 
 namespace {
 
-const QColor kShortcutColor(0x94, 0xa3, 0xb8);
+const QColor kShortcutColor = palette::kSlate400;
 constexpr double kDisabledOpacity = 0.4;
 // The right padding of a row, where its shortcut ends.
 constexpr int kRowRightPadding = 16;

@@ -1,18 +1,11 @@
 #include "shell/unsaved_changes_prompt.h"
 
 #include "icons/line_icons.h"
-#include "shell/dialog_card.h"
-#include "shell/floating_dialog.h"
-#include "shell/toast_area.h"
+#include "shell/card_overlay.h"
 #include "style/palette.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,33 +15,7 @@ namespace zyp::app {
 
 namespace {
 
-const QColor kBackdrop = palette::kBackdrop;
-const QColor kWarning = palette::kAmber500;
-constexpr int kCardWidth = 460;
-constexpr double kMaxWidthShare = 0.92;
-constexpr int kPadding = 20;
-constexpr int kSpacing = 14;
-constexpr qreal kRadius = 14;
-constexpr int kShadow = 18;
 constexpr int kButtonGap = 8;
-constexpr const char* kAlertProperty = "zypAlertDialog";
-
-// Screen readers present a widget with this property as an alert dialog.
-QAccessibleInterface* alertDialogFactory(const QString&, QObject* object) {
-    if (object && object->isWidgetType() && object->property(kAlertProperty).toBool())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
-    return nullptr;
-}
-
-void markAsAlertDialog(QWidget* widget) {
-    static const bool installed = [] {
-        QAccessible::installFactory(alertDialogFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    widget->setProperty(kAlertProperty, true);
-}
-
 // Widgets in rows from left to right, each row pushed to the right, starting a new row when the
 // next widget no longer fits.
 class WrapRightLayout : public QLayout {
@@ -154,41 +121,14 @@ QString buttonText(QString text) {
 
 } // namespace
 
-UnsavedChangesPrompt::UnsavedChangesPrompt(QWidget* window) : QWidget(window) {
+UnsavedChangesPrompt::UnsavedChangesPrompt(QWidget* window)
+    : CardOverlay(window, QStringLiteral("Onopgeslagen wijzigingen")) {
     setObjectName(QStringLiteral("unsavedChangesPrompt"));
-    hide();
-    if (window) {
-        setGeometry(window->rect());
-        window->installEventFilter(this);
-    }
+    card()->setObjectName(QStringLiteral("promptCard"));
+    title()->setObjectName(QStringLiteral("promptTitle"));
+    auto* layout = cardLayout();
 
-    m_card = new DialogCard(this, kRadius);
-    // Before anything asks for the card's accessible interface, which is then kept.
-    markAsAlertDialog(m_card);
-    m_card->setObjectName(QStringLiteral("promptCard"));
-    m_card->setAccessibleName(QStringLiteral("Onopgeslagen wijzigingen"));
-    auto* layout = new QVBoxLayout(m_card);
-    layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
-    layout->setSpacing(kSpacing);
-
-    auto* header = new QHBoxLayout;
-    header->setSpacing(8);
-    auto* icon = new QLabel(m_card);
-    icon->setPixmap(linePixmap("triangle-exclamation-point", 20, kWarning,
-                               window ? window->devicePixelRatioF() : 1));
-    icon->setFixedSize(20, 20);
-    auto* title = new QLabel(QStringLiteral("Onopgeslagen wijzigingen"), m_card);
-    title->setObjectName(QStringLiteral("promptTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPixelSize(16);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    title->setStyleSheet(palette::sheet(QStringLiteral("color: %1;"), palette::kSlate900));
-    header->addWidget(icon);
-    header->addWidget(title, 1);
-    layout->addLayout(header);
-
-    m_message = new QLabel(m_card);
+    m_message = new QLabel(card());
     m_message->setObjectName(QStringLiteral("promptMessage"));
     m_message->setWordWrap(true);
     m_message->setTextFormat(Qt::RichText);
@@ -198,7 +138,7 @@ UnsavedChangesPrompt::UnsavedChangesPrompt(QWidget* window) : QWidget(window) {
     m_message->setStyleSheet(palette::sheet(QStringLiteral("color: %1;"), palette::kSlate700));
     layout->addWidget(m_message);
 
-    auto* buttons = new QWidget(m_card);
+    auto* buttons = new QWidget(card());
     auto* wrap = new WrapRightLayout(buttons);
     m_cancel =
         promptButton(QStringLiteral("promptCancel"),
@@ -273,51 +213,14 @@ void UnsavedChangesPrompt::openAs(Kind kind, const QString& messageText, const Q
     // A save that is running keeps its buttons disabled, even when the window asks again.
     if (isHidden())
         setBusy(false);
-    if (parentWidget())
-        setGeometry(parentWidget()->rect());
-    show();
-    raise();
-    placeCard();
+    showOverlay();
     m_cancel->setFocus(Qt::OtherFocusReason);
-    keepToastsOnTop(parentWidget());
 }
 
 void UnsavedChangesPrompt::setBusy(bool busy) {
     m_busy = busy;
     for (auto* button : {m_cancel, m_discard, m_save})
         button->setEnabled(!busy);
-}
-
-bool UnsavedChangesPrompt::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
-    return QWidget::eventFilter(watched, event);
-}
-
-void UnsavedChangesPrompt::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), kBackdrop);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paintSoftShadow(painter, QRectF(m_card->geometry()), kRadius, kShadow);
-}
-
-void UnsavedChangesPrompt::mousePressEvent(QMouseEvent* event) {
-    // The editor beneath stays out of reach until the question is answered.
-    event->accept();
-}
-
-void UnsavedChangesPrompt::resizeEvent(QResizeEvent*) {
-    placeCard();
-}
-
-void UnsavedChangesPrompt::placeCard() {
-    const int width = std::min(kCardWidth, static_cast<int>(this->width() * kMaxWidthShare));
-    auto* layout = m_card->layout();
-    int height = layout->hasHeightForWidth() ? layout->heightForWidth(width) : -1;
-    if (height < 0)
-        height = layout->sizeHint().height();
-    m_card->setGeometry((this->width() - width) / 2, (this->height() - height) / 2, width, height);
-    update();
 }
 
 } // namespace zyp::app

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "shell/card_overlay.h"
+
 #include <QString>
-#include <QWidget>
 
 class QLabel;
 class QPushButton;
@@ -11,7 +12,7 @@ namespace zyp::app {
 // The question before unsaved work would be lost: when the program exits, or when a dirty tab is
 // closed. A modal card on a dimmed backdrop over the whole window. The buttons only report the
 // answer; the window decides what happens and hides the prompt.
-class UnsavedChangesPrompt : public QWidget {
+class UnsavedChangesPrompt : public CardOverlay {
     Q_OBJECT
 public:
     enum class Kind { Exit, CloseTab };
@@ -32,27 +33,18 @@ public:
     QPushButton* cancelButton() const { return m_cancel; }
     QPushButton* discardButton() const { return m_discard; }
     QPushButton* saveButton() const { return m_save; }
-    QWidget* card() const { return m_card; }
 
 signals:
     void cancelRequested();
     void discardRequested();
     void saveRequested();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void openAs(Kind kind, const QString& messageText, const QString& save, const QString& discard,
                 const QString& cancel, const QString& cancelTooltip);
-    void placeCard();
 
     Kind m_kind = Kind::Exit;
     bool m_busy = false;
-    QWidget* m_card = nullptr;
     QLabel* m_message = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_discard = nullptr;

@@ -2,6 +2,7 @@
 
 #include "files/base64.h"
 #include "model/ascii_text.h"
+#include "model/system_error_text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -52,7 +53,7 @@ KeyPreparation failure(std::string problem) {
 }
 
 std::string systemReason(int error) {
-    return std::generic_category().message(error);
+    return model::systemErrorText(error, std::generic_category().message(error));
 }
 
 std::string invalidFileProblem(const fs::path& file) {

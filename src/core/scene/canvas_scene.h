@@ -24,7 +24,9 @@ inline constexpr std::string_view kManagedBadgeTooltip = "Managed switch";
 inline constexpr std::string_view kNoAddressText = "Geen IP";
 inline constexpr std::string_view kEmptyNetworkHint =
     "Sleep apparaten vanuit de toolbox naar hier, of klik erop om ze in het midden te plaatsen";
-inline constexpr std::string_view kIpTableButtonText = "📊 Genereer IP-tabel";
+// Drawn after the chart icon (kIpTableIcon), which takes the place of an emoji that not every
+// machine has a font for.
+inline constexpr std::string_view kIpTableButtonText = "Genereer IP-tabel";
 // A managed switch whose management address is empty still shows where it would answer.
 inline constexpr std::string_view kDefaultManagementIp = "192.168.1.254";
 

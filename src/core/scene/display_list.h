@@ -121,6 +121,7 @@ struct IconShape {
 inline constexpr std::string_view kWarningIcon = "triangle-exclamation-point";
 inline constexpr std::string_view kTrashIcon = "trash";
 inline constexpr std::string_view kResetRouteIcon = "rotate-ccw";
+inline constexpr std::string_view kIpTableIcon = "chart-column";
 
 using Shape = std::variant<RectShape, CircleShape, PolylineShape, TextShape, IconShape>;
 
@@ -167,6 +168,7 @@ enum class Role {
     ConflictPanelIcon,
     ConflictPanelText,
     IpTableButton,
+    IpTableButtonIcon,
     IpTableButtonText,
     ZoomIndicator,
     ZoomIndicatorText,

@@ -14,6 +14,10 @@ namespace zyp::scene {
 namespace {
 
 constexpr double kBottomMargin = 18;
+// Between the conflict panel and the IP-table button.
+constexpr double kOverlayGap = 8;
+// Narrower than this beside the button, the panel's messages would wrap word by word.
+constexpr double kMinConflictPanelWidth = 200;
 
 // Canvas background by the `canvasBgColor` setting; an unknown value reads as the default.
 std::string_view backgroundColor(std::string_view name) {
@@ -58,9 +62,87 @@ void addEmptyHint(SceneBuilder& b) {
     }
 }
 
+struct Pill {
+    Role role;
+    Role textRole;
+    std::string text;
+    Font font;
+    std::string_view textColor;
+    Color fill;
+    std::string_view border;
+    std::optional<Shadow> shadow;
+    double padX = 0;
+    double padY = 0;
+    std::string_view icon = {}; // drawn before the text, in the text's colour
+    Role iconRole = Role::IpTableButtonIcon;
+};
+
+constexpr double kPillIconGap = 6;
+
+double pillIconSize(const Pill& pill) {
+    return pill.icon.empty() ? 0 : std::round(pill.font.sizePx * 1.15);
+}
+
+// A round-ended button holding one line of text, its bottom edge at `bottom`; `x` is its centre
+// or, with HAlign::Right, its right edge.
+Box pillBox(SceneBuilder& b, const Pill& pill, double x, double bottom, HAlign anchor) {
+    const double lineHeight = std::round(pill.font.sizePx * 1.25);
+    const double icon = pillIconSize(pill);
+    const double width =
+        b.measure(pill.text, pill.font) + (icon > 0 ? icon + kPillIconGap : 0) + 2 * pill.padX;
+    const double height = lineHeight + 2 * pill.padY;
+    const double left = anchor == HAlign::Right ? x - width : x - width / 2;
+    return {left, bottom - height, left + width, bottom};
+}
+
+void addPill(SceneBuilder& b, const Pill& pill, const Box& box) {
+    const double height = box.bottom - box.top;
+    b.overlay(pill.role, RectShape{grown(box, -0.5), Corners::all(height / 2 - 0.5), pill.fill,
+                                   solid(pill.border, 1), pill.shadow});
+    double textLeft = box.left + pill.padX;
+    if (const double icon = pillIconSize(pill); icon > 0) {
+        b.overlay(pill.iconRole, IconShape{std::string(pill.icon),
+                                           {textLeft + icon / 2, (box.top + box.bottom) / 2},
+                                           icon,
+                                           colorOf(pill.textColor)});
+        textLeft += icon + kPillIconGap;
+    }
+    b.overlay(pill.textRole, TextShape{pill.text,
+                                       {textLeft, box.top + pill.padY, box.right - pill.padX,
+                                        box.bottom - pill.padY},
+                                       pill.font,
+                                       colorOf(pill.textColor),
+                                       HAlign::Center});
+}
+
+Pill ipTableButton() {
+    return {Role::IpTableButton,
+            Role::IpTableButtonText,
+            std::string(kIpTableButtonText),
+            {13, 700, FontFamily::Sans, false},
+            look::kInk,
+            colorOf(look::kWhite),
+            look::kBorderGrey,
+            Shadow{0, 2, 8, colorOf(look::kSoftShadow)},
+            16,
+            8,
+            kIpTableIcon};
+}
+
+Box ipTableButtonBox(SceneBuilder& b) {
+    return pillBox(b, ipTableButton(), b.in.canvasWidth / 2, b.in.canvasHeight - kBottomMargin,
+                   HAlign::Center);
+}
+
+void addIpTableButton(SceneBuilder& b, const Box& box) {
+    addPill(b, ipTableButton(), box);
+    b.overlayHit(HitKind::IpTableButton, box, Cursor::Pointer, {});
+}
+
 // Bottom left, at most 40 % of the canvas wide: the first messages, each after a warning sign,
-// then the count of the others.
-void addConflictPanel(SceneBuilder& b) {
+// then the count of the others. It never covers the IP-table button: beside the button it
+// narrows to end before it, and where that leaves too little room it stands above the button.
+void addConflictPanel(SceneBuilder& b, const Box& button) {
     const auto& messages = b.in.derived.conflictMessages;
     if (messages.empty())
         return;
@@ -70,7 +152,11 @@ void addConflictPanel(SceneBuilder& b) {
     const double padY = 8;
     const double iconSize = 14;
     const double indent = iconSize + b.measure(" ", font);
-    const double textWidth = 0.4 * b.in.canvasWidth - 2 * padX;
+    const double left = 14;
+    const double widest = 0.4 * b.in.canvasWidth;
+    const double besideButton = button.left - kOverlayGap - left;
+    bool beside = besideButton >= std::min(widest, kMinConflictPanelWidth);
+    const double textWidth = (beside ? std::min(widest, besideButton) : widest) - 2 * padX;
 
     struct Block {
         bool warning;
@@ -90,8 +176,10 @@ void addConflictPanel(SceneBuilder& b) {
         blocks.push_back(std::move(block));
     }
 
-    const double left = 14;
-    const double bottom = b.in.canvasHeight - kBottomMargin;
+    // A word longer than the room beside the button would still reach it.
+    if (left + contentWidth + 2 * padX > button.left - kOverlayGap)
+        beside = false;
+    const double bottom = beside ? b.in.canvasHeight - kBottomMargin : button.top - kOverlayGap;
     const Box panel{left, bottom - contentHeight - 2 * padY, left + contentWidth + 2 * padX,
                     bottom};
     b.overlay(Role::ConflictPanel,
@@ -119,54 +207,6 @@ void addConflictPanel(SceneBuilder& b) {
     b.overlayHit(HitKind::ConflictPanel, panel, Cursor::Default, sim::kConflictBoxTooltip);
 }
 
-struct Pill {
-    Role role;
-    Role textRole;
-    std::string text;
-    Font font;
-    std::string_view textColor;
-    Color fill;
-    std::string_view border;
-    std::optional<Shadow> shadow;
-    double padX = 0;
-    double padY = 0;
-};
-
-// A round-ended button holding one line of text, its bottom edge at `bottom`; `x` is its centre
-// or, with HAlign::Right, its right edge.
-Box addPill(SceneBuilder& b, const Pill& pill, double x, double bottom, HAlign anchor) {
-    const double lineHeight = std::round(pill.font.sizePx * 1.25);
-    const double width = b.measure(pill.text, pill.font) + 2 * pill.padX;
-    const double height = lineHeight + 2 * pill.padY;
-    const double left = anchor == HAlign::Right ? x - width : x - width / 2;
-    const Box box{left, bottom - height, left + width, bottom};
-    b.overlay(pill.role, RectShape{grown(box, -0.5), Corners::all(height / 2 - 0.5), pill.fill,
-                                   solid(pill.border, 1), pill.shadow});
-    b.overlay(pill.textRole, TextShape{pill.text,
-                                       {box.left + pill.padX, box.top + pill.padY,
-                                        box.right - pill.padX, box.bottom - pill.padY},
-                                       pill.font,
-                                       colorOf(pill.textColor),
-                                       HAlign::Center});
-    return box;
-}
-
-void addIpTableButton(SceneBuilder& b) {
-    const Pill pill{Role::IpTableButton,
-                    Role::IpTableButtonText,
-                    std::string(kIpTableButtonText),
-                    {13, 700, FontFamily::Sans, false},
-                    look::kInk,
-                    colorOf(look::kWhite),
-                    look::kBorderGrey,
-                    Shadow{0, 2, 8, colorOf(look::kSoftShadow)},
-                    16,
-                    8};
-    const auto box =
-        addPill(b, pill, b.in.canvasWidth / 2, b.in.canvasHeight - kBottomMargin, HAlign::Center);
-    b.overlayHit(HitKind::IpTableButton, box, Cursor::Pointer, {});
-}
-
 void addZoomIndicator(SceneBuilder& b) {
     auto fill = colorOf(look::kWhite);
     fill.a = 0.92;
@@ -181,7 +221,8 @@ void addZoomIndicator(SceneBuilder& b) {
                     10,
                     5};
     const auto box =
-        addPill(b, pill, b.in.canvasWidth - 14, b.in.canvasHeight - kBottomMargin, HAlign::Right);
+        pillBox(b, pill, b.in.canvasWidth - 14, b.in.canvasHeight - kBottomMargin, HAlign::Right);
+    addPill(b, pill, box);
     b.overlayHit(HitKind::ZoomIndicator, box, Cursor::Pointer, editor::kZoomIndicatorTooltip);
 }
 
@@ -195,8 +236,9 @@ void addBackground(SceneBuilder& b) {
 
 void addOverlays(SceneBuilder& b) {
     addEmptyHint(b);
-    addConflictPanel(b);
-    addIpTableButton(b);
+    const Box button = ipTableButtonBox(b);
+    addConflictPanel(b, button);
+    addIpTableButton(b, button);
     addZoomIndicator(b);
 }
 
