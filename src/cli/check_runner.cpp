@@ -2,6 +2,7 @@
 
 #include "console/router_console.h"
 #include "files/open_project.h"
+#include "model/ascii_text.h"
 #include "model/device_ports.h"
 #include "model/global_settings.h"
 #include "model/json_text.h"
@@ -259,9 +260,13 @@ Outcome<CheckResult> ping(const model::Network& network, const model::GlobalSett
     const auto* source = findDevice(network, request.arguments[0]);
     if (!source)
         return noDevice(request.arguments[0]);
+    // As the ping field: the target is the trimmed text, and a blank one pings nothing.
+    const auto target = model::trimWhiteSpace(request.arguments[1]);
+    if (target.empty())
+        return usage("Typ een adres of een apparaat om te pingen.");
     const Evaluation evaluation(network, settings);
-    const auto plan = sim::planPing(evaluation.view, *evaluation.view.device(source->id),
-                                    request.arguments[1], environment.replyTime);
+    const auto plan = sim::planPing(evaluation.view, *evaluation.view.device(source->id), target,
+                                    environment.replyTime);
     std::vector<std::string> lines{plan.header};
     lines.insert(lines.end(), plan.lines.begin(), plan.lines.end());
     if (request.json)

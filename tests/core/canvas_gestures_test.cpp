@@ -10,10 +10,10 @@ namespace {
 class GesturesTest : public ::testing::Test {
 protected:
     GesturesTest() { ws.setSettings(model::GlobalSettings{}.merged({{"snappingEnabled", false}})); }
-    std::string place(std::string_view item, double x, double y) {
+    DeviceId place(std::string_view item, double x, double y) {
         return ws.createDevice(*model::itemByKey(item), x, y);
     }
-    const model::Device& device(const std::string& id) { return *model::deviceById(ws.live(), id); }
+    const model::Device& device(std::string_view id) { return *model::deviceById(ws.live(), id); }
 
     ManualScheduler clock;
     Workspace ws{model::GlobalSettings{}, clock};
@@ -65,7 +65,7 @@ TEST_F(GesturesTest, PressedDeviceSnapsAndAClickOpensIt) {
     const auto other = place("pc", 500, 200);
     ws.select({other}, {});
     auto drag = DeviceDrag::press(ws, pc, {200, 200});
-    EXPECT_EQ(ws.selection().devices, std::vector<std::string>{pc});
+    EXPECT_EQ(ws.selection().devices, std::vector<DeviceId>{pc});
     drag.move(ws, {233, 207}, 20, visible);
     EXPECT_EQ(device(pc).x, 240);
     EXPECT_EQ(device(pc).y, 200);
@@ -74,7 +74,7 @@ TEST_F(GesturesTest, PressedDeviceSnapsAndAClickOpensIt) {
     auto click = DeviceDrag::press(ws, other, {500, 200});
     click.release(ws);
     EXPECT_EQ(ws.slot(SlotKey::Slot1).deviceId, other);
-    EXPECT_EQ(ws.selection().devices, std::vector<std::string>{other});
+    EXPECT_EQ(ws.selection().devices, std::vector<DeviceId>{other});
 }
 
 TEST_F(GesturesTest, ADragEndedUnderItIgnoresTheRest) {
@@ -103,7 +103,7 @@ TEST_F(GesturesTest, CablesJoinFreePortsOfTwoDevices) {
         {{sw, 1}, PortRef{pc, 0}, false},     // the PC's port is taken
         {{sw, 0}, PortRef{server, 0}, false}, // the switch port is taken
         {{server, 0}, PortRef{sw, 1}, true},
-        {{pc, 0}, PortRef{"d404", 0}, false},
+        {{pc, 0}, PortRef{DeviceId("d404"), 0}, false},
     };
     for (const auto& c : cases) {
         CableDrawing drawing(c.from, {0, 0}, false);
@@ -128,16 +128,16 @@ TEST_F(GesturesTest, MarqueeSelectsTouchingDevices) {
 
     auto shifted = Marquee::press(ws, {0, 0}, true);
     shifted.move(ws, {2, 2}, 3);
-    EXPECT_EQ(ws.selection().devices, std::vector<std::string>{c});
+    EXPECT_EQ(ws.selection().devices, std::vector<DeviceId>{c});
     shifted.move(ws, {54, 60}, 50); // touches a's box at its left edge (54)
-    EXPECT_EQ(ws.selection().devices, (std::vector<std::string>{c, a}));
-    EXPECT_EQ(ws.selection().cables, std::vector<std::string>{cable});
+    EXPECT_EQ(ws.selection().devices, (std::vector<DeviceId>{c, a}));
+    EXPECT_EQ(ws.selection().cables, std::vector<CableId>{cable});
     shifted.release(ws);
 
     auto plain = Marquee::press(ws, {250, 0}, false);
     EXPECT_TRUE(ws.selection().cables.empty());
     plain.move(ws, {600, 120}, 80);
-    EXPECT_EQ(ws.selection().devices, (std::vector<std::string>{b, c}));
+    EXPECT_EQ(ws.selection().devices, (std::vector<DeviceId>{b, c}));
     plain.release(ws);
 
     auto click = Marquee::press(ws, {900, 700}, false);
@@ -180,7 +180,7 @@ TEST_F(GesturesTest, SegmentDragMakesTheCableManualInOneStep) {
     auto click = SegmentDrag::press(ws, cable, 1, true, anchors, false);
     click.release(ws);
     EXPECT_TRUE(ws.selection().devices.empty());
-    EXPECT_EQ(ws.selection().cables, std::vector<std::string>{cable});
+    EXPECT_EQ(ws.selection().cables, std::vector<CableId>{cable});
     auto shiftClick = SegmentDrag::press(ws, cable, 1, true, anchors, true);
     shiftClick.release(ws);
     EXPECT_TRUE(ws.selection().cables.empty());

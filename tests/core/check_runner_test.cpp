@@ -89,6 +89,7 @@ TEST_F(CheckRunnerTest, UsageErrorsAndHelp) {
         {{"n.json", "console", "PC-1", "enable"}, kUsage},
         {{"n.json", "ping", "PC-9", "10.0.0.1"}, kNoSuchDevice},
         {{"n.json", "browse", "PC-1", "  "}, kUsage},
+        {{"n.json", "ping", "PC-1", " \t "}, kUsage},
         {{"weg.json", "table"}, kCannotOpen},
         {{"n.json", "table", "--settings", "weg.json"}, kCannotOpen},
         {{"--help"}, kRan},
@@ -102,6 +103,17 @@ TEST_F(CheckRunnerTest, UsageErrorsAndHelp) {
         }
     }
     EXPECT_NE(run({"--help"}).out.find("Afsluitcodes"), std::string::npos);
+}
+
+// The target is read as the ping field reads it: blanks around it are not part of it.
+TEST_F(CheckRunnerTest, PingTargetIsTrimmed) {
+    files["n.json"] = kNetwork;
+    const auto plain = run({"n.json", "ping", "PC-1", "hallo"}).out;
+    EXPECT_EQ(run({"n.json", "ping", "PC-1", "  hallo "}).out, plain);
+    EXPECT_EQ(plain.substr(0, plain.find('\n')), "Pingen naar hallo met 32 bytes data:");
+    const auto padded = run({"n.json", "ping", "PC-1", " 10.0.0.2\t"}).out;
+    EXPECT_EQ(padded.substr(0, padded.find('\n')),
+              "Pingen naar PC-2 [10.0.0.2] met 32 bytes data:");
 }
 
 TEST_F(CheckRunnerTest, SettingsChangeWhatTheEngineSees) {

@@ -55,7 +55,7 @@ class ProjectFilesTest : public ::testing::Test {
 protected:
     ProjectFilesTest() { key.bytes.fill(3); }
 
-    std::string place(std::string_view item) {
+    editor::DeviceId place(std::string_view item) {
         return ws.createDevice(*model::itemByKey(item), 100, 100);
     }
     std::string decrypted(const std::string& path) {

@@ -89,7 +89,7 @@ TEST(SceneCables, ASelectedCableGlowsBeneathItself) {
     Canvas c;
     const auto first = twoPcsOnASwitch(c, "192.168.1.10", "192.168.1.20");
     const auto second = c.net.network.cables[1].id;
-    c.selection.cables = {second};
+    c.selection.cables = {model::CableId(second)};
     const auto scene = c.build();
 
     EXPECT_TRUE(worldItems(scene, Role::CableGlow, first).empty());
@@ -123,7 +123,7 @@ TEST(SceneCables, ACableWithoutBothDevicesIsNotDrawnAndHasNoControls) {
     Canvas c;
     const auto pc = c.place(c.net.pc("PC-1", "192.168.1.10"), 200, 100);
     const auto cable = c.net.cable(pc, 0, "gone", 0);
-    c.selection.cables = {cable};
+    c.selection.cables = {model::CableId(cable)};
     const auto scene = c.build();
     EXPECT_TRUE(worldItems(scene, Role::Cable, cable).empty());
     EXPECT_TRUE(worldItems(scene, Role::CableGlow, cable).empty());
@@ -212,8 +212,8 @@ TEST_F(SceneCableControls, ButtonGroupHoldsDeleteWhenSelectedAndResetWhenManual)
             waypoints = std::vector<model::Point>{{100, 300, {}}, {500, 300, {}}};
         else
             waypoints.reset();
-        c.selection.cables =
-            test.selected ? std::vector<std::string>{id} : std::vector<std::string>{};
+        c.selection.cables = test.selected ? std::vector<model::CableId>{model::CableId(id)}
+                                           : std::vector<model::CableId>{};
         const auto scene = c.build();
         std::vector<HitKind> kinds;
         std::vector<Position> centres;

@@ -152,7 +152,7 @@ TEST(SceneDevices, BoxCursorTooltipAndSelection) {
     Canvas c;
     const auto a = c.place(c.net.pc("PC-1", "192.168.1.10"), 200, 200);
     const auto b = c.place(c.net.pc("PC-2", "192.168.1.20"), 500, 200);
-    c.selection.devices = {b};
+    c.selection.devices = {model::DeviceId(b)};
     c.draggedDeviceId = b;
     const auto scene = c.build();
 

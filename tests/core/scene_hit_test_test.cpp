@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(SceneHitTest, PriorityFollowsWhatLiesOnTop) {
-    c.selection.devices = {a};
+    c.selection.devices = {model::DeviceId(a)};
     const auto scene = c.build();
     const struct {
         const char* name;
@@ -70,7 +70,7 @@ TEST_F(SceneHitTest, PriorityFollowsWhatLiesOnTop) {
 }
 
 TEST_F(SceneHitTest, ButtonGroupLiesOverTheDevices) {
-    c.selection.cables = {cable};
+    c.selection.cables = {model::CableId(cable)};
     const auto scene = c.build();
     // No spot beside the long segment is clear of C and D, so the group takes the first one.
     const Position remove{323, 283};

@@ -14,10 +14,10 @@ protected:
     ManualScheduler clock;
     Workspace ws{model::GlobalSettings{}, clock};
 
-    std::string place(std::string_view item, double x = 100, double y = 100) {
+    DeviceId place(std::string_view item, double x = 100, double y = 100) {
         return ws.createDevice(*model::itemByKey(item), x, y);
     }
-    const model::Device& device(const std::string& id) { return *model::deviceById(ws.live(), id); }
+    const model::Device& device(std::string_view id) { return *model::deviceById(ws.live(), id); }
     std::vector<std::string> tabNames() {
         std::vector<std::string> names;
         for (const auto& t : ws.tabs())
@@ -143,7 +143,7 @@ TEST_F(WorkspaceTest, DeletingAndUndoingKeepsReferencesHonest) {
     ws.showCableInfo(cable);
     ws.deleteDevices({pc});
     EXPECT_FALSE(ws.slot(SlotKey::Slot1).deviceId.has_value());
-    EXPECT_EQ(ws.selection().devices, std::vector<std::string>{sw});
+    EXPECT_EQ(ws.selection().devices, std::vector<DeviceId>{sw});
     EXPECT_TRUE(ws.selection().cables.empty());
     EXPECT_FALSE(ws.cableInfo().has_value());
     EXPECT_TRUE(ws.live().cables.empty());
@@ -189,7 +189,7 @@ TEST_F(WorkspaceTest, RoutesFollowTheLiveNetwork) {
 
     // A pointer move that stays on the same grid step is no change at all.
     int changes = 0;
-    ws.setChangeCallback([&] { ++changes; });
+    ws.setChangeCallback([&](ChangeSet) { ++changes; });
     const auto& moved = device(sw);
     ws.moveDevices({{sw, model::Point{moved.x, moved.y, {}}}});
     ws.setCableWaypoints(first, std::nullopt);
@@ -326,7 +326,7 @@ TEST(ClipboardNames, NextFreeName) {
 TEST_F(WorkspaceTest, DeviceSettingsRemoveCablesBeyondTheNewPortCount) {
     const auto sw = place("switch", 103, 47);
     ws.applyDeviceSettings(sw, {"S", false, 8, {}, {}, {}, "192.168.1.254", device(sw).config});
-    const auto pcs = std::vector<std::string>{place("pc"), place("pc"), place("pc")};
+    const auto pcs = std::vector<DeviceId>{place("pc"), place("pc"), place("pc")};
     ws.addCable({pcs[0], 0, {}}, {sw, 1, {}});
     ws.addCable({pcs[1], 0, {}}, {sw, 4, {}});
     ws.addCable({sw, 7, {}}, {pcs[2], 0, {}});
@@ -358,7 +358,7 @@ TEST_F(WorkspaceTest, InspectorSlots) {
     EXPECT_TRUE(ws.slot(SlotKey::Slot2).docked);
     ws.floatSlot(SlotKey::Slot2, 10, 20);
     EXPECT_EQ(ws.slot(SlotKey::Slot2).floatX, 10);
-    ws.openDevice("d999");
+    ws.openDevice(DeviceId("d999"));
     EXPECT_EQ(ws.slot(SlotKey::Slot2).deviceId, b);
     ws.newTab(); // transient state resets: slots keep their place, lose their device
     EXPECT_FALSE(ws.slot(SlotKey::Slot2).deviceId.has_value());
@@ -418,7 +418,7 @@ TEST_F(WorkspaceTest, PingSessionsEndWithTheirDevicesCablesOrTab) {
     ASSERT_TRUE(ws.startPing(pc1, pc2)); // by id, as the browser does
     ws.newTab();
     EXPECT_FALSE(ws.pingSession().has_value());
-    EXPECT_FALSE(ws.startPing("d404", "10.0.0.2"));
+    EXPECT_FALSE(ws.startPing(DeviceId("d404"), "10.0.0.2"));
 }
 
 } // namespace

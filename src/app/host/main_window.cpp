@@ -109,9 +109,10 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
     qApp->installEventFilter(m_keys);
 
     connect(m_controller.get(), &WorkspaceController::changed, this, &MainWindow::changed);
-    connect(m_controller.get(), &WorkspaceController::settingsChanged, this, &MainWindow::changed);
+    connect(m_controller.get(), &WorkspaceController::settingsChanged, this,
+            [this] { changed(editor::ChangeSet::all()); });
     buildOverlays();
-    changed();
+    changed(editor::ChangeSet::all());
     m_canvas->setFocus();
 }
 
@@ -239,12 +240,17 @@ MainWindow::~MainWindow() {
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
-void MainWindow::changed() {
+void MainWindow::changed(editor::ChangeSet changes) {
+    using editor::Change;
     const auto& ws = m_controller->workspace();
     m_menus->refresh();
-    m_tabBar->setTabs(tabBarEntries(ws), renamingTabId(ws));
-    m_toolbox->setNetworkSummary(toolboxSummary(ws.derived()));
-    if (m_prompt)
+    // A pan or a drag changes the view or the places on every frame; the tab bar, the toolbox and
+    // the dialogs show neither.
+    if (changes.hasAny(Change::Tabs | Change::Network | Change::Geometry))
+        m_tabBar->setTabs(tabBarEntries(ws), renamingTabId(ws));
+    if (changes.has(Change::Network))
+        m_toolbox->setNetworkSummary(toolboxSummary(ws.derived()));
+    if (m_prompt && changes.hasAny(Change::Dialogs | Change::Network | Change::Settings))
         showDialogs();
 }
 

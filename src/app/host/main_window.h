@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/change_set.h"
 #include "files/project_key.h"
 
 #include <QMainWindow>
@@ -70,7 +71,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void changed();
+    void changed(editor::ChangeSet changes);
     void placeClickedItem(const QString& itemKey);
     void buildCommands();
     void buildOverlays();

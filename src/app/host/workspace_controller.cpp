@@ -26,7 +26,7 @@ WorkspaceController::WorkspaceController(model::SettingsStore& store, editor::Sc
             return prepared.key ? &*prepared.key : nullptr;
         },
         [this](std::string_view message) { postToast(message); });
-    m_workspace->setChangeCallback([this] { emit changed(); });
+    m_workspace->setChangeCallback([this](editor::ChangeSet changes) { emit changed(changes); });
     // A drag's routes are searched on a worker thread; the answer is handed to the window's
     // thread, where the workspace lives, and dropped if the controller is gone by then.
     m_routeWorker = std::make_unique<editor::RouteWorker>(

@@ -40,7 +40,7 @@ public:
     void postToast(std::string_view message) { emit toastPosted(qtText(message)); }
 
 signals:
-    void changed();
+    void changed(zyp::editor::ChangeSet changes);
     void settingsChanged();
     void toastPosted(const QString& message);
 

@@ -12,8 +12,13 @@ namespace zyp::editor {
 
 namespace {
 
-bool contains(const std::vector<std::string>& ids, const std::string& id) {
+template <class Id> bool contains(const std::vector<Id>& ids, std::string_view id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool hasPort(const model::Network& network, const PortRef& port) {
+    const auto* device = model::deviceById(network, port.deviceId);
+    return device && port.port >= 0 && port.port < model::portCountOf(*device);
 }
 
 bool endIs(const model::CableEnd& end, const PortRef& port) {
@@ -24,7 +29,7 @@ bool endIs(const model::CableEnd& end, const PortRef& port) {
 
 // --- device drag --------------------------------------------------------------------------------
 
-DeviceDrag DeviceDrag::press(Workspace& workspace, const std::string& deviceId, Position pointer) {
+DeviceDrag DeviceDrag::press(Workspace& workspace, const DeviceId& deviceId, Position pointer) {
     DeviceDrag drag;
     drag.m_pressed = deviceId;
     drag.m_press = pointer;
@@ -36,14 +41,16 @@ DeviceDrag DeviceDrag::press(Workspace& workspace, const std::string& deviceId, 
     const auto& network = workspace.live();
     for (const auto& device : network.devices) {
         if (contains(group, device.id))
-            drag.m_members.push_back({device.id, device.x, device.y,
+            drag.m_members.push_back({DeviceId(device.id), device.x, device.y,
                                       deviceWidth(device.type, model::portCountOf(device))});
     }
-    const std::unordered_set<std::string> members(group.begin(), group.end());
+    std::unordered_set<std::string> members;
+    for (const auto& id : group)
+        members.insert(id.str());
     for (const auto& cable : network.cables) {
         if (cable.waypoints && members.contains(model::deviceIdOf(cable.from)) &&
             members.contains(model::deviceIdOf(cable.to)))
-            drag.m_startWaypoints.emplace_back(cable.id, *cable.waypoints);
+            drag.m_startWaypoints.emplace_back(CableId(cable.id), *cable.waypoints);
     }
     drag.m_drag = workspace.beginDrag();
     return drag;
@@ -87,7 +94,7 @@ void DeviceDrag::move(Workspace& workspace, Position pointer, double screenDista
     const double effectiveX = candidate.x - start.startX;
     const double effectiveY = candidate.y - start.startY;
 
-    std::vector<std::pair<std::string, model::Point>> positions;
+    Workspace::DevicePlaces positions;
     for (const auto& member : m_members)
         positions.emplace_back(
             member.id, model::Point{member.startX + effectiveX, member.startY + effectiveY, {}});
@@ -113,9 +120,8 @@ void DeviceDrag::release(Workspace& workspace) {
 
 // --- segment drag -------------------------------------------------------------------------------
 
-SegmentDrag SegmentDrag::press(Workspace& workspace, const std::string& cableId,
-                               std::int64_t segment, bool horizontal, std::vector<Position> anchors,
-                               bool shift) {
+SegmentDrag SegmentDrag::press(Workspace& workspace, const CableId& cableId, std::int64_t segment,
+                               bool horizontal, std::vector<Position> anchors, bool shift) {
     SegmentDrag drag;
     drag.m_cable = cableId;
     drag.m_segment = segment;
@@ -128,10 +134,10 @@ SegmentDrag SegmentDrag::press(Workspace& workspace, const std::string& cableId,
 
 namespace {
 
-std::vector<model::Point> innerWaypoints(const std::string& cableId,
+std::vector<model::Point> innerWaypoints(const CableId& cableId,
                                          const std::vector<Position>& anchors) {
     model::Cable cable;
-    cable.id = cableId;
+    cable.id = cableId.str();
     return withWaypoints(cable, anchors).waypoints.value_or(std::vector<model::Point>{});
 }
 
@@ -164,7 +170,7 @@ void SegmentDrag::release(Workspace& workspace) {
 // --- cable drawing ------------------------------------------------------------------------------
 
 bool canConnect(const model::Network& network, const PortRef& a, const PortRef& b) {
-    if (a.deviceId == b.deviceId)
+    if (a.deviceId == b.deviceId || !hasPort(network, a) || !hasPort(network, b))
         return false;
     for (const auto& cable : network.cables) {
         if (endIs(cable.from, a) || endIs(cable.to, a) || endIs(cable.from, b) ||
@@ -183,14 +189,12 @@ std::vector<Position> CableDrawing::preview() const {
     return {m_start, {m_start.x, y1}, {xm, y1}, {xm, m_pointer.y}, m_pointer};
 }
 
-std::optional<std::string> CableDrawing::release(Workspace& workspace,
-                                                 const std::optional<PortRef>& target) {
-    if (!target || !model::deviceById(workspace.live(), m_from.deviceId) ||
-        !model::deviceById(workspace.live(), target->deviceId) ||
-        !canConnect(workspace.live(), m_from, *target))
+std::optional<CableId> CableDrawing::release(Workspace& workspace,
+                                             const std::optional<PortRef>& target) {
+    if (!target || !canConnect(workspace.live(), m_from, *target))
         return std::nullopt;
-    return workspace.addCable({m_from.deviceId, m_from.port, {}},
-                              {target->deviceId, target->port, {}});
+    return workspace.addCable({m_from.deviceId.str(), m_from.port, {}},
+                              {target->deviceId.str(), target->port, {}});
 }
 
 // --- marquee ------------------------------------------------------------------------------------
@@ -226,7 +230,7 @@ void Marquee::move(Workspace& workspace, Position pointer, double screenDistance
                              device.y - kDeviceHeight / 2 <= bottom &&
                              device.y + kDeviceHeight / 2 >= top;
         if (touches && !contains(selected, device.id))
-            selected.push_back(device.id);
+            selected.emplace_back(device.id);
     }
     workspace.select(std::move(selected), workspace.selection().cables);
 }

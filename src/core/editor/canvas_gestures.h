@@ -21,7 +21,7 @@ class DeviceDrag {
 public:
     // A press on a device without Shift: the group is the selection when the device is in it,
     // else the device alone (which then becomes the selection).
-    static DeviceDrag press(Workspace& workspace, const std::string& deviceId, Position pointer);
+    static DeviceDrag press(Workspace& workspace, const DeviceId& deviceId, Position pointer);
 
     // `screenDistance` is how far the pointer is from the press, in screen pixels.
     void move(Workspace& workspace, Position pointer, double screenDistance,
@@ -32,15 +32,15 @@ public:
 
 private:
     struct Member {
-        std::string id;
+        DeviceId id;
         double startX = 0;
         double startY = 0;
         double width = 0;
     };
-    std::string m_pressed;
+    DeviceId m_pressed;
     Position m_press;
     std::vector<Member> m_members;
-    std::vector<std::pair<std::string, std::vector<model::Point>>> m_startWaypoints;
+    Workspace::CableWaypoints m_startWaypoints;
     std::uint64_t m_drag = 0;
     bool m_live = false;
 };
@@ -49,7 +49,7 @@ private:
 class SegmentDrag {
 public:
     // `anchors` are the cable's route anchors when the segment was pressed.
-    static SegmentDrag press(Workspace& workspace, const std::string& cableId, std::int64_t segment,
+    static SegmentDrag press(Workspace& workspace, const CableId& cableId, std::int64_t segment,
                              bool horizontal, std::vector<Position> anchors, bool shift);
     void move(Workspace& workspace, Position pointer, double screenDistance);
     // After a move the route is tidied and the drag is one undo step; without one the press was
@@ -57,7 +57,7 @@ public:
     void release(Workspace& workspace);
 
 private:
-    std::string m_cable;
+    CableId m_cable;
     std::int64_t m_segment = 0;
     bool m_horizontal = false;
     std::vector<Position> m_anchors;
@@ -68,7 +68,7 @@ private:
 };
 
 struct PortRef {
-    std::string deviceId;
+    DeviceId deviceId;
     std::int64_t port = 0;
 };
 
@@ -79,7 +79,7 @@ public:
     // The dashed preview from the port to the pointer.
     std::vector<Position> preview() const;
     // Adds the cable when the release is on a free port of another device; returns its id.
-    std::optional<std::string> release(Workspace& workspace, const std::optional<PortRef>& target);
+    std::optional<CableId> release(Workspace& workspace, const std::optional<PortRef>& target);
 
 private:
     PortRef m_from;
@@ -88,7 +88,8 @@ private:
     bool m_top = false;
 };
 
-// Whether a cable may join these two ports: different devices, not already joined, both free.
+// Whether a cable may join these two ports: both exist, on different devices, not already joined,
+// both free.
 bool canConnect(const model::Network& network, const PortRef& a, const PortRef& b);
 
 class Marquee {
@@ -103,7 +104,7 @@ public:
 private:
     Position m_start;
     Position m_current;
-    std::vector<std::string> m_base;
+    std::vector<DeviceId> m_base;
     bool m_shift = false;
     bool m_moved = false;
 };

@@ -25,8 +25,10 @@ std::pair<std::string_view, std::optional<long long>> splitNumbered(std::string_
 } // namespace
 
 model::Network copySelection(const model::Network& network,
-                             const std::vector<std::string>& deviceIds) {
-    const std::unordered_set<std::string> selected(deviceIds.begin(), deviceIds.end());
+                             const std::vector<model::DeviceId>& deviceIds) {
+    std::unordered_set<std::string> selected;
+    for (const auto& id : deviceIds)
+        selected.insert(id.str());
     model::Network copy;
     for (const auto& device : network.devices) {
         if (selected.contains(device.id))
@@ -88,7 +90,7 @@ std::optional<PasteResult> paste(const model::Network& network, const model::Net
         device.label = nextFreeName(original.label, names);
         names.insert(device.label);
         newIds.emplace(original.id, device.id);
-        result.deviceIds.push_back(device.id);
+        result.deviceIds.emplace_back(device.id);
         result.network.devices.push_back(std::move(device));
     }
     for (const auto& original : clipboard.cables) {

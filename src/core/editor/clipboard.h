@@ -2,6 +2,7 @@
 
 #include "editor/device_geometry.h"
 #include "model/id_counter.h"
+#include "model/ids.h"
 #include "model/network.h"
 
 #include <optional>
@@ -19,15 +20,15 @@ struct Clipboard {
 
 // The selected devices in network order, with every cable whose two ends are among them.
 model::Network copySelection(const model::Network& network,
-                             const std::vector<std::string>& deviceIds);
+                             const std::vector<model::DeviceId>& deviceIds);
 
 // "PC-1" with PC-2 in use gives PC-3; "Kantoor" gives "Kantoor-1".
 std::string nextFreeName(std::string_view label, const std::unordered_set<std::string>& inUse);
 
 struct PasteResult {
-    model::Network network;             // the network with the copies appended
-    std::vector<std::string> deviceIds; // the new devices, to select
-    model::Network movedClipboard;      // the clipboard moved by the same offset
+    model::Network network;                 // the network with the copies appended
+    std::vector<model::DeviceId> deviceIds; // the new devices, to select
+    model::Network movedClipboard;          // the clipboard moved by the same offset
 };
 
 // Copies of the clipboard's devices and cables with new ids and free names, moved by (20, 20),

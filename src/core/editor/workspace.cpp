@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace zyp::editor {
 
@@ -24,7 +25,7 @@ bool touches(const model::Cable& cable, const std::unordered_set<std::string>& d
            deviceIds.contains(model::deviceIdOf(cable.to));
 }
 
-template <class T> void keepOnly(std::vector<std::string>& ids, const T& keep) {
+template <class Id, class T> void keepOnly(std::vector<Id>& ids, const T& keep) {
     ids.erase(std::remove_if(ids.begin(), ids.end(), [&](const auto& id) { return !keep(id); }),
               ids.end());
 }
@@ -33,7 +34,7 @@ template <class T> void keepOnly(std::vector<std::string>& ids, const T& keep) {
 
 Workspace::Workspace(model::GlobalSettings settings, Scheduler& scheduler)
     : m_settings(std::move(settings)), m_scheduler(scheduler),
-      m_ping(scheduler, [this] { notify(); }) {
+      m_ping(scheduler, [this] { notify(Change::Ping); }) {
     m_tabs.push_back({"tab1", "Netwerk 1", {}, emptyFingerprint(), emptyFingerprint()});
     m_activeTabId = "tab1";
     m_liveSnapshot = emptyFingerprint();
@@ -100,6 +101,7 @@ void Workspace::writeBackLive() {
 void Workspace::loadLive(const Tab& tab) {
     m_activeTabId = tab.id;
     m_live = tab.network;
+    ++m_networkGeneration;
     m_liveSnapshot = files::fingerprint(m_live);
 }
 
@@ -140,7 +142,7 @@ void Workspace::closeTab(std::string_view id) {
         settle();
         return;
     }
-    notify();
+    notify(Change::Tabs | Change::Dialogs);
 }
 
 bool Workspace::requestCloseTab(std::string_view id) {
@@ -148,7 +150,7 @@ bool Workspace::requestCloseTab(std::string_view id) {
         return false;
     if (isDirty(id)) {
         m_closePromptTab = std::string(id);
-        notify();
+        notify(Change::Dialogs);
         return false;
     }
     closeTab(id);
@@ -161,14 +163,14 @@ void Workspace::renameTab(std::string_view id, std::string_view text) {
     if (!t || name.empty())
         return;
     t->name = std::string(name);
-    notify();
+    notify(Change::Tabs);
 }
 
 bool Workspace::allowWindowClose() {
     if (!anyDirty())
         return true;
     m_exitPrompt = true;
-    notify();
+    notify(Change::Dialogs);
     return false;
 }
 
@@ -177,18 +179,50 @@ bool Workspace::allowWindowClose() {
 void Workspace::setSettings(model::GlobalSettings settings) {
     m_settings = std::move(settings);
     rederive();
-    notify();
+    notify(Change::Settings | Change::Network | Change::Routes);
 }
 
 void Workspace::commit(model::Network next) {
     m_live = std::move(next);
+    ++m_networkGeneration;
+    if (m_batchDepth > 0) {
+        m_batchCommitted = true;
+        return;
+    }
     settle();
+}
+
+void Workspace::batch(const std::function<void()>& changes) {
+    // Nested batches join the outer one: the user action is what ends it.
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    };
+    {
+        Depth depth(m_batchDepth);
+        changes();
+    }
+    if (m_batchDepth > 0)
+        return;
+    auto pending = std::exchange(m_pendingChanges, ChangeSet{});
+    if (std::exchange(m_batchCommitted, false)) {
+        settle(pending);
+        return;
+    }
+    if (!pending.empty())
+        notify(pending);
 }
 
 // Only places changed (devices moved, routes laid by hand): the simulation reads no positions,
 // so only the routes are recomputed. This is what every pointer move of a drag costs.
 void Workspace::commitGeometry(model::Network next) {
     m_live = std::move(next);
+    ++m_networkGeneration;
+    if (m_batchDepth > 0) {
+        m_batchCommitted = true;
+        return;
+    }
     recordUnlessDragging();
     ++m_layoutGeneration;
     if (m_dragRunning && m_routeRequester) {
@@ -199,7 +233,7 @@ void Workspace::commitGeometry(model::Network next) {
         m_derived.routingLog = std::move(routing.log);
         m_routesGeneration = m_layoutGeneration;
     }
-    notify();
+    notify(Change::Geometry | Change::Routes | Change::Tabs);
 }
 
 void Workspace::acceptRoutes(std::uint64_t generation, RoutingResult result) {
@@ -208,7 +242,7 @@ void Workspace::acceptRoutes(std::uint64_t generation, RoutingResult result) {
     m_derived.routes = std::move(result.routes);
     m_derived.routingLog = std::move(result.log);
     m_routesGeneration = generation;
-    notify();
+    notify(Change::Routes);
 }
 
 void Workspace::recordUnlessDragging() {
@@ -220,12 +254,12 @@ void Workspace::recordUnlessDragging() {
 }
 
 // After the live network changed: record the step, keep the timers in line, recompute.
-void Workspace::settle() {
+void Workspace::settle(ChangeSet alsoChanged) {
     recordUnlessDragging();
     dropStaleReferences();
     syncBootTimers();
     rederive();
-    notify();
+    notify(kLiveNetworkChanged | alsoChanged);
 }
 
 void Workspace::rederive() {
@@ -237,68 +271,72 @@ void Workspace::rederive() {
 void Workspace::setNameOrder(sim::NameLess less) {
     m_nameLess = std::move(less);
     rederive();
-    notify();
+    notify(Change::Network);
 }
 
 void Workspace::setView(const CanvasView& view) {
     if (view.zoom == m_view.zoom && view.panX == m_view.panX && view.panY == m_view.panY)
         return;
     m_view = view;
-    notify();
+    notify(Change::View);
 }
 
 void Workspace::setShowDeviceInfo(bool on) {
     m_showDeviceInfo = on;
-    notify();
+    notify(Change::View | Change::Settings);
 }
 
 void Workspace::setAllowAdvancedServerRoles(bool on) {
     m_allowAdvancedServerRoles = on;
-    notify();
+    notify(Change::Settings);
 }
 
 void Workspace::setOpen(Dialog dialog, bool open) {
     m_openDialogs[static_cast<std::size_t>(dialog)] = open;
-    notify();
+    notify(Change::Dialogs);
 }
 
 void Workspace::beginRename(std::string_view tabId) {
     if (!tab(tabId))
         return;
     m_renamingTab = std::string(tabId);
-    notify();
+    notify(Change::Tabs);
 }
 
 void Workspace::endRename() {
     m_renamingTab.reset();
-    notify();
+    notify(Change::Tabs);
 }
 
-void Workspace::notify() {
+void Workspace::notify(ChangeSet changes) {
+    if (m_batchDepth > 0) {
+        m_pendingChanges |= changes;
+        return;
+    }
     if (m_onChange)
-        m_onChange();
+        m_onChange(changes);
 }
 
-template <class Change> void Workspace::changeDevice(std::string_view id, Change change) {
+template <class Edit> void Workspace::changeDevice(std::string_view id, Edit edit) {
     auto next = m_live;
     for (auto& device : next.devices) {
         if (device.id == id) {
-            change(device, next);
+            edit(device, next);
             commit(std::move(next));
             return;
         }
     }
 }
 
-std::string Workspace::createDevice(const model::ToolboxItem& item, double x, double y) {
+DeviceId Workspace::createDevice(const model::ToolboxItem& item, double x, double y) {
     auto next = m_live;
     next.devices.push_back(placeNewDevice(item, x, y, m_settings, m_live, m_ids));
-    auto id = next.devices.back().id;
+    DeviceId id(next.devices.back().id);
     commit(std::move(next));
     return id;
 }
 
-void Workspace::applyDeviceSettings(std::string_view deviceId, const DeviceSettings& values) {
+void Workspace::applyDeviceSettings(const DeviceId& deviceId, const DeviceSettings& values) {
     changeDevice(deviceId, [&](model::Device& device, model::Network& next) {
         const auto oldCount = device.portCount;
         device.label = values.label;
@@ -328,7 +366,7 @@ void Workspace::applyDeviceSettings(std::string_view deviceId, const DeviceSetti
     });
 }
 
-void Workspace::togglePower(std::string_view deviceId) {
+void Workspace::togglePower(const DeviceId& deviceId) {
     changeDevice(deviceId, [](model::Device& device, model::Network&) {
         if (model::isPoweredOn(device) || !device.powerState)
             device.powerState = "off";
@@ -339,7 +377,7 @@ void Workspace::togglePower(std::string_view deviceId) {
     });
 }
 
-void Workspace::applySwitchVlans(std::string_view deviceId,
+void Workspace::applySwitchVlans(const DeviceId& deviceId,
                                  std::vector<std::optional<std::int64_t>> portVlans,
                                  std::vector<std::optional<std::string>> portModes) {
     changeDevice(deviceId, [&](model::Device& device, model::Network&) {
@@ -348,7 +386,7 @@ void Workspace::applySwitchVlans(std::string_view deviceId,
     });
 }
 
-void Workspace::applyRouterLan(std::string_view deviceId, std::string address,
+void Workspace::applyRouterLan(const DeviceId& deviceId, std::string address,
                                model::DhcpScope scope) {
     changeDevice(deviceId, [&](model::Device& device, model::Network&) {
         device.config.ipAddress = std::move(address);
@@ -360,26 +398,26 @@ void Workspace::applyRouterLan(std::string_view deviceId, std::string address,
     });
 }
 
-void Workspace::applyEnterpriseRouter(std::string_view deviceId,
+void Workspace::applyEnterpriseRouter(const DeviceId& deviceId,
                                       model::EnterpriseRouterConfig router) {
     changeDevice(deviceId, [&](model::Device& device, model::Network&) {
         device.enterpriseRouter = std::move(router);
     });
 }
 
-std::optional<std::string> Workspace::addCable(model::CableEnd from, model::CableEnd to) {
+std::optional<CableId> Workspace::addCable(model::CableEnd from, model::CableEnd to) {
     auto next = m_live;
     model::Cable cable;
     cable.id = m_ids.next();
     cable.from = std::move(from);
     cable.to = std::move(to);
-    auto id = cable.id;
+    CableId id(cable.id);
     next.cables.push_back(std::move(cable));
     commit(std::move(next));
     return id;
 }
 
-void Workspace::setCableWaypoints(std::string_view cableId,
+void Workspace::setCableWaypoints(const CableId& cableId,
                                   std::optional<std::vector<model::Point>> waypoints) {
     auto next = m_live;
     for (auto& cable : next.cables) {
@@ -393,13 +431,11 @@ void Workspace::setCableWaypoints(std::string_view cableId,
     }
 }
 
-void Workspace::moveDevices(const std::vector<std::pair<std::string, model::Point>>& positions) {
+void Workspace::moveDevices(const DevicePlaces& positions) {
     moveDevices(positions, {});
 }
 
-void Workspace::moveDevices(
-    const std::vector<std::pair<std::string, model::Point>>& positions,
-    const std::vector<std::pair<std::string, std::vector<model::Point>>>& waypoints) {
+void Workspace::moveDevices(const DevicePlaces& positions, const CableWaypoints& waypoints) {
     // By id, as a group drag moves many devices on every pointer move; the last entry for an id
     // wins.
     std::unordered_map<std::string_view, const model::Point*> placeOf;
@@ -431,16 +467,20 @@ void Workspace::moveDevices(
         commitGeometry(std::move(next));
 }
 
-void Workspace::deleteDevices(const std::vector<std::string>& ids) {
-    const std::unordered_set<std::string> gone(ids.begin(), ids.end());
+void Workspace::deleteDevices(const std::vector<DeviceId>& ids) {
+    std::unordered_set<std::string> gone;
+    for (const auto& id : ids)
+        gone.insert(id.str());
     auto next = m_live;
     std::erase_if(next.devices, [&](const model::Device& d) { return gone.contains(d.id); });
     std::erase_if(next.cables, [&](const model::Cable& c) { return touches(c, gone); });
     commit(std::move(next));
 }
 
-void Workspace::deleteCables(const std::vector<std::string>& ids) {
-    const std::unordered_set<std::string> gone(ids.begin(), ids.end());
+void Workspace::deleteCables(const std::vector<CableId>& ids) {
+    std::unordered_set<std::string> gone;
+    for (const auto& id : ids)
+        gone.insert(id.str());
     auto next = m_live;
     std::erase_if(next.cables, [&](const model::Cable& c) { return gone.contains(c.id); });
     commit(std::move(next));
@@ -448,10 +488,12 @@ void Workspace::deleteCables(const std::vector<std::string>& ids) {
 
 void Workspace::deleteSelection() {
     const auto selection = m_selection;
-    if (!selection.cables.empty())
-        deleteCables(selection.cables);
-    if (!selection.devices.empty())
-        deleteDevices(selection.devices);
+    batch([&] {
+        if (!selection.cables.empty())
+            deleteCables(selection.cables);
+        if (!selection.devices.empty())
+            deleteDevices(selection.devices);
+    });
 }
 
 // Whatever names a device or cable that no longer exists lets go of it.
@@ -463,12 +505,12 @@ void Workspace::dropStaleReferences() {
     for (const auto& c : m_live.cables)
         cables.insert(c.id);
     for (auto& slot : m_slots) {
-        if (slot.deviceId && !devices.contains(*slot.deviceId))
+        if (slot.deviceId && !devices.contains(slot.deviceId->str()))
             slot.deviceId.reset();
     }
-    keepOnly(m_selection.devices, [&](const std::string& id) { return devices.contains(id); });
-    keepOnly(m_selection.cables, [&](const std::string& id) { return cables.contains(id); });
-    if (m_cableInfo && !cables.contains(*m_cableInfo))
+    keepOnly(m_selection.devices, [&](const DeviceId& id) { return devices.contains(id.str()); });
+    keepOnly(m_selection.cables, [&](const CableId& id) { return cables.contains(id.str()); });
+    if (m_cableInfo && !cables.contains(m_cableInfo->str()))
         m_cableInfo.reset();
     // A ping whose devices or cables are gone no longer shows anything true.
     if (const auto& session = m_ping.current()) {
@@ -483,7 +525,7 @@ void Workspace::dropStaleReferences() {
     }
 }
 
-bool Workspace::startPing(std::string_view sourceId, std::string_view target,
+bool Workspace::startPing(const DeviceId& sourceId, std::string_view target,
                           const sim::ReplyTime& replyTime) {
     const sim::NetworkView view(m_live.devices, m_derived.usableCables,
                                 m_derived.status.assignments);
@@ -531,6 +573,7 @@ void Workspace::replaceActiveNetwork(model::Network network) {
     const auto snapshot = files::fingerprint(network);
     resetTransientState();
     m_live = std::move(network);
+    ++m_networkGeneration;
     if (auto* active = mutableTab(m_activeTabId)) {
         active->network = m_live;
         active->savedSnapshot = snapshot;
@@ -564,7 +607,7 @@ void Workspace::markSaved(const std::vector<std::pair<std::string, std::string>>
         if (auto* t = mutableTab(id))
             t->savedSnapshot = snapshot;
     }
-    notify();
+    notify(Change::Tabs);
 }
 
 // --- history ------------------------------------------------------------------------------------
@@ -602,11 +645,12 @@ void Workspace::redo() {
 void Workspace::restore(const HistoryEntry& entry) {
     m_baseline = {m_activeTabId, entry};
     m_live = entry.network;
+    ++m_networkGeneration;
     m_liveSnapshot = entry.snapshot;
     dropStaleReferences();
     syncBootTimers();
     rederive();
-    notify();
+    notify(kLiveNetworkChanged);
 }
 
 std::uint64_t Workspace::beginDrag() {
@@ -623,45 +667,47 @@ void Workspace::endDrag() {
 
 // --- selection and clipboard --------------------------------------------------------------------
 
-void Workspace::select(std::vector<std::string> devices, std::vector<std::string> cables) {
+void Workspace::select(std::vector<DeviceId> devices, std::vector<CableId> cables) {
     m_selection = {std::move(devices), std::move(cables)};
     dropStaleReferences();
-    notify();
+    notify(Change::Selection);
 }
 
-void Workspace::toggleDeviceSelected(std::string_view id) {
+void Workspace::toggleDeviceSelected(const DeviceId& id) {
     auto& ids = m_selection.devices;
     const auto it = std::find(ids.begin(), ids.end(), id);
     if (it != ids.end())
         ids.erase(it);
     else if (model::deviceById(m_live, id))
-        ids.emplace_back(id);
-    notify();
+        ids.push_back(id);
+    notify(Change::Selection);
 }
 
-void Workspace::toggleCableSelected(std::string_view id) {
+void Workspace::toggleCableSelected(const CableId& id) {
     auto& ids = m_selection.cables;
     const auto it = std::find(ids.begin(), ids.end(), id);
     if (it != ids.end())
         ids.erase(it);
     else if (std::any_of(m_live.cables.begin(), m_live.cables.end(),
-                         [&](const auto& c) { return c.id == id; }))
-        ids.emplace_back(id);
-    notify();
+                         [&](const auto& c) { return id == c.id; }))
+        ids.push_back(id);
+    notify(Change::Selection);
 }
 
 void Workspace::copy() {
     if (!canCopy())
         return;
     m_clipboard = {copySelection(m_live, m_selection.devices), true};
-    notify();
+    notify(Change::Selection);
 }
 
 void Workspace::cut() {
     if (!canCopy())
         return;
-    copy();
-    deleteDevices(m_selection.devices);
+    batch([&] {
+        copy();
+        deleteDevices(m_selection.devices);
+    });
 }
 
 void Workspace::paste(std::optional<Position> at) {
@@ -679,7 +725,7 @@ const InspectorSlot& Workspace::slot(SlotKey key) const {
     return m_slots[key == SlotKey::Slot1 ? 0 : 1];
 }
 
-void Workspace::openDevice(std::string_view deviceId) {
+void Workspace::openDevice(const DeviceId& deviceId) {
     if (!model::deviceById(m_live, deviceId))
         return;
     if (m_slots[0].deviceId == deviceId) {
@@ -688,20 +734,20 @@ void Workspace::openDevice(std::string_view deviceId) {
         m_activeSlot = SlotKey::Slot2;
     } else {
         auto& slot = m_slots[m_activeSlot == SlotKey::Slot1 ? 0 : 1];
-        slot.deviceId = std::string(deviceId);
+        slot.deviceId = deviceId;
         slot.docked = false;
     }
-    notify();
+    notify(Change::Dialogs);
 }
 
 void Workspace::closeSlot(SlotKey key) {
     m_slots[key == SlotKey::Slot1 ? 0 : 1].deviceId.reset();
-    notify();
+    notify(Change::Dialogs);
 }
 
 void Workspace::dockSlot(SlotKey key) {
     m_slots[key == SlotKey::Slot1 ? 0 : 1].docked = true;
-    notify();
+    notify(Change::Dialogs);
 }
 
 void Workspace::floatSlot(SlotKey key, double x, double y) {
@@ -709,18 +755,18 @@ void Workspace::floatSlot(SlotKey key, double x, double y) {
     slot.docked = false;
     slot.floatX = x;
     slot.floatY = y;
-    notify();
+    notify(Change::Dialogs);
 }
 
 void Workspace::activateSlot(SlotKey key) {
     m_activeSlot = key;
-    notify();
+    notify(Change::Dialogs);
 }
 
-void Workspace::showCableInfo(std::optional<std::string> cableId) {
+void Workspace::showCableInfo(std::optional<CableId> cableId) {
     m_cableInfo = std::move(cableId);
     dropStaleReferences();
-    notify();
+    notify(Change::Selection);
 }
 
 void Workspace::resetTransientState() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/canvas_view.h"
+#include "editor/change_set.h"
 #include "editor/clipboard.h"
 #include "editor/derive.h"
 #include "editor/edit_history.h"
@@ -10,6 +11,7 @@
 #include "files/document_text.h"
 #include "model/global_settings.h"
 #include "model/id_counter.h"
+#include "model/ids.h"
 #include "model/placement.h"
 
 #include <array>
@@ -37,16 +39,19 @@ struct Tab {
 
 enum class SlotKey { Slot1, Slot2 };
 
+using model::CableId;
+using model::DeviceId;
+
 struct InspectorSlot {
-    std::optional<std::string> deviceId;
+    std::optional<DeviceId> deviceId;
     bool docked = true;
     double floatX = 0;
     double floatY = 0;
 };
 
 struct Selection {
-    std::vector<std::string> devices;
-    std::vector<std::string> cables;
+    std::vector<DeviceId> devices;
+    std::vector<CableId> cables;
 };
 
 // What an Inspector save hands over; every field replaces the device's, also when absent here.
@@ -75,8 +80,18 @@ public:
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;
 
-    using ChangeCallback = std::function<void()>;
+    // Told once per change, with what the change touched.
+    using ChangeCallback = std::function<void(ChangeSet)>;
     void setChangeCallback(ChangeCallback callback) { m_onChange = std::move(callback); }
+
+    // Grows whenever the live device or cable list is replaced, so a listener can tell whether
+    // the network it last saw is still the one shown.
+    std::uint64_t networkGeneration() const { return m_networkGeneration; }
+
+    // Several operations as one user action: one undo step, one recomputation and one
+    // notification when the outermost batch ends. The operations inside see each other's
+    // networks, but not their derived results.
+    void batch(const std::function<void()>& changes);
 
     // Tabs.
     const std::vector<Tab>& tabs() const { return m_tabs; }
@@ -95,7 +110,7 @@ public:
     const std::optional<std::string>& closePromptTab() const { return m_closePromptTab; }
     void hideClosePrompt() {
         m_closePromptTab.reset();
-        notify();
+        notify(Change::Dialogs);
     }
 
     // The window asks whether it may close; with unsaved work the exit prompt shows instead.
@@ -103,7 +118,7 @@ public:
     bool exitPromptShown() const { return m_exitPrompt; }
     void hideExitPrompt() {
         m_exitPrompt = false;
-        notify();
+        notify(Change::Dialogs);
     }
 
     // The live network and what is derived from it.
@@ -117,24 +132,24 @@ public:
     model::IdCounter& ids() { return m_ids; }
 
     // Operations on the live network.
-    std::string createDevice(const model::ToolboxItem& item, double x, double y);
-    void applyDeviceSettings(std::string_view deviceId, const DeviceSettings& values);
-    void togglePower(std::string_view deviceId);
-    void applySwitchVlans(std::string_view deviceId,
+    DeviceId createDevice(const model::ToolboxItem& item, double x, double y);
+    void applyDeviceSettings(const DeviceId& deviceId, const DeviceSettings& values);
+    void togglePower(const DeviceId& deviceId);
+    void applySwitchVlans(const DeviceId& deviceId,
                           std::vector<std::optional<std::int64_t>> portVlans,
                           std::vector<std::optional<std::string>> portModes);
-    void applyRouterLan(std::string_view deviceId, std::string address, model::DhcpScope scope);
-    void applyEnterpriseRouter(std::string_view deviceId, model::EnterpriseRouterConfig router);
-    std::optional<std::string> addCable(model::CableEnd from, model::CableEnd to);
-    void setCableWaypoints(std::string_view cableId,
+    void applyRouterLan(const DeviceId& deviceId, std::string address, model::DhcpScope scope);
+    void applyEnterpriseRouter(const DeviceId& deviceId, model::EnterpriseRouterConfig router);
+    std::optional<CableId> addCable(model::CableEnd from, model::CableEnd to);
+    void setCableWaypoints(const CableId& cableId,
                            std::optional<std::vector<model::Point>> waypoints);
-    void moveDevices(const std::vector<std::pair<std::string, model::Point>>& positions);
+    using DevicePlaces = std::vector<std::pair<DeviceId, model::Point>>;
+    using CableWaypoints = std::vector<std::pair<CableId, std::vector<model::Point>>>;
+    void moveDevices(const DevicePlaces& positions);
     // Devices and the waypoints of cables moving with them, as one change.
-    void
-    moveDevices(const std::vector<std::pair<std::string, model::Point>>& positions,
-                const std::vector<std::pair<std::string, std::vector<model::Point>>>& waypoints);
-    void deleteDevices(const std::vector<std::string>& ids);
-    void deleteCables(const std::vector<std::string>& ids);
+    void moveDevices(const DevicePlaces& positions, const CableWaypoints& waypoints);
+    void deleteDevices(const std::vector<DeviceId>& ids);
+    void deleteCables(const std::vector<CableId>& ids);
     void deleteSelection();
 
     // Loading and saving.
@@ -167,9 +182,9 @@ public:
 
     // Selection and clipboard.
     const Selection& selection() const { return m_selection; }
-    void select(std::vector<std::string> devices, std::vector<std::string> cables);
-    void toggleDeviceSelected(std::string_view id);
-    void toggleCableSelected(std::string_view id);
+    void select(std::vector<DeviceId> devices, std::vector<CableId> cables);
+    void toggleDeviceSelected(const DeviceId& id);
+    void toggleCableSelected(const CableId& id);
     bool canCopy() const { return !m_selection.devices.empty(); }
     bool canPaste() const { return m_clipboard.filled; }
     void copy();
@@ -179,14 +194,14 @@ public:
     // Inspector slots.
     const InspectorSlot& slot(SlotKey key) const;
     SlotKey activeSlot() const { return m_activeSlot; }
-    void openDevice(std::string_view deviceId);
+    void openDevice(const DeviceId& deviceId);
     void closeSlot(SlotKey key);
     void dockSlot(SlotKey key);
     void floatSlot(SlotKey key, double x, double y);
     void activateSlot(SlotKey key);
 
     // The one ping session of the workspace; a new ping replaces it.
-    bool startPing(std::string_view sourceId, std::string_view target,
+    bool startPing(const DeviceId& sourceId, std::string_view target,
                    const sim::ReplyTime& replyTime = sim::randomReplyTime);
     const std::optional<PingSession>& pingSession() const { return m_ping.current(); }
 
@@ -209,8 +224,8 @@ public:
     void endRename();
 
     // Cable info panel.
-    const std::optional<std::string>& cableInfo() const { return m_cableInfo; }
-    void showCableInfo(std::optional<std::string> cableId);
+    const std::optional<CableId>& cableInfo() const { return m_cableInfo; }
+    void showCableInfo(std::optional<CableId> cableId);
 
     // Boot timers running now, by device id (for tests and the status line).
     std::size_t runningBootTimers() const { return m_bootTimers.size(); }
@@ -220,8 +235,8 @@ private:
     void commitGeometry(model::Network next);
     void recordUnlessDragging();
     void rederive();
-    void settle();
-    void notify();
+    void settle(ChangeSet alsoChanged = {});
+    void notify(ChangeSet changes);
     void resetTransientState();
     void writeBackLive();
     void loadLive(const Tab& tab);
@@ -230,7 +245,7 @@ private:
     void syncBootTimers();
     Tab* mutableTab(std::string_view id);
     std::string nextTabId();
-    template <class Change> void changeDevice(std::string_view id, Change change);
+    template <class Edit> void changeDevice(std::string_view id, Edit edit);
 
     model::GlobalSettings m_settings;
     Scheduler& m_scheduler;
@@ -246,7 +261,7 @@ private:
     Clipboard m_clipboard;
     std::array<InspectorSlot, 2> m_slots;
     SlotKey m_activeSlot = SlotKey::Slot1;
-    std::optional<std::string> m_cableInfo;
+    std::optional<CableId> m_cableInfo;
     CanvasView m_view;
     bool m_showDeviceInfo = true;
     bool m_allowAdvancedServerRoles = false;
@@ -265,6 +280,10 @@ private:
     std::uint64_t m_layoutGeneration = 0; // counts layouts of the live network
     std::uint64_t m_routesGeneration = 0; // the layout the routes shown belong to
     Derived m_derived;
+    std::uint64_t m_networkGeneration = 0;
+    int m_batchDepth = 0;
+    bool m_batchCommitted = false; // the live network changed inside the running batch
+    ChangeSet m_pendingChanges;
     ChangeCallback m_onChange;
 };
 

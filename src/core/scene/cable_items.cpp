@@ -85,7 +85,8 @@ void addPreview(SceneBuilder& b) {
     const auto& drawing = *b.in.drawing;
     const auto* device = b.devices.find(drawing.deviceId);
     const bool top = device && editor::portSide(*device, drawing.port) == editor::PortSide::Top;
-    editor::CableDrawing preview({drawing.deviceId, drawing.port}, drawing.portPosition, top);
+    editor::CableDrawing preview({model::DeviceId(drawing.deviceId), drawing.port},
+                                 drawing.portPosition, top);
     preview.move(drawing.pointer);
     b.world(Layer::Cables, Role::CablePreview,
             PolylineShape{preview.preview(), {colorOf(look::kPale), 3, {6, 6}}, true},

@@ -34,8 +34,10 @@ SceneBuilder::SceneBuilder(const SceneInput& input)
         for (const auto* end : {&cable.from, &cable.to})
             m_cabledPorts[model::deviceIdOf(*end)].insert(model::portIndexOf(*end));
     }
-    m_selectedDevices.insert(input.selection.devices.begin(), input.selection.devices.end());
-    m_selectedCables.insert(input.selection.cables.begin(), input.selection.cables.end());
+    for (const auto& id : input.selection.devices)
+        m_selectedDevices.insert(id.str());
+    for (const auto& id : input.selection.cables)
+        m_selectedCables.insert(id.str());
     // The visible world with room for what sticks out of a device or a route: badges, labels,
     // glows and button groups. A canvas without a size shows everything.
     constexpr double kReach = 80;
