@@ -18,7 +18,7 @@ namespace zyp::bench {
 struct OpenWorkspace {
     editor::ManualScheduler clock;
     editor::Workspace workspace{model::GlobalSettings{}, clock};
-    std::string pc;
+    editor::DeviceId pc;
 
     explicit OpenWorkspace(int deviceCount) {
         auto generated = generateNetwork(deviceCount);
@@ -26,7 +26,7 @@ struct OpenWorkspace {
         const auto& devices = generated.network.devices;
         for (std::size_t i = devices.size() / 2; i < devices.size() && pc.empty(); ++i) {
             if (devices[i].type == model::DeviceType::Pc)
-                pc = devices[i].id;
+                pc = editor::DeviceId(devices[i].id);
         }
         workspace.replaceActiveNetwork(std::move(generated.network));
     }

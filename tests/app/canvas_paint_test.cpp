@@ -200,9 +200,9 @@ private slots:
         auto& ws = o.ws();
         const QImage before = o.shown();
         if (change == "move")
-            ws.moveDevices({{"d4", model::Point{520, 460, {}}}});
+            ws.moveDevices({{model::DeviceId("d4"), model::Point{520, 460, {}}}});
         else if (change == "select")
-            ws.select({"d2"}, {});
+            ws.select({model::DeviceId("d2")}, {});
         else if (change == "zoom")
             o.canvas().zoomIn();
         else if (change == "info")

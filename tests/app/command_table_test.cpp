@@ -24,9 +24,9 @@ struct Harness {
     model::MemorySettingsStore store;
     editor::ManualScheduler clock;
     std::unique_ptr<app::MainWindow> window;
-    std::string pc1;
-    std::string pc2;
-    std::string cable;
+    model::DeviceId pc1;
+    model::DeviceId pc2;
+    model::CableId cable;
 
     Harness() {
         files::KeySources keys;

@@ -405,7 +405,7 @@ private slots:
         QCOMPARE(model::deviceById(h.ws().live(), pc)->x, 160.0);
 
         // The cable info panel closes on Escape.
-        h.ws().showCableInfo(h.ws().live().cables.front().id);
+        h.ws().showCableInfo(model::CableId(h.ws().live().cables.front().id));
         h.canvas().setFocus();
         QTest::keyClick(&h.canvas(), Qt::Key_Escape);
         QVERIFY(!h.ws().cableInfo().has_value());

@@ -20,9 +20,9 @@ const std::set<Id> kAlwaysEnabled{Id::NewTab,     Id::OpenFile, Id::SaveTab, Id:
 struct Fixture {
     ManualScheduler clock;
     Workspace ws{model::GlobalSettings{}, clock};
-    std::string pc1;
-    std::string pc2;
-    std::string cable;
+    DeviceId pc1;
+    DeviceId pc2;
+    CableId cable;
 
     void build() {
         pc1 = ws.createDevice(*model::itemByKey("pc"), 100, 100);

@@ -33,7 +33,7 @@ protected:
         if (!expected)
             return;
         EXPECT_EQ(hit->kind, expected->kind);
-        EXPECT_EQ(hit->deviceId.empty() ? hit->cableId : hit->deviceId, expected->id);
+        EXPECT_EQ(hit->deviceId.empty() ? hit->cableId.str() : hit->deviceId.str(), expected->id);
         EXPECT_EQ(hit->kind == HitKind::Port ? hit->port : hit->segment, expected->index);
     }
 

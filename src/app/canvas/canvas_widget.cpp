@@ -358,7 +358,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
         const auto at = editor::portPosition(*device, hit->port);
         const bool top = editor::portSide(*device, hit->port) == editor::PortSide::Top;
         m_gesture = DrawingGesture{editor::CableDrawing({hit->deviceId, hit->port}, at, top),
-                                   scene::DrawingCable{hit->deviceId, hit->port, at, world}};
+                                   scene::DrawingCable{hit->deviceId.str(), hit->port, at, world}};
         std::get<DrawingGesture>(m_gesture).drawing.move(world);
         redrawScene();
         return;
@@ -372,7 +372,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
         m_gesture = SegmentGesture{editor::SegmentDrag::press(ws, hit->cableId, hit->segment,
                                                               hit->horizontal,
                                                               route->second.anchors, shift),
-                                   {hit->cableId, hit->segment}};
+                                   {hit->cableId.str(), hit->segment}};
         return;
     }
     default:
@@ -470,8 +470,8 @@ void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         const auto anchors =
             editor::insertCorner(route->second.anchors, hit->segment, toWorld(point));
         for (const auto& cable : ws.live().cables) {
-            if (cable.id == hit->cableId) {
-                ws.setCableWaypoints(cable.id, editor::withWaypoints(cable, anchors).waypoints);
+            if (hit->cableId == cable.id) {
+                ws.setCableWaypoints(hit->cableId, editor::withWaypoints(cable, anchors).waypoints);
                 break;
             }
         }
@@ -610,7 +610,7 @@ void CanvasWidget::openContextMenu(QPointF point) {
     // A right-click on an unselected device or cable selects it alone first.
     if (const auto hit = scene::hitTest(m_scene, toWorld(point), {point.x(), point.y()})) {
         const auto& selection = ws.selection();
-        auto contains = [](const std::vector<std::string>& ids, const std::string& id) {
+        auto contains = [](const auto& ids, const auto& id) {
             return std::find(ids.begin(), ids.end(), id) != ids.end();
         };
         if (scene::actsAsDevice(hit->kind) && !contains(selection.devices, hit->deviceId))
@@ -658,7 +658,7 @@ void CanvasWidget::setCommandTable(CommandTable& commands) {
     });
 }
 
-void CanvasWidget::showCableInfo(const std::string& cableId, QPoint at) {
+void CanvasWidget::showCableInfo(const model::CableId& cableId, QPoint at) {
     m_cableInfoAt = at;
     m_controller.workspace().showCableInfo(cableId);
 }

@@ -105,7 +105,7 @@ private:
     void setView(const editor::CanvasView& view);
     void updateHover(QPointF point);
     void openContextMenu(QPointF point);
-    void showCableInfo(const std::string& cableId, QPoint at);
+    void showCableInfo(const model::CableId& cableId, QPoint at);
     void refreshCableInfo();
     void keyFrame();
     void showGuard(const QString& error);

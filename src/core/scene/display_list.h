@@ -6,6 +6,7 @@
 // list order.
 
 #include "editor/device_geometry.h"
+#include "model/ids.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -243,9 +244,9 @@ struct HitRegion {
     Area area;
     Cursor cursor = Cursor::Default;
     std::string tooltip;
-    std::string deviceId;
+    model::DeviceId deviceId;
     std::int64_t port = -1;
-    std::string cableId;
+    model::CableId cableId;
     std::int64_t segment = -1;
     bool horizontal = false; // for a segment: whether it runs horizontally
     bool operator==(const HitRegion&) const = default;

@@ -89,7 +89,7 @@ void SceneBuilder::deviceHit(HitKind kind, Area area, Cursor cursor, std::string
     region.area = area;
     region.cursor = cursor;
     region.tooltip = std::move(tooltip);
-    region.deviceId = deviceId;
+    region.deviceId = model::DeviceId(deviceId);
     region.port = port;
     scene.hits.push_back(std::move(region));
 }
@@ -101,7 +101,7 @@ void SceneBuilder::cableHit(HitKind kind, Area area, Cursor cursor, std::string_
     region.area = area;
     region.cursor = cursor;
     region.tooltip = tooltip;
-    region.cableId = cableId;
+    region.cableId = model::CableId(cableId);
     region.segment = segment;
     region.horizontal = horizontal;
     scene.hits.push_back(std::move(region));
