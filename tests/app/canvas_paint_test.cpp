@@ -145,6 +145,42 @@ int largestDifference(const QImage& a, const QImage& b) {
 class CanvasPaintTest : public QObject {
     Q_OBJECT
 private slots:
+    // A failure to draw shows the guard. It stays through changes that leave the network as it
+    // was, and goes once the network is a new one, whatever storage the new lists happen to get.
+    void aDrawFailureClearsWhenTheNetworkChanges() {
+        Office o;
+        bool failing = true;
+        o.canvas().setTextMeasure([&failing](std::string_view text, const scene::Font& font) {
+            if (failing)
+                throw std::runtime_error("meetfout");
+            return app::measuredTextWidth(text, font);
+        });
+        o.canvas().repaint();
+        auto* guard = o.canvas().findChild<QWidget*>(QStringLiteral("canvasGuard"));
+        QVERIFY(guard && guard->isVisible());
+
+        failing = false;
+        o.ws().select({model::DeviceId("d2")}, {});
+        o.ws().setView({1.5, 10, 10});
+        o.ws().renameTab(o.ws().activeTabId(), "Lokaal 12");
+        QVERIFY(guard->isVisible());
+
+        o.ws().togglePower(model::DeviceId("d2"));
+        QVERIFY(!guard->isVisible());
+        o.canvas().repaint();
+        QVERIFY(!guard->isVisible());
+    }
+
+    // Changes the canvas does not show leave its picture alone.
+    void changesTheCanvasDoesNotShowKeepThePicture() {
+        Office o;
+        o.paints.regions.clear();
+        o.ws().renameTab(o.ws().activeTabId(), "Lokaal 12");
+        o.ws().hideExitPrompt();
+        QCoreApplication::processEvents();
+        QVERIFY(o.paints.regions.empty());
+    }
+
     void aDotsFrameRepaintsOnlyWhereTheDotsWereAndAre() {
         Office o;
         const auto before = o.dotCentres();

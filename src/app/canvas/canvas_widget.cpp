@@ -108,7 +108,8 @@ CanvasWidget::CanvasWidget(WorkspaceController& controller, QWidget* parent)
     clock.start();
     m_animationClock = [clock] { return clock.elapsed(); };
     connect(&controller, &WorkspaceController::changed, this, &CanvasWidget::changed);
-    connect(&controller, &WorkspaceController::settingsChanged, this, &CanvasWidget::changed);
+    connect(&controller, &WorkspaceController::settingsChanged, this,
+            [this] { changed(editor::ChangeSet::all()); });
 }
 
 editor::WorldRect CanvasWidget::visibleRect() const {
@@ -147,22 +148,30 @@ scene::Scene CanvasWidget::buildScene() const {
                                   draggedSegment,
                                   ws.pingSession() ? &*ws.pingSession() : nullptr,
                                   static_cast<double>(m_animationClock()),
-                                  measuredTextWidth};
+                                  m_measure};
     return scene::buildCanvasScene(input);
 }
 
-void CanvasWidget::changed() {
-    const auto& live = m_controller.workspace().live();
+void CanvasWidget::changed(editor::ChangeSet changes) {
+    using editor::Change;
+    const auto& ws = m_controller.workspace();
     // A failure to draw clears itself once the network changed under it.
-    if (m_guard && m_guard->isVisible() &&
-        (live.devices.data() != m_guardedDevices || live.cables.data() != m_guardedCables))
+    if (m_guard && m_guard->isVisible() && ws.networkGeneration() != m_guardedGeneration)
         m_guard->hide();
     // A gesture the workspace ended under us (a tab switch, a load) stops here too.
-    if (!m_controller.workspace().dragRunning() &&
-        (std::holds_alternative<DeviceGesture>(m_gesture) ||
-         std::holds_alternative<SegmentGesture>(m_gesture)))
+    if (!ws.dragRunning() && (std::holds_alternative<DeviceGesture>(m_gesture) ||
+                              std::holds_alternative<SegmentGesture>(m_gesture)))
         m_gesture = std::monostate{};
+    // A renamed tab, an opened dialog or a device window shows nothing on the canvas.
+    if (!changes.hasAny(Change::Network | Change::Geometry | Change::Routes | Change::Selection |
+                        Change::View | Change::Ping | Change::Settings))
+        return;
     refreshCableInfo();
+    redrawScene();
+}
+
+void CanvasWidget::setTextMeasure(scene::TextMeasure measure) {
+    m_measure = std::move(measure);
     redrawScene();
 }
 
@@ -218,11 +227,10 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
 
 void CanvasWidget::showGuard(const QString& error) {
     qWarning("Renderfout opgevangen (canvas): %s (CanvasWidget::paintEvent)", qPrintable(error));
-    const auto& live = m_controller.workspace().live();
-    m_guardedDevices = live.devices.data();
-    m_guardedCables = live.cables.data();
+    m_guardedGeneration = m_controller.workspace().networkGeneration();
     if (!m_guard) {
         m_guard = new QWidget(this);
+        m_guard->setObjectName(QStringLiteral("canvasGuard"));
         m_guard->setAutoFillBackground(true);
         m_guard->setStyleSheet(palette::sheet(QStringLiteral("background: %1;"),
                                               palette::withAlpha(palette::kSlate50, 240)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/scene_painter.h"
 #include "canvas/static_layer.h"
 #include "editor/canvas_gestures.h"
 #include "editor/canvas_view.h"
@@ -55,6 +56,8 @@ public:
     void setAnimationClock(std::function<qint64()> elapsedMs);
     // Whether the frame timer runs: only while dots are shown.
     bool animating() const { return m_frameTimer.isActive(); }
+    // How the scene measures text: the window's fonts; tests put in their own.
+    void setTextMeasure(scene::TextMeasure measure);
 
 signals:
     void ipTableRequested();
@@ -99,7 +102,7 @@ private:
     using Gesture = std::variant<std::monostate, DeviceGesture, SegmentGesture, DrawingGesture,
                                  MarqueeGesture, Pan>;
 
-    void changed();
+    void changed(editor::ChangeSet changes);
     // Something the pictures of the canvas show changed: build the scene again on the next paint.
     void redrawScene();
     void setView(const editor::CanvasView& view);
@@ -129,8 +132,8 @@ private:
     MenuPanel* m_contextMenu = nullptr;
     QWidget* m_cableInfo = nullptr;
     QPoint m_cableInfoAt;
-    const void* m_guardedDevices = nullptr; // the device and cable lists the failure was seen on
-    const void* m_guardedCables = nullptr;
+    std::uint64_t m_guardedGeneration = 0; // the network the failure was seen on
+    scene::TextMeasure m_measure = measuredTextWidth;
     QWidget* m_guard = nullptr;
     QLabel* m_guardMessage = nullptr;
 };
