@@ -161,8 +161,8 @@ const SegmentCase kSegmentCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(SegmentGraph, Segments, ::testing::ValuesIn(kSegmentCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& testInfo) {
+                             std::string name = testInfo.param.name;
                              for (auto& c : name)
                                  c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;

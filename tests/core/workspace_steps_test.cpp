@@ -55,8 +55,9 @@ TEST_P(OneActionOneStep, UndoesInOneStep) {
     GetParam().action(f);
     const auto after = files::fingerprint(f.ws.live());
     ASSERT_NE(after, before) << "the action changed nothing";
-    if (GetParam().heardOnce)
+    if (GetParam().heardOnce) {
         EXPECT_EQ(notifications, 1);
+    }
 
     f.ws.undo();
     EXPECT_EQ(files::fingerprint(f.ws.live()), before);
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                          f.ws.select({pc}, {});
                      });
                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Inside a batch the operations see each other's networks; references to what went away are let
 // go once, at its end.

@@ -98,16 +98,16 @@ void ToastArea::sync() {
         arrival->setDuration(kArrivalMs);
         arrival->setEasingCurve(QEasingCurve::OutCubic);
         connect(arrival, &QVariantAnimation::valueChanged, this, [this, id](const QVariant& value) {
-            for (auto& shown : m_shown) {
-                if (shown.id == id)
-                    shown.arrival = value.toReal();
+            for (auto& entry : m_shown) {
+                if (entry.id == id)
+                    entry.arrival = value.toReal();
             }
             update();
         });
         connect(arrival, &QVariantAnimation::finished, this, [this, id] {
-            for (auto& shown : m_shown) {
-                if (shown.id == id)
-                    shown.arrival = 1;
+            for (auto& entry : m_shown) {
+                if (entry.id == id)
+                    entry.arrival = 1;
             }
             m_arrivals.remove(id);
             update();

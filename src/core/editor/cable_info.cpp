@@ -20,8 +20,8 @@ std::optional<CableInfoRows> cableInfoRows(const model::Network& network, const 
     const auto* to = model::deviceById(network, model::deviceIdOf(cable->to));
     if (!from || !to)
         return std::nullopt;
-    auto end = [](const model::Device& device, const model::CableEnd& end) {
-        return device.label + " — " + model::interfaceName(device, model::portIndexOf(end));
+    auto end = [](const model::Device& device, const model::CableEnd& side) {
+        return device.label + " — " + model::interfaceName(device, model::portIndexOf(side));
     };
     // Only the network status counts here, unlike the cable's colour.
     const bool active = derived.status.activeCableIds.contains(cable->id);

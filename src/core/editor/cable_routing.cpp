@@ -254,8 +254,8 @@ std::vector<Position> insertCorner(const std::vector<Position>& anchors, std::in
     const auto i = static_cast<std::size_t>(k);
     const Position a = anchors[i];
     const Position b = anchors[i + 1];
-    auto nearest = [](double pointer, double low, double high) {
-        return std::min(std::max(snapCoordinate(pointer), std::min(low, high)),
+    auto nearest = [](double value, double low, double high) {
+        return std::min(std::max(snapCoordinate(value), std::min(low, high)),
                         std::max(low, high));
     };
     const bool horizontal = a.y == b.y;
