@@ -1,5 +1,6 @@
 #include "style/palette.h"
 
+#include "scene/display_list.h"
 #include "scene/scene_builder.h"
 #include "scene/traffic_dots.h"
 
@@ -10,13 +11,10 @@ namespace zyp::app::palette {
 namespace {
 
 consteval int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    throw "not a hex digit"; // stops the build: a palette entry is not a colour
+    const auto value = scene::hexDigitValue(c);
+    if (!value)
+        throw "not a hex digit"; // stops the build: a palette entry is not a colour
+    return *value;
 }
 
 consteval int hexByte(std::string_view hex, std::size_t at) {

@@ -9,22 +9,12 @@ namespace zyp::scene {
 
 namespace {
 
-std::optional<int> hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return std::nullopt;
-}
-
 std::optional<Color> parseHex(std::string_view digits) {
     if (digits.size() != 6 && digits.size() != 3)
         return std::nullopt;
     int values[6] = {};
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        const auto v = hexDigit(digits[i]);
+        const auto v = hexDigitValue(digits[i]);
         if (!v)
             return std::nullopt;
         values[i] = *v;

@@ -30,6 +30,18 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+// The value of one hexadecimal digit of a colour text; also used where colours are fixed while
+// compiling.
+constexpr std::optional<int> hexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return std::nullopt;
+}
+
 // "#rrggbb", "#rgb", "rgb(r, g, b)" or "rgba(r, g, b, a)"; none for anything else.
 std::optional<Color> parseColor(std::string_view text);
 // For the program's own colour texts, which always parse; black otherwise.
