@@ -9,11 +9,14 @@
 #include "host/workspace_controller.h"
 #include "model/settings_store.h"
 #include "scene/traffic_dots.h"
+#include "toolbox/panel_shadow.h"
+#include "toolbox/toolbox_panel.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QtTest>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -50,6 +53,26 @@ public:
             regions.push_back(static_cast<QPaintEvent*>(event)->region());
         return false;
     }
+};
+
+// Counts the paints that reach a widget or anything inside it.
+class WidgetPaintCounter : public QObject {
+public:
+    explicit WidgetPaintCounter(QWidget& widget) : m_widget(widget) {
+        qApp->installEventFilter(this);
+    }
+    ~WidgetPaintCounter() override { qApp->removeEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget &&
+            (widget == &m_widget || m_widget.isAncestorOf(widget)))
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget& m_widget;
 };
 
 // The canvas paints an opaque picture; translucent shapes blend a step differently on images
@@ -251,6 +274,64 @@ private slots:
         const QImage after = o.shown();
         QVERIFY(after != before);
         QCOMPARE(largestDifference(after, o.fullRepaint()), 0);
+    }
+
+    // The toolbox casts its shadow on the canvas. A frame whose dots pass under that shadow
+    // repaints the canvas and the shadow's picture there, never the toolbox: drawing the panel
+    // again on every frame cost far more than the whole canvas.
+    void aDotsFrameUnderTheShadowLeavesTheToolboxAlone_data() {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("1280 x 900") << QSize(1280, 900);
+        QTest::newRow("800 x 600") << QSize(800, 600);
+    }
+    void aDotsFrameUnderTheShadowLeavesTheToolboxAlone() {
+        QFETCH(QSize, windowSize);
+        Office o;
+        o.window->resize(windowSize);
+        o.settle();
+        // A dot on a vertical run of cable, brought to the canvas's left edge.
+        const auto first = o.dotCentres();
+        o.frame(16);
+        const auto second = o.dotCentres();
+        std::optional<double> runX;
+        for (std::size_t i = 0; i < first.size() && i < second.size(); ++i) {
+            if (first[i].x == second[i].x && first[i].y != second[i].y)
+                runX = first[i].x;
+        }
+        QVERIFY(runX);
+        auto view = o.ws().view();
+        view.panX = 4 - *runX * view.zoom;
+        o.ws().setView(view);
+        o.settle();
+
+        auto* toolbox = o.window->findChild<app::ToolboxPanel*>();
+        QVERIFY(toolbox);
+        WidgetPaintCounter toolboxPaints(*toolbox);
+        o.frame(40);
+        QCOMPARE(o.paints.regions.size(), 1u);
+        const QRect underShadow(0, 0, app::PanelShadow::kReach, o.canvas().height());
+        QVERIFY2(o.paints.regions.front().intersects(underShadow), "no dot under the shadow");
+        QCOMPARE(toolboxPaints.count, 0);
+
+        // The shadow still darkens the canvas along its whole left edge, and ends.
+        const QImage window = o.window->grab().toImage();
+        const QImage canvas = o.shown();
+        const QPoint origin = o.canvas().mapTo(o.window.get(), QPoint(0, 0));
+        auto sum = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); };
+        int shaded = 0;
+        for (int y = 2; y < o.canvas().height() - 2; ++y) {
+            // Dark ink (a cable, a device's edge) darkens too little to tell.
+            const QRgb below = canvas.pixel(1, y);
+            if (sum(below) < 300)
+                continue;
+            QVERIFY2(sum(window.pixel(origin + QPoint(1, y))) < sum(below) - 10,
+                     qPrintable(QStringLiteral("no shadow at row %1").arg(y)));
+            ++shaded;
+        }
+        QVERIFY(shaded > o.canvas().height() / 2);
+        const int beyond = app::PanelShadow::kReach + app::PanelShadow::kOffsetX;
+        QCOMPARE(window.pixel(origin + QPoint(beyond, o.canvas().height() / 2)),
+                 canvas.pixel(beyond, o.canvas().height() / 2));
     }
 
     // The frame timer runs only while dots are shown.

@@ -20,6 +20,7 @@
 #include "shell/toast_area.h"
 #include "shell/unsaved_changes_prompt.h"
 #include "style/palette.h"
+#include "toolbox/panel_shadow.h"
 #include "toolbox/toolbox_panel.h"
 
 #include <QApplication>
@@ -76,8 +77,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
     row->addWidget(m_canvas, 1);
     column->addLayout(row, 1);
     setCentralWidget(central);
-    // The panel's shadow falls on the canvas.
-    m_toolbox->raise();
+    // The panel's shadow falls on the canvas and the tab bar.
+    new PanelShadow(*m_toolbox);
 
     connect(m_tabBar, &TabBar::tabActivated, this,
             [&ws](const QString& id) { ws.switchToTab(id.toStdString()); });

@@ -12,7 +12,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDrag>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
@@ -58,7 +57,6 @@ const QColor kItemText = palette::kSlate800;
 const QColor kNoteColour = palette::kSlate400;
 const QColor kLegendText = palette::kSlate500;
 const QColor kFocusRing = palette::kBlue300;
-const QColor kShadow = palette::withAlpha(palette::kSlate900, 20);
 
 // A slim bar, so that a scrolling panel keeps room for the longest item label.
 const char* const kScrollBarStyle = R"(
@@ -311,13 +309,6 @@ ToolboxPanel::ToolboxPanel(QWidget* parent) : QWidget(parent) {
     colours.setColor(QPalette::Window, palette::kWhite);
     colours.setColor(QPalette::Base, palette::kWhite);
     setPalette(colours);
-
-    // The shadow falls on the canvas; the window keeps the panel above it.
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(12);
-    shadow->setOffset(2, 0);
-    shadow->setColor(kShadow);
-    setGraphicsEffect(shadow);
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
