@@ -102,7 +102,9 @@ CanvasWidget::CanvasWidget(WorkspaceController& controller, QWidget* parent)
     setAttribute(Qt::WA_AcceptTouchEvents);
     m_keyTimer.setInterval(16);
     connect(&m_keyTimer, &QTimer::timeout, this, &CanvasWidget::keyFrame);
-    m_frameTimer.setInterval(16);
+    // Traffic dots move a few pixels a frame at 30 frames a second too, for half the work of an
+    // idle window.
+    m_frameTimer.setInterval(33);
     connect(&m_frameTimer, &QTimer::timeout, this, &CanvasWidget::animationFrame);
     QElapsedTimer clock;
     clock.start();
