@@ -21,6 +21,15 @@ QAccessibleInterface* alertDialogFactory(const QString&, QObject* object) {
 
 } // namespace
 
+QString closeButtonStyle() {
+    return palette::sheet(
+        QStringLiteral(
+            "QPushButton { background: %1; color: %2; border: 1px solid %3;"
+            " border-radius: 8px; padding: 7px 16px; font-size: 13px; font-weight: 600; }"
+            "QPushButton:hover { background: %4; }"),
+        palette::kWhite, palette::kSlate700, palette::kSlate200, palette::kSlate50);
+}
+
 DialogCard::DialogCard(QWidget* parent, qreal radius) : QWidget(parent), m_radius(radius) {}
 
 void DialogCard::paintEvent(QPaintEvent*) {

@@ -20,6 +20,9 @@ private:
     qreal m_radius;
 };
 
+// The white outlined button a card closes with ("Sluiten", "OK").
+QString closeButtonStyle();
+
 // Screen readers present `widget` as an alert dialog. Call before anything asks for the widget's
 // accessible interface, which is then kept.
 void markAsAlertDialog(QWidget* widget);

@@ -146,12 +146,7 @@ QPushButton* FloatingDialog::addCloseFooter() {
     auto* button = new QPushButton(QStringLiteral("Sluiten"), footer);
     button->setObjectName(QStringLiteral("dialogFooterClose"));
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(palette::sheet(
-        QStringLiteral(
-            "QPushButton { background: %1; color: %2; border: 1px solid %3;"
-            " border-radius: 8px; padding: 7px 16px; font-size: 13px; font-weight: 600; }"
-            "QPushButton:hover { background: %4; }"),
-        palette::kWhite, palette::kSlate700, palette::kSlate200, palette::kSlate50));
+    button->setStyleSheet(closeButtonStyle());
     connect(button, &QPushButton::clicked, this, &FloatingDialog::dismiss);
     layout->addWidget(button);
     setFooter(footer);

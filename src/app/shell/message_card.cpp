@@ -1,5 +1,6 @@
 #include "shell/message_card.h"
 
+#include "shell/dialog_card.h"
 #include "style/palette.h"
 
 #include <QApplication>
@@ -40,11 +41,7 @@ MessageCard::MessageCard(QWidget* window, const QString& heading) : CardOverlay(
     m_ok = new QPushButton(QStringLiteral("OK"), card());
     m_ok->setObjectName(QStringLiteral("messageOk"));
     m_ok->setCursor(Qt::PointingHandCursor);
-    m_ok->setStyleSheet(palette::sheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3;"
-                       " border-radius: 8px; padding: 7px 16px; font-size: 13px; font-weight: 600; }"
-                       "QPushButton:hover { background: %4; }"),
-        palette::kWhite, palette::kSlate700, palette::kSlate200, palette::kSlate50));
+    m_ok->setStyleSheet(closeButtonStyle());
     buttons->addWidget(m_ok);
     cardLayout()->addLayout(buttons);
     connect(m_ok, &QPushButton::clicked, this, &MessageCard::dismiss);
