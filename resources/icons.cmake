@@ -21,7 +21,10 @@ set(ZYP_LINE_ICONS
     # tab bar, dialog frame, toasts
     plus x circle-check
     # IP-table dialog
-    table)
+    table
+    # device windows: tabs, header, sections, list rows
+    wifi terminal globe shield shield-off shield-alert server-cog layers arrow-left-right
+    square-terminal signpost hard-drive grip-vertical pin power check trash-2 clock tag)
 
 set(ZYP_LUCIDE_DIR "${PROJECT_SOURCE_DIR}/node_modules/lucide-static")
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "editor/derive.h"
+#include "inspector/field_checks.h"
+#include "inspector/tab_set.h"
+#include "model/global_settings.h"
+
+#include <QWidget>
+
+namespace zyp::app {
+
+class DraftHolder;
+
+// What a tab body may read besides its draft. The pointers are valid during the call that passes
+// them only; a body keeps copies of what it needs later.
+struct InspectorContext {
+    const model::Device* device = nullptr; // the saved device
+    const model::Network* network = nullptr;
+    const editor::Derived* derived = nullptr; // usable cables, assignments of the saved network
+    const model::GlobalSettings* settings = nullptr;
+    bool allowAdvancedServerRoles = false;
+};
+
+// The content of one tab. A body builds its widgets once and writes each edit into the draft holder.
+// The window calls `refresh` after every draft change and every change of the saved network; the
+// body then updates what it shows from the draft and the context: texts only where they differ,
+// rows only when their number changed, so a field the user is typing in keeps its cursor.
+class TabBody : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    virtual void refresh(const InspectorContext& context) = 0;
+};
+
+// The body of one tab of one device window. `placeholders` are the window's IP placeholders.
+TabBody* createTabBody(inspector::TabKey key, const InspectorContext& context,
+                       const inspector::IpPlaceholders& placeholders, DraftHolder& draft,
+                       QWidget* parent);
+
+} // namespace zyp::app
