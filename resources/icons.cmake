@@ -24,7 +24,9 @@ set(ZYP_LINE_ICONS
     table
     # device windows: tabs, header, sections, list rows
     wifi terminal globe shield shield-off shield-alert server-cog layers arrow-left-right
-    square-terminal signpost hard-drive grip-vertical pin power check trash-2 clock tag)
+    square-terminal signpost hard-drive grip-vertical pin power check trash-2 clock tag
+    # Inspector panel
+    panel-right-close panel-right-open)
 
 set(ZYP_LUCIDE_DIR "${PROJECT_SOURCE_DIR}/node_modules/lucide-static")
 

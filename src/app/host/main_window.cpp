@@ -11,6 +11,8 @@
 #include "host/qt_scheduler.h"
 #include "host/qt_settings_store.h"
 #include "host/workspace_controller.h"
+#include "inspector/inspector_panel.h"
+#include "inspector/inspector_windows.h"
 #include "model/placement.h"
 #include "shell/app_error_panel.h"
 #include "shell/command_table.h"
@@ -26,6 +28,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace zyp::app {
@@ -74,7 +77,9 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
     m_toolbox = new ToolboxPanel(central);
     m_canvas = new CanvasWidget(*m_controller, central);
     row->addWidget(m_toolbox);
+    m_inspectorPanel = new InspectorPanel(central);
     row->addWidget(m_canvas, 1);
+    row->addWidget(m_inspectorPanel);
     column->addLayout(row, 1);
     setCentralWidget(central);
     // The panel's shadow falls on the canvas and the tab bar.
@@ -113,6 +118,9 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
     connect(m_controller.get(), &WorkspaceController::settingsChanged, this,
             [this] { changed(editor::ChangeSet::all()); });
     buildOverlays();
+    // After the overlays: the device windows lie beneath them.
+    m_inspectors =
+        new InspectorWindows(*m_controller, *services.scheduler, *m_inspectorPanel, *this);
     changed(editor::ChangeSet::all());
     m_canvas->setFocus();
 }
@@ -276,6 +284,23 @@ void MainWindow::showFailure(const QString& message) {
 void MainWindow::closeWithoutAsking() {
     m_closing = true;
     close();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape arrives here only when nothing on its way (a menu, the canvas's popups, a field)
+    // took it; it closes the active device window, but never from under a dialog or prompt.
+    const auto& ws = m_controller->workspace();
+    const bool dialogOpen = ws.isOpen(editor::Dialog::IpTable) ||
+                            ws.isOpen(editor::Dialog::Settings) ||
+                            ws.isOpen(editor::Dialog::Help) || ws.isOpen(editor::Dialog::About) ||
+                            ws.exitPromptShown() || ws.closePromptTab().has_value();
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !dialogOpen &&
+        !QApplication::activePopupWidget()) {
+        m_inspectors->closeActiveWindow();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -25,6 +25,8 @@ class CommandTable;
 class KeyRouter;
 class AppErrorPanel;
 class FloatingDialog;
+class InspectorPanel;
+class InspectorWindows;
 class IpTableDialog;
 class MenuBar;
 class ToastArea;
@@ -55,6 +57,8 @@ public:
     CanvasWidget& canvas() { return *m_canvas; }
     MenuBar& menus() { return *m_menus; }
     CommandTable& commands() { return *m_commands; }
+    InspectorPanel& inspectorPanel() { return *m_inspectorPanel; }
+    InspectorWindows& inspectors() { return *m_inspectors; }
 
     // Opens a project file given on the command line.
     void openPath(const QString& path);
@@ -69,6 +73,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void changed(editor::ChangeSet changes);
@@ -87,6 +92,8 @@ private:
     TabBar* m_tabBar = nullptr;
     ToolboxPanel* m_toolbox = nullptr;
     CanvasWidget* m_canvas = nullptr;
+    InspectorPanel* m_inspectorPanel = nullptr;
+    InspectorWindows* m_inspectors = nullptr;
     KeyRouter* m_keys = nullptr;
     std::unique_ptr<editor::ToastStack> m_toasts;
     ToastArea* m_toastArea = nullptr;

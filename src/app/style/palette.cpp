@@ -52,14 +52,23 @@ constinit const QColor kRed600 = fromHex(scene::look::kDanger);
 constinit const QColor kRed700 = fromHex("#b91c1c");
 constinit const QColor kRed800 = fromHex("#991b1b");
 
+constinit const QColor kGreen50 = fromHex("#f0fdf4");
+constinit const QColor kGreen200 = fromHex("#bbf7d0");
 constinit const QColor kGreen300 = fromHex("#86efac");
 constinit const QColor kGreen600 = fromHex(scene::kTrafficDotColor);
 constinit const QColor kGreen700 = fromHex("#15803d");
 
+constinit const QColor kAmber50 = fromHex("#fffbeb");
+constinit const QColor kAmber200 = fromHex("#fde68a");
 constinit const QColor kAmber500 = fromHex(scene::look::kWanAmber);
+constinit const QColor kAmber700 = fromHex("#b45309");
 
+constinit const QColor kBlue25 = fromHex("#f8faff");
+constinit const QColor kBlue50 = fromHex("#eff6ff");
+constinit const QColor kBlue100 = fromHex("#dbeafe");
 constinit const QColor kBlue300 = fromHex("#93c5fd");
 constinit const QColor kBlue600 = fromHex(scene::look::kSelectionBlue);
+constinit const QColor kBlue700 = fromHex("#1d4ed8");
 
 constinit const QColor kSelection = fromHex(scene::look::kSelectionBlue);
 

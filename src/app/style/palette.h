@@ -31,14 +31,24 @@ extern const QColor kRed600;
 extern const QColor kRed700;
 extern const QColor kRed800;
 
+extern const QColor kGreen50;
+extern const QColor kGreen200;
 extern const QColor kGreen300;
 extern const QColor kGreen600;
 extern const QColor kGreen700;
 
+extern const QColor kAmber50;
+extern const QColor kAmber200;
 extern const QColor kAmber500;
+extern const QColor kAmber700;
 
+// A trace of blue, lighter than blue 50: the active Inspector slot's frame.
+extern const QColor kBlue25;
+extern const QColor kBlue50;
+extern const QColor kBlue100;
 extern const QColor kBlue300;
 extern const QColor kBlue600;
+extern const QColor kBlue700;
 
 // What is selected: devices and cables on the canvas, the chosen row of a list.
 extern const QColor kSelection;

@@ -1,0 +1,146 @@
+#include "inspector/inspector_tab_strip.h"
+
+#include "icons/line_icons.h"
+#include "style/palette.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace zyp::app {
+
+namespace {
+
+constexpr int kInset = 4;
+constexpr int kButtonHeight = 30;
+constexpr int kIconSize = 14;
+constexpr int kIconGap = 6;
+constexpr qreal kStripRadius = 10;
+constexpr qreal kButtonRadius = 7;
+// Below this much room for the label a tab shows its icon alone.
+constexpr int kLeastLabelWidth = 24;
+
+} // namespace
+
+// One tab: painted by hand for the shadow of the shown tab and for equal widths that ignore the
+// labels' lengths.
+class InspectorTabButton : public QAbstractButton {
+public:
+    InspectorTabButton(model::DeviceType type, inspector::TabKey key, QWidget* parent)
+        : QAbstractButton(parent), m_icon(inspector::tabIcon(type, key)) {
+        setText(QString::fromUtf8(inspector::tabLabel(key).data(),
+                                  static_cast<qsizetype>(inspector::tabLabel(key).size())));
+        setAccessibleName(text());
+        setCheckable(true);
+        setAutoExclusive(false);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
+        setFixedHeight(kButtonHeight);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        QFont font = this->font();
+        font.setPixelSize(12);
+        font.setWeight(QFont::DemiBold);
+        setFont(font);
+    }
+
+    QSize sizeHint() const override { return {kIconSize + 2 * kIconGap, kButtonHeight}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -1.5);
+        if (isChecked()) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(palette::withAlpha(palette::kSlate900, 18));
+            painter.drawRoundedRect(box.translated(0, 1), kButtonRadius, kButtonRadius);
+            painter.setBrush(palette::withAlpha(palette::kSlate900, 10));
+            painter.drawRoundedRect(box.adjusted(-0.5, -0.5, 0.5, 1.5), kButtonRadius + 0.5,
+                                    kButtonRadius + 0.5);
+            painter.setBrush(palette::kWhite);
+            painter.drawRoundedRect(box, kButtonRadius, kButtonRadius);
+        } else if (underMouse()) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(palette::withAlpha(palette::kWhite, 120));
+            painter.drawRoundedRect(box, kButtonRadius, kButtonRadius);
+        }
+        const QColor ink = isChecked() ? palette::kSlate900 : palette::kSlate500;
+        const int room = width() - 2 * kIconGap - kIconSize - kIconGap;
+        const QString label = room >= kLeastLabelWidth
+                                  ? fontMetrics().elidedText(text(), Qt::ElideRight, room)
+                                  : QString();
+        const int labelWidth = label.isEmpty() ? 0 : fontMetrics().horizontalAdvance(label);
+        const int content = kIconSize + (label.isEmpty() ? 0 : kIconGap + labelWidth);
+        const int left = (width() - content) / 2;
+        const int middle = (height() - 1) / 2;
+        paintLineIcon(painter, m_icon, QRectF(left, middle - kIconSize / 2.0, kIconSize, kIconSize),
+                      ink);
+        if (!label.isEmpty()) {
+            painter.setPen(ink);
+            painter.setFont(font());
+            painter.drawText(QRect(left + kIconSize + kIconGap, 0, labelWidth + 1, height() - 1),
+                             Qt::AlignVCenter | Qt::AlignLeft, label);
+        }
+    }
+
+    void enterEvent(QEnterEvent* event) override {
+        update();
+        QAbstractButton::enterEvent(event);
+    }
+    void leaveEvent(QEvent* event) override {
+        update();
+        QAbstractButton::leaveEvent(event);
+    }
+
+private:
+    std::string_view m_icon;
+};
+
+InspectorTabStrip::InspectorTabStrip(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("inspectorTabs"));
+    m_row = new QHBoxLayout(this);
+    m_row->setContentsMargins(kInset, kInset, kInset, kInset);
+    m_row->setSpacing(2);
+}
+
+void InspectorTabStrip::setTabs(model::DeviceType type, const std::vector<inspector::TabKey>& tabs,
+                                inspector::TabKey shown) {
+    if (tabs != m_tabs) {
+        for (auto* button : m_buttons)
+            delete button;
+        m_buttons.clear();
+        m_tabs = tabs;
+        for (const auto key : m_tabs) {
+            auto* button = new InspectorTabButton(type, key, this);
+            button->setToolTip(button->text());
+            connect(button, &QAbstractButton::clicked, this, [this, key] {
+                // A click on the shown tab keeps it shown.
+                for (std::size_t i = 0; i < m_tabs.size(); ++i)
+                    m_buttons[i]->setChecked(m_tabs[i] == key);
+                emit tabChosen(key);
+            });
+            m_row->addWidget(button, 1);
+            m_buttons.push_back(button);
+        }
+    }
+    for (std::size_t i = 0; i < m_tabs.size(); ++i)
+        m_buttons[i]->setChecked(m_tabs[i] == shown);
+}
+
+QWidget* InspectorTabStrip::buttonFor(inspector::TabKey key) const {
+    for (std::size_t i = 0; i < m_tabs.size(); ++i) {
+        if (m_tabs[i] == key)
+            return m_buttons[i];
+    }
+    return nullptr;
+}
+
+void InspectorTabStrip::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette::kSlate100);
+    painter.drawRoundedRect(QRectF(rect()), kStripRadius, kStripRadius);
+}
+
+} // namespace zyp::app
