@@ -57,11 +57,16 @@ constinit const QColor kGreen200 = fromHex("#bbf7d0");
 constinit const QColor kGreen300 = fromHex("#86efac");
 constinit const QColor kGreen600 = fromHex(scene::kTrafficDotColor);
 constinit const QColor kGreen700 = fromHex("#15803d");
+constinit const QColor kGreen800 = fromHex("#166534");
 
 constinit const QColor kAmber50 = fromHex("#fffbeb");
 constinit const QColor kAmber200 = fromHex("#fde68a");
 constinit const QColor kAmber500 = fromHex(scene::look::kWanAmber);
+constinit const QColor kAmber600 = fromHex("#d97706");
 constinit const QColor kAmber700 = fromHex("#b45309");
+constinit const QColor kAmber800 = fromHex("#92400e");
+
+constinit const QColor kCyan600 = fromHex("#0891b2");
 
 constinit const QColor kBlue25 = fromHex("#f8faff");
 constinit const QColor kBlue50 = fromHex("#eff6ff");

@@ -36,11 +36,16 @@ extern const QColor kGreen200;
 extern const QColor kGreen300;
 extern const QColor kGreen600;
 extern const QColor kGreen700;
+extern const QColor kGreen800;
 
 extern const QColor kAmber50;
 extern const QColor kAmber200;
 extern const QColor kAmber500;
+extern const QColor kAmber600;
 extern const QColor kAmber700;
+extern const QColor kAmber800;
+
+extern const QColor kCyan600;
 
 // A trace of blue, lighter than blue 50: the active Inspector slot's frame.
 extern const QColor kBlue25;
