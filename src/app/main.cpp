@@ -1,6 +1,7 @@
 #include "files/project_key.h"
 #include "host/app_fonts.h"
 #include "host/guarded_application.h"
+#include "host/inspect_request.h"
 #include "host/main_window.h"
 #include "host/qt_translations.h"
 #include "host/workspace_controller.h"
@@ -12,11 +13,14 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
-// `zyp-tool --screenshot OUT.png [FILE]`: the window at its start size as a picture, for the
-// documentation and visual checks; needs no display.
+// `zyp-tool --screenshot OUT.png [FILE] [--inspect LABEL[:TAB]]... [--float]`: the window at its
+// start size as a picture, for the documentation and visual checks; needs no display. Each
+// --inspect opens a device's window (the first in slot 1, the second in slot 2), docked unless
+// --float is given.
 bool screenshotRequested(int argc, char* argv[]) {
     return argc >= 3 && std::strcmp(argv[1], "--screenshot") == 0;
 }
@@ -30,14 +34,34 @@ int writeScreenshot(const QStringList& arguments) {
         qCritical("%.*s", static_cast<int>(text.size()), text.data());
         failed = true;
     };
+    QString file;
+    std::vector<zyp::app::InspectRequest> inspect;
+    bool floating = false;
+    for (qsizetype i = 2; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--inspect") && i + 1 < arguments.size()) {
+            inspect.push_back(zyp::app::parseInspectRequest(arguments.at(++i)));
+        } else if (argument == QLatin1String("--float")) {
+            floating = true;
+        } else if (file.isEmpty() && !argument.startsWith(QLatin1Char('-'))) {
+            file = argument;
+        } else {
+            qCritical("Onbekend argument: %s", qPrintable(argument));
+            return 2;
+        }
+    }
     zyp::app::MainWindow window(services);
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
-    if (arguments.size() > 2)
-        window.openPath(arguments.at(2));
+    if (!file.isEmpty())
+        window.openPath(file);
     if (failed)
         return 2;
     QApplication::processEvents();
+    if (const auto error = zyp::app::openInspectors(window, inspect, floating)) {
+        qCritical("%s", qPrintable(*error));
+        return 2;
+    }
     const bool saved = window.grab().save(arguments.at(1), "PNG");
     if (!saved)
         qCritical("Kon %s niet schrijven.", qPrintable(arguments.at(1)));

@@ -80,6 +80,10 @@ InspectorWindow::InspectorWindow(WorkspaceController& controller, editor::Schedu
     m_columnLayout->setContentsMargins(kBodyInsetX, kBodyInsetY, kBodyInsetX, kBodyInsetY);
     m_columnLayout->setSpacing(0);
     m_scroll->setWidget(m_column);
+    // The area paints nothing of its own (it would set the body's background): white shows.
+    m_column->setAutoFillBackground(false);
+    // A floating window is as high as its content; the area must not ask for more.
+    m_scroll->setMinimumHeight(1);
     m_column->installEventFilter(this);
     column->addWidget(m_scroll, 1);
 
@@ -116,7 +120,15 @@ InspectorWindow::InspectorWindow(WorkspaceController& controller, editor::Schedu
 }
 
 InspectorWindow::~InspectorWindow() {
-    delete m_shadow;
+    // Later: the main window may be deleting its children from a list that holds the shadow too.
+    if (m_shadow) {
+        m_shadow->hide();
+        m_shadow->deleteLater();
+    }
+}
+
+WindowShadow& InspectorWindow::shadow() const {
+    return *m_shadow;
 }
 
 const model::Device* InspectorWindow::device() const {
@@ -199,6 +211,8 @@ void InspectorWindow::setFloating(bool floating) {
 }
 
 int InspectorWindow::contentHeight(int width) const {
+    // Style sheets change sizes; measure the parts as they will be drawn.
+    const_cast<InspectorWindow*>(this)->ensurePolished();
     int height = m_header->sizeHint().height() + m_tabsHolder->sizeHint().height() +
                  m_footer->sizeHint().height();
     height += heightAtWidth(m_column, std::max(0, width - m_scroll->verticalScrollBar()->width()));

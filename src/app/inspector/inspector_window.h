@@ -5,6 +5,7 @@
 #include "inspector/tab_set.h"
 #include "inspector/window_placement.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -43,6 +44,8 @@ public:
 
     // The saved network changed: the header, the tab list and the shown body follow it.
     void networkChanged();
+    // Shows that tab and remembers it as chosen, as a click on it does.
+    void chooseTab(inspector::TabKey key);
     void setActive(bool active);
     void setFloating(bool floating);
     // The Inspector panel's rectangle in the host's coordinates, read during a drag.
@@ -52,7 +55,7 @@ public:
     // Ends the window's timers and hides it; its owner deletes it later.
     void retire();
 
-    WindowShadow& shadow() const { return *m_shadow; }
+    WindowShadow& shadow() const;
     WindowHeader& header() const { return *m_header; }
     InspectorTabStrip& tabStrip() const { return *m_tabs; }
     SaveButton& saveButton() const { return *m_save; }
@@ -74,7 +77,6 @@ protected:
 private:
     const model::Device* device() const;
     InspectorContext context(const model::Device& device) const;
-    void chooseTab(inspector::TabKey key);
     // Shows the tab the remembered one leads to and refreshes its body.
     void showTab();
     void save();
@@ -95,7 +97,7 @@ private:
     QWidget* m_footer;
     QPushButton* m_footerClose;
     SaveButton* m_save;
-    WindowShadow* m_shadow;
+    QPointer<WindowShadow> m_shadow;
     std::map<inspector::TabKey, TabBody*> m_bodies;
     inspector::TabKey m_remembered;
     inspector::TabKey m_shown;

@@ -51,7 +51,7 @@ QRegion roundedRegion(const QRect& rect, int radius) {
 } // namespace
 
 WindowShadow::WindowShadow(QWidget& window, qreal radius)
-    : QWidget(window.parentWidget()), m_window(window), m_radius(radius) {
+    : QWidget(window.parentWidget()), m_window(&window), m_radius(radius) {
     setObjectName(QStringLiteral("inspectorShadow"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -75,11 +75,12 @@ void WindowShadow::setRing(bool ring) {
 }
 
 void WindowShadow::placeUnder() {
-    stackUnder(&m_window);
+    if (m_window)
+        stackUnder(m_window);
 }
 
 bool WindowShadow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_window) {
+    if (watched == m_window) {
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
@@ -95,7 +96,9 @@ bool WindowShadow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowShadow::follow() {
-    const QRect window = m_window.geometry();
+    if (!m_window)
+        return;
+    const QRect window = m_window->geometry();
     const QRect area = window.adjusted(-kBlur, -kBlur + kOffsetY, kBlur, kBlur + kOffsetY);
     setGeometry(area);
     QRegion visible(rect());
@@ -104,16 +107,18 @@ void WindowShadow::follow() {
     // The window paints itself: its own repaints never reach the shadow.
     visible -= roundedRegion(window.translated(-area.topLeft()), static_cast<int>(m_radius));
     setMask(visible);
-    setVisible(m_window.isVisibleTo(parentWidget()) && !visible.isEmpty());
+    setVisible(m_window->isVisibleTo(parentWidget()) && !visible.isEmpty());
 }
 
 void WindowShadow::paintEvent(QPaintEvent*) {
+    if (!m_window)
+        return;
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
     if (m_picture.size() != pixels || m_picture.devicePixelRatio() != ratio) {
         // The blur of a rectangle is the product of the blurs of its two spans; at this blur the
         // rounded corners make no visible difference.
-        const QSize window = m_window.size();
+        const QSize window = m_window->size();
         const auto across = coverAlong(pixels.width(), ratio, kBlur, kBlur + window.width());
         const auto down = coverAlong(pixels.height(), ratio, kBlur, kBlur + window.height());
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -134,7 +139,7 @@ void WindowShadow::paintEvent(QPaintEvent*) {
     if (m_ring) {
         painter.setRenderHint(QPainter::Antialiasing);
         const qreal half = kRingWidth / 2.0;
-        const QRectF card(kBlur, kBlur - kOffsetY, m_window.width(), m_window.height());
+        const QRectF card(kBlur, kBlur - kOffsetY, m_window->width(), m_window->height());
         painter.setPen(QPen(palette::kGreen600, kRingWidth));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(card.adjusted(-half, -half, half, half), m_radius + half,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
@@ -35,7 +36,7 @@ protected:
 private:
     void follow();
 
-    QWidget& m_window;
+    QPointer<QWidget> m_window; // the shadow outlives its window briefly
     qreal m_radius;
     std::optional<QRect> m_clip;
     bool m_ring = false;
