@@ -13,6 +13,7 @@
 #include "model/settings_store.h"
 #include "shell/menu_bar.h"
 #include "shell/unsaved_changes_prompt.h"
+#include "window_harness.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -25,66 +26,8 @@ namespace {
 
 using namespace zyp;
 
-// Dialogs answer as told, files live in memory.
-class FakeHost : public editor::HostServices {
-public:
-    std::optional<std::string> nextPath;
-    std::map<std::string, std::string> files;
-    std::vector<std::string> messages;
-    int saveDialogs = 0;
-
-    std::optional<std::string> openDialog(std::string_view,
-                                          const std::vector<editor::FileFilter>&) override {
-        return nextPath;
-    }
-    std::optional<std::string> saveDialog(std::string_view, std::string_view,
-                                          const std::vector<editor::FileFilter>&) override {
-        ++saveDialogs;
-        return nextPath;
-    }
-    ReadResult readTextFile(const std::string& path) override {
-        const auto it = files.find(path);
-        if (it == files.end())
-            return {std::nullopt, "niet gevonden"};
-        return {it->second, {}};
-    }
-    std::string writeTextFile(const std::string& path, const std::string& text) override {
-        files[path] = text;
-        return {};
-    }
-    void showMessage(std::string_view text) override { messages.emplace_back(text); }
-    void setTitle(std::string_view) override {}
-    void closeWindow() override {}
-    void destroyWindow() override {}
-};
-
-struct Harness {
-    model::MemorySettingsStore store;
-    editor::ManualScheduler clock;
-    FakeHost host;
-    std::unique_ptr<app::MainWindow> window;
-
-    Harness() {
-        files::KeySources keys;
-        keys.environmentValue = "MDEyMzQ1Njc4OWFiY2RlZjAxMjM0NTY3ODlhYmNkZWY=";
-        window =
-            std::make_unique<app::MainWindow>(app::WindowServices{&store, &clock, &host, keys, {}});
-        window->show();
-    }
-    editor::Workspace& ws() { return window->controller().workspace(); }
-    app::CanvasWidget& canvas() { return window->canvas(); }
-    QPoint screenOf(editor::Position world) {
-        const auto p = editor::worldToScreen(ws().view(), world);
-        return QPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
-    }
-    QPoint portPoint(const std::string& id, std::int64_t port) {
-        return screenOf(editor::portPosition(*model::deviceById(ws().live(), id), port));
-    }
-    void repaint() {
-        canvas().repaint();
-        QCoreApplication::processEvents();
-    }
-};
+using apptest::FakeHost;
+using apptest::Harness;
 
 QKeyEvent keyPress(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false) {
     return QKeyEvent(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
@@ -372,6 +315,9 @@ private slots:
 
     void placeCableAndMoveThroughTheCanvas() {
         Harness h;
+        // Wide enough for both devices beside the toolbox and the Inspector panel.
+        h.window->resize(1280, 800);
+        QCoreApplication::processEvents();
         const auto pc = h.ws().createDevice(*model::itemByKey("pc"), 160, 160);
         const auto sw = h.ws().createDevice(*model::itemByKey("switch"), 420, 360);
         h.repaint();

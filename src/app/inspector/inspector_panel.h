@@ -27,7 +27,8 @@ public:
     // Ends a running width change as when it has played.
     void settle();
     void setDeviceDot(bool shown);
-    bool deviceDotShown() const { return m_dot; }
+    // The dot shows only while collapsed.
+    bool deviceDotShown() const { return m_dot && !m_expanded; }
 
     SlotFrame& frame(editor::SlotKey slot) const;
     QPushButton& toggleButton() const { return *m_toggle; }
