@@ -1,9 +1,9 @@
 #include "inspector/window_shadow.h"
 
 #include "style/palette.h"
+#include "toolbox/panel_shadow.h"
 
 #include <QEvent>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -13,7 +13,6 @@ namespace zyp::app {
 
 namespace {
 
-constexpr double kShadowAlpha = 0.25;
 // A blur of 50 px spreads the edge as a normal distribution of half that deviation.
 constexpr double kSigma = WindowShadow::kBlur / 2.0;
 
@@ -121,18 +120,7 @@ void WindowShadow::paintEvent(QPaintEvent*) {
         const QSize window = m_window->size();
         const auto across = coverAlong(pixels.width(), ratio, kBlur, kBlur + window.width());
         const auto down = coverAlong(pixels.height(), ratio, kBlur, kBlur + window.height());
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < pixels.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            const double row = kShadowAlpha * down[static_cast<std::size_t>(y)];
-            for (int x = 0; x < pixels.width(); ++x) {
-                const int alpha =
-                    static_cast<int>(std::lround(255 * row * across[static_cast<std::size_t>(x)]));
-                line[x] = qRgba(0, 0, 0, alpha); // black premultiplied is black
-            }
-        }
-        image.setDevicePixelRatio(ratio);
-        m_picture = QPixmap::fromImage(image);
+        m_picture = blurredRectPicture(across, down, palette::withAlpha(Qt::black, 64), ratio);
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);

@@ -35,6 +35,23 @@ std::vector<double> coverAlong(int pixels, qreal ratio, double begin, double end
 
 } // namespace
 
+QPixmap blurredRectPicture(const std::vector<double>& across, const std::vector<double>& down,
+                           const QColor& colour, qreal ratio) {
+    const QSize pixels(static_cast<int>(across.size()), static_cast<int>(down.size()));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pixels.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const double row = colour.alphaF() * down[static_cast<std::size_t>(y)];
+        for (int x = 0; x < pixels.width(); ++x) {
+            const int alpha =
+                static_cast<int>(std::lround(255 * row * across[static_cast<std::size_t>(x)]));
+            line[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), alpha));
+        }
+    }
+    image.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(image);
+}
+
 double PanelShadow::edgeFalloff(double distance) {
     if (distance >= 0)
         return 0.5 * std::exp(-distance / kFalloffLength);
@@ -84,18 +101,7 @@ void PanelShadow::paintEvent(QPaintEvent*) {
         const auto across =
             coverAlong(pixels.width(), ratio, kReach + kOffsetX, kReach + kOffsetX + panel.width());
         const auto down = coverAlong(pixels.height(), ratio, kReach, kReach + panel.height());
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < pixels.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < pixels.width(); ++x) {
-                const double alpha = kShadow.alphaF() * across[static_cast<std::size_t>(x)] *
-                                     down[static_cast<std::size_t>(y)];
-                line[x] = qPremultiply(qRgba(kShadow.red(), kShadow.green(), kShadow.blue(),
-                                             static_cast<int>(std::lround(255 * alpha))));
-            }
-        }
-        image.setDevicePixelRatio(ratio);
-        m_picture = QPixmap::fromImage(image);
+        m_picture = blurredRectPicture(across, down, kShadow, ratio);
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);

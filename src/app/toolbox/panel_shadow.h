@@ -2,8 +2,15 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <vector>
 
 namespace zyp::app {
+
+// A blurred rectangle in `colour` as a picture: the cover of each pixel is the product of the
+// covers of its column (`across`) and its row (`down`), as the blur of a rectangle is the product
+// of the blurs of its two spans. One entry per device pixel.
+QPixmap blurredRectPicture(const std::vector<double>& across, const std::vector<double>& down,
+                           const QColor& colour, qreal ratio);
 
 // The soft shadow a panel casts on its right and along its ends onto what lies beside it (the
 // canvas, the tab bar). A see-through sibling laid over the panel's surroundings that only copies
