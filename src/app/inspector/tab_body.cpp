@@ -1,5 +1,12 @@
 #include "inspector/tab_body.h"
 
+#include "inspector/dhcp_role_tab.h"
+#include "inspector/dns_role_tab.h"
+#include "inspector/file_role_tab.h"
+#include "inspector/network_tab.h"
+#include "inspector/server_general_tab.h"
+#include "inspector/web_role_tab.h"
+
 namespace zyp::app {
 
 namespace {
@@ -17,17 +24,18 @@ TabBody* createTabBody(inspector::TabKey key, const InspectorContext& context,
                        const inspector::IpPlaceholders& placeholders, DraftHolder& draft,
                        QWidget* parent) {
     using inspector::TabKey;
-    (void)context;
-    (void)placeholders;
-    (void)draft;
     switch (key) {
     // Network, server Algemeen and the role tabs.
     case TabKey::Network:
+        return new NetworkTab(context, placeholders, draft, parent);
     case TabKey::RoleWeb:
+        return new WebRoleTab(context, draft, parent);
     case TabKey::RoleDns:
+        return new DnsRoleTab(context, draft, parent);
     case TabKey::RoleDhcp:
+        return new DhcpRoleTab(context, placeholders, draft, parent);
     case TabKey::RoleFile:
-        break;
+        return new FileRoleTab(parent);
 
     // Firewall, switch and consumer router tabs.
     case TabKey::Firewall:
@@ -38,6 +46,8 @@ TabBody* createTabBody(inspector::TabKey key, const InspectorContext& context,
 
     // General is the server's or the switch's by device type.
     case TabKey::General:
+        if (context.device->type == model::DeviceType::Server)
+            return new ServerGeneralTab(context, placeholders, draft, parent);
         break;
 
     // Testing tabs.

@@ -21,10 +21,11 @@ struct InspectorContext {
     bool allowAdvancedServerRoles = false;
 };
 
-// The content of one tab. A body builds its widgets once and writes each edit into the draft holder.
-// The window calls `refresh` after every draft change and every change of the saved network; the
-// body then updates what it shows from the draft and the context: texts only where they differ,
-// rows only when their number changed, so a field the user is typing in keeps its cursor.
+// The content of one tab. A body builds its widgets once and writes each edit into the draft
+// holder. The window calls `refresh` after every draft change and every change of the saved
+// network; the body then updates what it shows from the draft and the context: texts only where
+// they differ, rows only when their number changed, so a field the user is typing in keeps its
+// cursor.
 class TabBody : public QWidget {
     Q_OBJECT
 public:
