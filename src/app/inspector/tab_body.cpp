@@ -1,5 +1,12 @@
 #include "inspector/tab_body.h"
 
+#include "inspector/firewall_tab.h"
+#include "inspector/port_forward_tab.h"
+#include "inspector/router_dhcp_tab.h"
+#include "inspector/router_vlan_tab.h"
+#include "inspector/switch_general_tab.h"
+#include "inspector/switch_vlan_tab.h"
+
 namespace zyp::app {
 
 namespace {
@@ -31,13 +38,20 @@ TabBody* createTabBody(inspector::TabKey key, const InspectorContext& context,
 
     // Firewall, switch and consumer router tabs.
     case TabKey::Firewall:
+        return new FirewallTab(context, draft, parent);
     case TabKey::Vlan:
+        if (context.device->type == model::DeviceType::Switch)
+            return new SwitchVlanTab(context, draft, parent);
+        return new RouterVlanTab(context, draft, parent);
     case TabKey::Dhcp:
+        return new RouterDhcpTab(context, draft, parent);
     case TabKey::PortForward:
-        break;
+        return new PortForwardTab(context, placeholders, draft, parent);
 
     // General is the server's or the switch's by device type.
     case TabKey::General:
+        if (context.device->type == model::DeviceType::Switch)
+            return new SwitchGeneralTab(context, draft, parent);
         break;
 
     // Testing tabs.
