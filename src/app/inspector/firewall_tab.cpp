@@ -40,7 +40,6 @@ FirewallTab::FirewallTab(const InspectorContext& context, DraftHolder& draft, QW
     auto* column = bodyColumn(this);
     m_section = new Section(QStringLiteral("shield"), QStringLiteral(" Firewall"), this);
     column->addWidget(m_section);
-    column->addStretch(1);
 
     m_enabled = new CheckField(QStringLiteral("Firewall actief"), m_section);
     m_section->add(m_enabled);

@@ -78,7 +78,6 @@ PortForwardTab::PortForwardTab(const InspectorContext& context,
                                  "open naar het internet."),
                   dmz));
     column->addWidget(dmz);
-    column->addStretch(1);
 
     refresh(context);
 }

@@ -37,7 +37,6 @@ RouterDhcpTab::RouterDhcpTab(const InspectorContext& context, DraftHolder& draft
     }
     section->add(m_scope);
     column->addWidget(section);
-    column->addStretch(1);
 
     refresh(context);
 }

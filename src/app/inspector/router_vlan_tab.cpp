@@ -77,7 +77,6 @@ RouterVlanTab::RouterVlanTab(const InspectorContext& context, DraftHolder& draft
     m_listError = errorLine(qtText(inspector::kInvalidVlanList), section);
     section->add(m_listError);
     column->addWidget(section);
-    column->addStretch(1);
 
     refresh(context);
 }

@@ -56,7 +56,6 @@ SwitchGeneralTab::SwitchGeneralTab(const InspectorContext& context, DraftHolder&
     m_looseCables = new WarningHint(type);
     type->add(m_looseCables);
     column->addWidget(type);
-    column->addStretch(1);
 
     refresh(context);
 }

@@ -64,7 +64,6 @@ SwitchVlanTab::SwitchVlanTab(const InspectorContext& context, DraftHolder& draft
     m_cells = new PortCellLayout(kMinCellWidth, kCellGap, m_grid);
     ports->add(m_grid);
     column->addWidget(ports);
-    column->addStretch(1);
 
     refresh(context);
 }
