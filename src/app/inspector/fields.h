@@ -39,8 +39,13 @@ private:
     QVBoxLayout* m_parts;
 };
 
-// The column of sections of a tab body.
+// The column of sections of a tab body: the body's inset, 14 px between sections, packed at the
+// top. Gives the body the look of the field widgets (applyFieldLook).
 QVBoxLayout* bodyColumn(QWidget* body);
+
+// The one style sheet that draws every field widget inside `root`. Each widget is picked by its
+// object name, so the sheet leaves other widgets alone and costs nothing per field.
+void applyFieldLook(QWidget* root);
 
 // 11 px #94a3b8 text that wraps. Rich text (bold parts) when the text holds tags.
 QLabel* hint(const QString& text, QWidget* parent = nullptr);
@@ -74,6 +79,7 @@ private:
     QLabel* m_title;
     QLabel* m_text;
     QGridLayout* m_rows;
+    int m_rowCount = 0;
 };
 
 // A label (11 px semibold #64748b) above a line input (13 px, inset 7 by 9 px, radius 7, border
@@ -239,6 +245,7 @@ signals:
 
 private:
     QLineEdit* m_input;
+    long long m_value = 1;
 };
 
 } // namespace zyp::app

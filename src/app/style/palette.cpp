@@ -52,11 +52,18 @@ constinit const QColor kRed600 = fromHex(scene::look::kDanger);
 constinit const QColor kRed700 = fromHex("#b91c1c");
 constinit const QColor kRed800 = fromHex("#991b1b");
 
+constinit const QColor kGreen50 = fromHex("#f0fdf4");
 constinit const QColor kGreen300 = fromHex("#86efac");
 constinit const QColor kGreen600 = fromHex(scene::kTrafficDotColor);
 constinit const QColor kGreen700 = fromHex("#15803d");
+constinit const QColor kGreen800 = fromHex("#166534");
 
+constinit const QColor kAmber50 = fromHex("#fffbeb");
 constinit const QColor kAmber500 = fromHex(scene::look::kWanAmber);
+constinit const QColor kAmber600 = fromHex("#d97706");
+constinit const QColor kAmber800 = fromHex("#92400e");
+
+constinit const QColor kCyan600 = fromHex("#0891b2");
 
 constinit const QColor kBlue300 = fromHex("#93c5fd");
 constinit const QColor kBlue600 = fromHex(scene::look::kSelectionBlue);

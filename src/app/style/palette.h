@@ -31,11 +31,18 @@ extern const QColor kRed600;
 extern const QColor kRed700;
 extern const QColor kRed800;
 
+extern const QColor kGreen50;
 extern const QColor kGreen300;
 extern const QColor kGreen600;
 extern const QColor kGreen700;
+extern const QColor kGreen800;
 
+extern const QColor kAmber50;
 extern const QColor kAmber500;
+extern const QColor kAmber600;
+extern const QColor kAmber800;
+
+extern const QColor kCyan600;
 
 extern const QColor kBlue300;
 extern const QColor kBlue600;

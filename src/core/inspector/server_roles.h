@@ -32,8 +32,10 @@ Draft withRouterDhcpEnabled(Draft draft, bool enabled);
 
 enum class ScopeMember { StartIp, EndIp, SubnetMask, Gateway, Dns, Dns2 };
 
-// One member of the server's scope (roles completed first). The start goes through withDhcpStart.
-Draft withServerScopeMember(Draft draft, ScopeMember member, std::string text);
+// One member of the server's scope (roles completed first). The start goes through withDhcpStart
+// and so needs the settings' dhcpPoolSize; 50 is that setting's default.
+Draft withServerScopeMember(Draft draft, ScopeMember member, std::string text,
+                            double poolSize = 50);
 // One member of the consumer router's scope; a missing flag becomes false, a missing scope starts
 // from four empty texts. No end address is filled in, and no other role member is added.
 Draft withRouterScopeMember(Draft draft, ScopeMember member, std::string text);
