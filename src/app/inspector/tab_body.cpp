@@ -3,8 +3,14 @@
 #include "inspector/dhcp_role_tab.h"
 #include "inspector/dns_role_tab.h"
 #include "inspector/file_role_tab.h"
+#include "inspector/firewall_tab.h"
 #include "inspector/network_tab.h"
+#include "inspector/port_forward_tab.h"
+#include "inspector/router_dhcp_tab.h"
+#include "inspector/router_vlan_tab.h"
 #include "inspector/server_general_tab.h"
+#include "inspector/switch_general_tab.h"
+#include "inspector/switch_vlan_tab.h"
 #include "inspector/web_role_tab.h"
 
 namespace zyp::app {
@@ -39,15 +45,22 @@ TabBody* createTabBody(inspector::TabKey key, const InspectorContext& context,
 
     // Firewall, switch and consumer router tabs.
     case TabKey::Firewall:
+        return new FirewallTab(context, draft, parent);
     case TabKey::Vlan:
+        if (context.device->type == model::DeviceType::Switch)
+            return new SwitchVlanTab(context, draft, parent);
+        return new RouterVlanTab(context, draft, parent);
     case TabKey::Dhcp:
+        return new RouterDhcpTab(context, draft, parent);
     case TabKey::PortForward:
-        break;
+        return new PortForwardTab(context, placeholders, draft, parent);
 
     // General is the server's or the switch's by device type.
     case TabKey::General:
         if (context.device->type == model::DeviceType::Server)
             return new ServerGeneralTab(context, placeholders, draft, parent);
+        if (context.device->type == model::DeviceType::Switch)
+            return new SwitchGeneralTab(context, draft, parent);
         break;
 
     // Testing tabs.
