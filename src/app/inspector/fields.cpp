@@ -238,6 +238,14 @@ protected:
 
 } // namespace
 
+void discardLater(QWidget* widget) {
+    if (widget == nullptr)
+        return;
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
+}
+
 void applyFieldLook(QWidget* root) {
     static const QString sheet = fieldSheet();
     root->setStyleSheet(sheet);
@@ -627,10 +635,22 @@ OptionRow::OptionRow(const std::vector<std::pair<QString, QString>>& textAndValu
 }
 
 void OptionRow::setValue(const QString& value) {
+    bool known = false;
     for (const auto& [button, buttonValue] : m_buttons) {
-        if (buttonValue == value && !button->isChecked())
+        if (buttonValue != value)
+            continue;
+        known = true;
+        if (!button->isChecked())
             button->setChecked(true);
     }
+    if (known || m_buttons.empty())
+        return;
+    // A value none of the buttons has (a mode the file left out): no button is chosen.
+    auto* group = m_buttons.front().first->group();
+    group->setExclusive(false);
+    for (const auto& [button, buttonValue] : m_buttons)
+        button->setChecked(false);
+    group->setExclusive(true);
 }
 
 // ---- TextArea
@@ -684,7 +704,7 @@ void FieldGrid::add(QWidget* field) {
 
 void FieldGrid::clear() {
     while (QLayoutItem* item = m_grid->takeAt(0)) {
-        delete item->widget();
+        discardLater(item->widget());
         delete item;
     }
     m_count = 0;

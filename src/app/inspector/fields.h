@@ -47,6 +47,10 @@ QVBoxLayout* bodyColumn(QWidget* body);
 // object name, so the sheet leaves other widgets alone and costs nothing per field.
 void applyFieldLook(QWidget* root);
 
+// Takes a widget out of its window at once and deletes it when control returns to the event loop,
+// so a row may be removed from within a signal of one of its own buttons.
+void discardLater(QWidget* widget);
+
 // 11 px #94a3b8 text that wraps. Rich text (bold parts) when the text holds tags.
 QLabel* hint(const QString& text, QWidget* parent = nullptr);
 // 11 px semibold #d97706 with a warning triangle.
@@ -200,7 +204,7 @@ class FieldGrid : public QWidget {
 public:
     explicit FieldGrid(QWidget* parent = nullptr);
     void add(QWidget* field);
-    void clear(); // deletes the fields
+    void clear(); // deletes the fields (discardLater)
 
 private:
     QGridLayout* m_grid;

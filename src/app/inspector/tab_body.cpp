@@ -1,5 +1,18 @@
 #include "inspector/tab_body.h"
 
+#include "inspector/dhcp_role_tab.h"
+#include "inspector/dns_role_tab.h"
+#include "inspector/file_role_tab.h"
+#include "inspector/firewall_tab.h"
+#include "inspector/network_tab.h"
+#include "inspector/port_forward_tab.h"
+#include "inspector/router_dhcp_tab.h"
+#include "inspector/router_vlan_tab.h"
+#include "inspector/server_general_tab.h"
+#include "inspector/switch_general_tab.h"
+#include "inspector/switch_vlan_tab.h"
+#include "inspector/web_role_tab.h"
+
 namespace zyp::app {
 
 namespace {
@@ -17,27 +30,37 @@ TabBody* createTabBody(inspector::TabKey key, const InspectorContext& context,
                        const inspector::IpPlaceholders& placeholders, DraftHolder& draft,
                        QWidget* parent) {
     using inspector::TabKey;
-    (void)context;
-    (void)placeholders;
-    (void)draft;
     switch (key) {
     // Network, server Algemeen and the role tabs.
     case TabKey::Network:
+        return new NetworkTab(context, placeholders, draft, parent);
     case TabKey::RoleWeb:
+        return new WebRoleTab(context, draft, parent);
     case TabKey::RoleDns:
+        return new DnsRoleTab(context, draft, parent);
     case TabKey::RoleDhcp:
+        return new DhcpRoleTab(context, placeholders, draft, parent);
     case TabKey::RoleFile:
-        break;
+        return new FileRoleTab(parent);
 
     // Firewall, switch and consumer router tabs.
     case TabKey::Firewall:
+        return new FirewallTab(context, draft, parent);
     case TabKey::Vlan:
+        if (context.device->type == model::DeviceType::Switch)
+            return new SwitchVlanTab(context, draft, parent);
+        return new RouterVlanTab(context, draft, parent);
     case TabKey::Dhcp:
+        return new RouterDhcpTab(context, draft, parent);
     case TabKey::PortForward:
-        break;
+        return new PortForwardTab(context, placeholders, draft, parent);
 
     // General is the server's or the switch's by device type.
     case TabKey::General:
+        if (context.device->type == model::DeviceType::Server)
+            return new ServerGeneralTab(context, placeholders, draft, parent);
+        if (context.device->type == model::DeviceType::Switch)
+            return new SwitchGeneralTab(context, draft, parent);
         break;
 
     // Testing tabs.

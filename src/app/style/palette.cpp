@@ -75,6 +75,8 @@ constinit const QColor kBlue300 = fromHex("#93c5fd");
 constinit const QColor kBlue600 = fromHex(scene::look::kSelectionBlue);
 constinit const QColor kBlue700 = fromHex("#1d4ed8");
 
+constinit const QColor kViolet600 = fromHex("#7c3aed");
+
 constinit const QColor kSelection = fromHex(scene::look::kSelectionBlue);
 
 constinit const QColor kBackdrop = fromHex("#0f172a", 115); // slate 900 at 45 %

@@ -55,6 +55,8 @@ extern const QColor kBlue300;
 extern const QColor kBlue600;
 extern const QColor kBlue700;
 
+extern const QColor kViolet600;
+
 // What is selected: devices and cables on the canvas, the chosen row of a list.
 extern const QColor kSelection;
 

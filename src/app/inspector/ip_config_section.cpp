@@ -1,0 +1,86 @@
+#include "inspector/ip_config_section.h"
+
+#include "host/qt_text.h"
+#include "inspector/draft_holder.h"
+#include "inspector/status_box.h"
+#include "model/device_config.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace zyp::app {
+
+namespace {
+
+using AddressMember = std::optional<std::string> model::DeviceConfig::*;
+
+} // namespace
+
+IpConfigSection::IpConfigSection(const inspector::IpPlaceholders& placeholders, DraftHolder& draft,
+                                 QWidget* parent)
+    : Section(QStringLiteral("network"), QStringLiteral(" IP-configuratie"), parent),
+      m_draft(draft) {
+    m_mode = new OptionRow({{QStringLiteral("DHCP (automatisch)"), QStringLiteral("dhcp")},
+                            {QStringLiteral("Statisch IP"), QStringLiteral("static")}},
+                           this);
+    // Only the mode changes: the four address texts stay for when static comes back.
+    connect(m_mode, &OptionRow::chosen, this, [this](const QString& mode) {
+        auto next = m_draft.draft();
+        next.config.ipMode = mode.toStdString();
+        m_draft.update(std::move(next));
+    });
+    m_status =
+        new InfoBox(InfoBox::Tone::Amber, QStringLiteral("triangle-exclamation-point"), this);
+
+    m_fields = new FieldGrid(this);
+    const auto field = [this](const QString& label, const std::string& placeholder,
+                              AddressMember member) {
+        auto* input = new Ipv4Field(label, qtText(placeholder), m_fields);
+        connect(input, &TextField::edited, this, [this, member](const QString& text) {
+            auto next = m_draft.draft();
+            next.config.*member = text.toStdString();
+            m_draft.update(std::move(next));
+        });
+        m_fields->add(input);
+        return input;
+    };
+    m_ipAddress =
+        field(QStringLiteral("IP-adres"), placeholders.ip, &model::DeviceConfig::ipAddress);
+    m_subnetMask =
+        field(QStringLiteral("Subnetmasker"), placeholders.mask, &model::DeviceConfig::subnetMask);
+    m_gateway =
+        field(QStringLiteral("Gateway"), placeholders.gateway, &model::DeviceConfig::gateway);
+    m_dns = field(QStringLiteral("DNS-server"), placeholders.dns, &model::DeviceConfig::dns);
+
+    add(m_mode);
+    add(m_status);
+    add(m_fields);
+}
+
+void IpConfigSection::refresh(const InspectorContext& context) {
+    const auto& draft = m_draft.draft();
+    const auto& config = draft.config;
+    m_mode->setValue(qtText(model::textOf(config.ipMode)));
+
+    const auto box =
+        inspector::statusBox(*context.device, draft, context.derived->status.assignments);
+    if (box.hasAddress)
+        m_status->setTone(InfoBox::Tone::Green, QStringLiteral("circle-check"));
+    else
+        m_status->setTone(InfoBox::Tone::Amber, QStringLiteral("triangle-exclamation-point"));
+    m_status->setTitle(qtText(box.title));
+    m_status->setText(qtText(box.line));
+    std::vector<std::pair<QString, QString>> rows;
+    rows.reserve(box.rows.size());
+    for (const auto& row : box.rows)
+        rows.emplace_back(qtText(row.label), qtText(row.value));
+    m_status->setRows(rows);
+
+    m_fields->setVisible(config.ipMode == "static");
+    m_ipAddress->setText(qtText(model::textOf(config.ipAddress)));
+    m_subnetMask->setText(qtText(model::textOf(config.subnetMask)));
+    m_gateway->setText(qtText(model::textOf(config.gateway)));
+    m_dns->setText(qtText(model::textOf(config.dns)));
+}
+
+} // namespace zyp::app

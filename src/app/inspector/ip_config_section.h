@@ -1,0 +1,31 @@
+#pragma once
+
+#include "inspector/fields.h"
+#include "inspector/tab_body.h"
+
+namespace zyp::app {
+
+class DraftHolder;
+
+// The device's own address: DHCP or static, the address it uses, and in static mode the four
+// address fields. The box follows the draft as typed in static mode; in DHCP mode it shows the
+// saved network's assignment.
+class IpConfigSection : public Section {
+    Q_OBJECT
+public:
+    IpConfigSection(const inspector::IpPlaceholders& placeholders, DraftHolder& draft,
+                    QWidget* parent = nullptr);
+    void refresh(const InspectorContext& context);
+
+private:
+    DraftHolder& m_draft;
+    OptionRow* m_mode;
+    InfoBox* m_status;
+    FieldGrid* m_fields;
+    Ipv4Field* m_ipAddress;
+    Ipv4Field* m_subnetMask;
+    Ipv4Field* m_gateway;
+    Ipv4Field* m_dns;
+};
+
+} // namespace zyp::app
