@@ -79,6 +79,8 @@ InspectorPanel::InspectorPanel(QWidget* parent) : QWidget(parent) {
     frames->addWidget(divider);
     frames->addWidget(m_frame2, 1);
     column->addWidget(m_frames, 1);
+    // Keeps the button at the top while the frames are hidden.
+    column->addStretch(0);
 
     for (auto* frame : {m_frame1, m_frame2}) {
         const auto slot = frame == m_frame1 ? editor::SlotKey::Slot1 : editor::SlotKey::Slot2;

@@ -76,12 +76,18 @@ InspectorWindow::InspectorWindow(WorkspaceController& controller, editor::Schedu
     applyThinScrollBars(m_scroll);
     m_column = new QWidget;
     m_column->setAutoFillBackground(false);
+    // The body follows the area's width, also in a narrow docked window where a long title
+    // would otherwise push every field out of sight on the right.
+    m_column->setMinimumSize(1, 1);
     m_columnLayout = new QVBoxLayout(m_column);
     m_columnLayout->setContentsMargins(kBodyInsetX, kBodyInsetY, kBodyInsetX, kBodyInsetY);
     m_columnLayout->setSpacing(0);
     m_scroll->setWidget(m_column);
     // The area paints nothing of its own (it would set the body's background): white shows.
     m_column->setAutoFillBackground(false);
+    // The body follows the area's width, also in a narrow docked window where a long title
+    // would otherwise push every field out of sight on the right.
+    m_column->setMinimumSize(1, 1);
     // A floating window is as high as its content; the area must not ask for more.
     m_scroll->setMinimumHeight(1);
     m_column->installEventFilter(this);

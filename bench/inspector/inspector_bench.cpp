@@ -1,0 +1,114 @@
+// The device window as the program shows it: opening a server's window (four roles switched on)
+// on a generated school network and painting it, and one keystroke in a field of its shown tab.
+#include "editor/manual_scheduler.h"
+#include "generated_network.h"
+#include "host/main_window.h"
+#include "host/workspace_controller.h"
+#include "inspector/inspector_window.h"
+#include "inspector/inspector_windows.h"
+#include "inspector/tab_body.h"
+#include "model/settings_store.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using namespace zyp;
+
+struct OpenWindow {
+    model::MemorySettingsStore store;
+    editor::ManualScheduler clock;
+    std::unique_ptr<app::MainWindow> window;
+    model::DeviceId server;
+
+    explicit OpenWindow(int deviceCount) {
+        files::KeySources keys;
+        keys.environmentValue = "MDEyMzQ1Njc4OWFiY2RlZjAxMjM0NTY3ODlhYmNkZWY=";
+        window = std::make_unique<app::MainWindow>(
+            app::WindowServices{&store, &clock, nullptr, keys, [](std::string_view) {}});
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+        window->resize(1280, 800);
+        window->show();
+        auto generated = bench::generateNetwork(deviceCount);
+        bench::layOutNetwork(generated.network);
+        for (auto& device : generated.network.devices) {
+            if (device.id != generated.webServer)
+                continue;
+            auto& roles = device.config.serverRoles.emplace();
+            roles.webEnabled = roles.dnsEnabled = roles.dhcpEnabled = roles.fileEnabled = true;
+        }
+        server = model::DeviceId(generated.webServer);
+        ws().replaceActiveNetwork(std::move(generated.network));
+        QApplication::processEvents();
+    }
+    editor::Workspace& ws() { return window->controller().workspace(); }
+    app::InspectorWindow* inspector() {
+        return window->inspectors().window(editor::SlotKey::Slot1);
+    }
+    void open() {
+        ws().openDevice(server);
+        QApplication::processEvents();
+    }
+    void close() {
+        ws().closeSlot(editor::SlotKey::Slot1);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+void openAndPaintServerWindow(benchmark::State& state) {
+    OpenWindow open(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        open.open();
+        benchmark::DoNotOptimize(open.inspector()->grab());
+        state.PauseTiming();
+        open.close();
+        state.ResumeTiming();
+    }
+}
+
+// One character typed into the first text field of the shown tab and one erased, in turns.
+void typeOneCharacter(benchmark::State& state) {
+    OpenWindow open(static_cast<int>(state.range(0)));
+    open.open();
+    auto* window = open.inspector();
+    window->chooseTab(inspector::TabKey::Network);
+    QLineEdit* field = nullptr;
+    for (auto* line : window->shownBody()->findChildren<QLineEdit*>()) {
+        if (line->isEnabled() && !line->isReadOnly()) {
+            field = line;
+            break;
+        }
+    }
+    if (!field) {
+        state.SkipWithError("the network tab has no text field");
+        return;
+    }
+    field->setFocus();
+    bool erase = false;
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, erase ? Qt::Key_Backspace : Qt::Key_1, Qt::NoModifier,
+                        erase ? QString() : QStringLiteral("1"));
+        QApplication::sendEvent(field, &press);
+        erase = !erase;
+    }
+}
+
+BENCHMARK(openAndPaintServerWindow)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(typeOneCharacter)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
