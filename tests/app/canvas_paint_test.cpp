@@ -94,6 +94,8 @@ struct Office {
             app::WindowServices{&store, &clock, nullptr, keys, [](std::string_view) {}});
         canvas().setAnimationClock([this] { return now; });
         ws().replaceActiveNetwork(office());
+        // Room for the canvas beside the toolbox and the Inspector panel.
+        window->resize(1280, 800);
         window->show();
         canvas().installEventFilter(&paints);
         settle();

@@ -33,6 +33,8 @@ struct Harness {
         keys.environmentValue = "MDEyMzQ1Njc4OWFiY2RlZjAxMjM0NTY3ODlhYmNkZWY=";
         window = std::make_unique<app::MainWindow>(
             app::WindowServices{&store, &clock, nullptr, keys, {}});
+        // Room for the canvas beside the toolbox and the Inspector panel.
+        window->resize(1280, 800);
         window->show();
     }
     editor::Workspace& ws() { return window->controller().workspace(); }
