@@ -92,6 +92,7 @@ void DnsRoleTab::addRow(std::size_t index) {
         });
     });
     m_rowColumn->addWidget(widget);
+    widget->show(); // at once, also when the tab is already on screen
     m_rows.push_back({widget, hostname, address});
 }
 

@@ -33,6 +33,8 @@ const QString kHint = QStringLiteral("zypHint");
 const QString kWarning = QStringLiteral("zypWarning");
 const QString kInfoBox = QStringLiteral("zypInfoBox");
 const QString kInfoTitle = QStringLiteral("zypInfoTitle");
+const QString kInfoText = QStringLiteral("zypInfoText");
+const QString kInfoLabel = QStringLiteral("zypInfoLabel");
 const QString kInfoValue = QStringLiteral("zypInfoValue");
 const QString kFieldLabel = QStringLiteral("zypFieldLabel");
 const QString kInput = QStringLiteral("zypInput");
@@ -162,6 +164,13 @@ QLabel* namedLabel(const QString& objectName, QWidget* parent = nullptr) {
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
     return label;
+}
+
+// A widget added to a window that is already on screen would appear only one turn of the event
+// loop later; this shows it at once, unless the caller hid it on purpose.
+void showUnlessHidden(QWidget* widget) {
+    if (!(widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->isHidden()))
+        widget->show();
 }
 
 // Read-only: the locked look, no focus, no typing, the not-allowed pointer.
@@ -376,7 +385,7 @@ InfoBox::InfoBox(Tone tone, const QString& icon, QWidget* parent) : QFrame(paren
     m_title = namedLabel(kInfoTitle, this);
     m_title->setWordWrap(true);
     m_title->hide();
-    m_text = new QLabel(this);
+    m_text = namedLabel(kInfoText, this);
     m_text->setWordWrap(true);
     m_text->hide();
     m_rows = new QGridLayout;
@@ -427,7 +436,7 @@ void InfoBox::setRows(const std::vector<std::pair<QString, QString>>& rows) {
             delete item;
         }
         for (int r = 0; r < count; ++r) {
-            auto* label = new QLabel(this);
+            auto* label = namedLabel(kInfoLabel, this);
             auto* value = namedLabel(kInfoValue, this);
             value->setTextInteractionFlags(Qt::TextSelectableByMouse);
             // The columns keep their 35 : 65 share in a narrow window; a long value wraps.
@@ -437,6 +446,8 @@ void InfoBox::setRows(const std::vector<std::pair<QString, QString>>& rows) {
             }
             m_rows->addWidget(label, r, 0);
             m_rows->addWidget(value, r, 1);
+            label->show();
+            value->show();
         }
         m_rowCount = count;
     }
@@ -600,7 +611,9 @@ CheckField::CheckField(const QString& text, QWidget* parent) : QWidget(parent) {
     m_box = new QCheckBox(text, this);
     m_box->setObjectName(kCheck);
     m_box->setCursor(Qt::PointingHandCursor);
+    // As wide as its text: the pointing hand shows only where a click ticks the box.
     row->addWidget(m_box);
+    row->addStretch(1);
     // clicked, unlike toggled, comes only from the user.
     connect(m_box, &QCheckBox::clicked, this, &CheckField::toggled);
 }
@@ -699,6 +712,7 @@ FieldGrid::FieldGrid(QWidget* parent) : QWidget(parent) {
 
 void FieldGrid::add(QWidget* field) {
     m_grid->addWidget(field, m_count / 2, m_count % 2, Qt::AlignTop);
+    showUnlessHidden(field);
     ++m_count;
 }
 
