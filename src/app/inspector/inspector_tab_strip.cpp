@@ -20,6 +20,26 @@ constexpr qreal kButtonRadius = 7;
 // Below this much room for the label a tab shows its icon alone.
 constexpr int kLeastLabelWidth = 24;
 
+struct TabLook {
+    bool icon = true;
+    QString label;
+};
+
+// Icon and label when both fit; in a narrow window the whole label wins over the icon, since
+// "Netwerk (..." tells a student less than the word alone; narrower still the label is shortened,
+// and at last the icon stands alone.
+TabLook tabLook(const QFontMetrics& metrics, const QString& text, int width) {
+    const int withIcon = width - 2 * kIconGap - kIconSize - kIconGap;
+    const int full = metrics.horizontalAdvance(text);
+    if (full <= withIcon)
+        return {true, text};
+    if (full <= width - 2 * kIconGap)
+        return {false, text};
+    if (withIcon >= kLeastLabelWidth)
+        return {true, metrics.elidedText(text, Qt::ElideRight, withIcon)};
+    return {true, QString()};
+}
+
 } // namespace
 
 // One tab: painted by hand for the shadow of the shown tab and for equal widths that ignore the
@@ -65,21 +85,20 @@ protected:
             painter.drawRoundedRect(box, kButtonRadius, kButtonRadius);
         }
         const QColor ink = isChecked() ? palette::kSlate900 : palette::kSlate500;
-        const int room = width() - 2 * kIconGap - kIconSize - kIconGap;
-        const QString label = room >= kLeastLabelWidth
-                                  ? fontMetrics().elidedText(text(), Qt::ElideRight, room)
-                                  : QString();
-        const int labelWidth = label.isEmpty() ? 0 : fontMetrics().horizontalAdvance(label);
-        const int content = kIconSize + (label.isEmpty() ? 0 : kIconGap + labelWidth);
-        const int left = (width() - content) / 2;
+        const auto look = tabLook(fontMetrics(), text(), width());
+        const int labelWidth =
+            look.label.isEmpty() ? 0 : fontMetrics().horizontalAdvance(look.label);
+        const int iconPart = look.icon ? kIconSize + (look.label.isEmpty() ? 0 : kIconGap) : 0;
+        const int left = (width() - iconPart - labelWidth) / 2;
         const int middle = (height() - 1) / 2;
-        paintLineIcon(painter, m_icon, QRectF(left, middle - kIconSize / 2.0, kIconSize, kIconSize),
-                      ink);
-        if (!label.isEmpty()) {
+        if (look.icon)
+            paintLineIcon(painter, m_icon,
+                          QRectF(left, middle - kIconSize / 2.0, kIconSize, kIconSize), ink);
+        if (!look.label.isEmpty()) {
             painter.setPen(ink);
             painter.setFont(font());
-            painter.drawText(QRect(left + kIconSize + kIconGap, 0, labelWidth + 1, height() - 1),
-                             Qt::AlignVCenter | Qt::AlignLeft, label);
+            painter.drawText(QRect(left + iconPart, 0, labelWidth + 1, height() - 1),
+                             Qt::AlignVCenter | Qt::AlignLeft, look.label);
         }
     }
 
