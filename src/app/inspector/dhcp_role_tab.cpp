@@ -36,12 +36,12 @@ DhcpRoleTab::DhcpRoleTab(const InspectorContext& context,
     auto* section = new Section(QStringLiteral("server-cog"), QStringLiteral(" DHCP-pool"), this);
     auto* grid = new FieldGrid(section);
     for (std::size_t i = 0; i < kPoolFields.size(); ++i) {
-        const auto& spec = kPoolFields[i];
-        const QString placeholder = spec.maskPlaceholder
+        const auto& pool = kPoolFields[i];
+        const QString placeholder = pool.maskPlaceholder
                                         ? qtText(placeholders.mask)
                                         : QString::fromLatin1(inspector::kFallbackIpPlaceholder);
-        m_fields[i] = new Ipv4Field(QString::fromUtf8(spec.label), placeholder, grid);
-        const auto member = spec.member;
+        m_fields[i] = new Ipv4Field(QString::fromUtf8(pool.label), placeholder, grid);
+        const auto member = pool.member;
         connect(m_fields[i], &TextField::edited, this, [this, member](const QString& text) {
             if (member == ScopeMember::StartIp)
                 m_draft.update(

@@ -262,10 +262,16 @@ void applyFieldLook(QWidget* root) {
 
 QVBoxLayout* bodyColumn(QWidget* body) {
     applyFieldLook(body);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(20, 14, 20, 14);
+    // The sections are packed at the top by a stretch below them, not by aligning the layout:
+    // an aligned layout gets its plain size hint, which is too short for wrapped text in a
+    // narrow window.
+    auto* outer = new QVBoxLayout(body);
+    outer->setContentsMargins(20, 14, 20, 14);
+    outer->setSpacing(0);
+    auto* column = new QVBoxLayout;
     column->setSpacing(14);
-    column->setAlignment(Qt::AlignTop);
+    outer->addLayout(column);
+    outer->addStretch(1);
     return column;
 }
 
