@@ -27,14 +27,18 @@ struct TabLook {
 
 // Icon and label when both fit; in a narrow window the whole label wins over the icon, since
 // "Netwerk (..." tells a student less than the word alone; narrower still the label is shortened,
-// and at last the icon stands alone.
-TabLook tabLook(const QFontMetrics& metrics, const QString& text, int width) {
+// and at last the icon stands alone. `longest` is the longest label of the strip, so that all tabs
+// drop their icons together.
+TabLook tabLook(const QFontMetrics& metrics, const QString& text, const QString& longest,
+                int width) {
     const int withIcon = width - 2 * kIconGap - kIconSize - kIconGap;
-    const int full = metrics.horizontalAdvance(text);
-    if (full <= withIcon)
+    const int widest = metrics.horizontalAdvance(longest);
+    if (widest <= withIcon)
         return {true, text};
-    if (full <= width - 2 * kIconGap)
+    if (widest <= width - 2 * kIconGap)
         return {false, text};
+    if (metrics.horizontalAdvance(text) <= withIcon)
+        return {true, text};
     if (withIcon >= kLeastLabelWidth)
         return {true, metrics.elidedText(text, Qt::ElideRight, withIcon)};
     return {true, QString()};
@@ -51,6 +55,7 @@ public:
         setText(QString::fromUtf8(inspector::tabLabel(key).data(),
                                   static_cast<qsizetype>(inspector::tabLabel(key).size())));
         setAccessibleName(text());
+        m_longest = text();
         setCheckable(true);
         setAutoExclusive(false);
         setCursor(Qt::PointingHandCursor);
@@ -64,6 +69,12 @@ public:
     }
 
     QSize sizeHint() const override { return {kIconSize + 2 * kIconGap, kButtonHeight}; }
+
+    // Tabs drop their icons together when the longest label needs the room.
+    void setLongestLabel(const QString& label) {
+        m_longest = label;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -85,7 +96,7 @@ protected:
             painter.drawRoundedRect(box, kButtonRadius, kButtonRadius);
         }
         const QColor ink = isChecked() ? palette::kSlate900 : palette::kSlate500;
-        const auto look = tabLook(fontMetrics(), text(), width());
+        const auto look = tabLook(fontMetrics(), text(), m_longest, width());
         const int labelWidth =
             look.label.isEmpty() ? 0 : fontMetrics().horizontalAdvance(look.label);
         const int iconPart = look.icon ? kIconSize + (look.label.isEmpty() ? 0 : kIconGap) : 0;
@@ -113,6 +124,7 @@ protected:
 
 private:
     std::string_view m_icon;
+    QString m_longest;
 };
 
 InspectorTabStrip::InspectorTabStrip(QWidget* parent) : QWidget(parent) {
@@ -141,6 +153,14 @@ void InspectorTabStrip::setTabs(model::DeviceType type, const std::vector<inspec
             m_row->addWidget(button, 1);
             m_buttons.push_back(button);
         }
+        QString longest;
+        for (auto* button : m_buttons) {
+            const auto& metrics = button->fontMetrics();
+            if (metrics.horizontalAdvance(button->text()) > metrics.horizontalAdvance(longest))
+                longest = button->text();
+        }
+        for (auto* button : m_buttons)
+            button->setLongestLabel(longest);
     }
     for (std::size_t i = 0; i < m_tabs.size(); ++i)
         m_buttons[i]->setChecked(m_tabs[i] == shown);
