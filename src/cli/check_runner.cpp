@@ -321,10 +321,6 @@ CheckResult status(const model::Network& network, const model::GlobalSettings& s
     return {kRan, out, ""};
 }
 
-CheckResult fromFailure(const Failure& failure) {
-    return {failure.exitCode, "", failure.message + (failure.message.ends_with("\n") ? "" : "\n")};
-}
-
 } // namespace
 
 CheckResult runCheck(const std::vector<std::string>& args, const CheckEnvironment& environment) {

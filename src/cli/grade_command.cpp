@@ -39,10 +39,6 @@ Failure usage(std::string problem) {
                         "Meer uitleg: zyp-check --help\n"};
 }
 
-CheckResult fromFailure(const Failure& failure) {
-    return {failure.exitCode, "", failure.message + (failure.message.ends_with("\n") ? "" : "\n")};
-}
-
 Outcome<ClassRequest> parseArguments(const std::vector<std::string>& args) {
     ClassRequest request;
     request.command = args.front();

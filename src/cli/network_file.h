@@ -20,6 +20,10 @@ struct Failure {
 
 template <class T> using Outcome = std::variant<T, Failure>;
 
+inline CheckResult fromFailure(const Failure& failure) {
+    return {failure.exitCode, "", failure.message + (failure.message.ends_with("\n") ? "" : "\n")};
+}
+
 // A project is a few megabytes at most; anything far larger is refused before it is read.
 inline constexpr std::uintmax_t kMaxProjectBytes = std::uintmax_t{64} << 20;
 inline constexpr std::string_view kTooLargeMessage =

@@ -103,18 +103,19 @@ std::string titleLacks(std::string_view title, std::string_view part) {
     return "de pagina heet " + inQuotes(title) + " en dat bevat geen " + inQuotes(part);
 }
 
-std::string conflictCount(std::int64_t found, std::int64_t wanted, std::string_view summary) {
-    std::string text =
-        "de IP-tabel toont " + (found == 0 ? std::string("geen") : std::to_string(found)) +
-        (found == 1 ? " conflict" : " conflicten") + " in plaats van " + std::to_string(wanted);
-    if (!summary.empty())
-        text += " (" + inQuotes(summary) + ")";
-    return text;
+std::string conflictCount(std::int64_t found, std::int64_t wanted,
+                          const std::vector<std::string>& rows) {
+    std::string text = "de IP-tabel toont " +
+                       (found == 0 ? std::string("geen") : std::to_string(found)) +
+                       (found == 1 ? " conflict" : " conflicten");
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        text += (i == 0 ? " (" : ", ") + rows[i] + (i + 1 == rows.size() ? ")" : "");
+    return text + " in plaats van " + std::to_string(wanted);
 }
 
 std::string noDhcpAddress(std::string_view device, std::string_view status) {
-    return std::string(device) +
-           " heeft geen adres van een DHCP-server (IP-tabel: " + inQuotes(status) + ")";
+    return std::string(device) + " heeft geen adres van een DHCP-server, de IP-tabel zegt " +
+           inQuotes(status);
 }
 
 } // namespace happened

@@ -37,7 +37,9 @@ std::string pageOpened(sim::PageStatus status, std::string_view text);
 std::string pageOtherReason(std::string_view message, std::string_view reason);
 std::string pageOtherKind(sim::PageStatus status, std::string_view text, std::string_view wanted);
 std::string titleLacks(std::string_view title, std::string_view part);
-std::string conflictCount(std::int64_t found, std::int64_t wanted, std::string_view summary);
+// `rows` are the names of the rows the IP table marks.
+std::string conflictCount(std::int64_t found, std::int64_t wanted,
+                          const std::vector<std::string>& rows);
 std::string noDhcpAddress(std::string_view device, std::string_view status);
 } // namespace happened
 

@@ -89,13 +89,15 @@ public:
         // Counted whatever the warnings setting: that only decides what the window marks.
         const auto table = sim::ipTable(m_evaluation.devices, m_network.cables,
                                         m_evaluation.status.assignments, true);
-        std::int64_t found = 0;
-        for (const auto& row : table.rows)
-            found += row.conflict ? 1 : 0;
+        std::vector<std::string> rows;
+        for (const auto& row : table.rows) {
+            if (row.conflict)
+                rows.push_back(row.label);
+        }
+        const auto found = static_cast<std::int64_t>(rows.size());
         if (found == check.count)
             return pass();
-        return fail(happened::conflictCount(found, check.count, table.summary),
-                    {articles::kStatusColours});
+        return fail(happened::conflictCount(found, check.count, rows), {articles::kStatusColours});
     }
 
     Outcome operator()(const DhcpCheck& check) const {
