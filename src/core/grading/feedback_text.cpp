@@ -2,13 +2,15 @@
 
 namespace zyp::grading {
 
-namespace {
-
 std::string inQuotes(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    // Appended piece by piece: GCC 12 warns falsely about "\"" + std::string(...).
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
-
-} // namespace
 
 std::string_view deviceTypeArticle(model::DeviceType type) {
     using model::DeviceType;

@@ -22,6 +22,9 @@ inline constexpr std::string_view kPlacingDevices = "Apparaten plaatsen en verpl
 // The article about a type of device ("PC", "Switch", "Servers en rollen", ...).
 std::string_view deviceTypeArticle(model::DeviceType type);
 
+// The text in double quotes, as messages and keys are cited.
+std::string inQuotes(std::string_view text);
+
 // One sentence for a failed rule: its description, what happened and where to read more.
 std::string feedbackSentence(std::string_view description, std::string_view happened,
                              const std::vector<std::string_view>& articles);

@@ -1,5 +1,6 @@
 #include "grading/rules_parser.h"
 
+#include "grading/feedback_text.h"
 #include "model/ascii_text.h"
 #include "sim/web_request.h"
 
@@ -24,10 +25,6 @@ constexpr std::array<std::string_view, 3> kTopKeys{"titel", "tabblad", "regel"};
 template <std::size_t N>
 bool isOneOf(std::string_view key, const std::array<std::string_view, N>& keys) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
-std::string inQuotes(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 std::string_view typeName(toml::node_type type) {
