@@ -10,24 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Reads no more than a project may hold: a device or pipe without end (/dev/zero) named on the
-// command line has no size to refuse it by beforehand.
-std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string content;
-    std::string chunk(std::size_t{1} << 20, '\0');
-    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
-        content.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-        if (content.size() > zyp::cli::kMaxProjectBytes)
-            return std::nullopt;
-    }
-    if (in.bad())
-        return std::nullopt;
-    return content;
-}
-
 std::optional<std::uintmax_t> fileSize(const std::string& path) {
     std::error_code error;
     const auto size = fs::file_size(path, error);
@@ -59,7 +41,9 @@ bool writeFile(const std::string& path, const std::string& content) {
 int main(int argc, char* argv[]) {
     zyp::files::ProjectKeyProvider keys(zyp::files::defaultKeySources());
     zyp::cli::CheckEnvironment environment;
-    environment.readFile = readFile;
+    environment.readFile = [](const std::string& path) {
+        return zyp::cli::readFileUpTo(path, zyp::cli::kMaxProjectBytes);
+    };
     environment.projectKey = [&keys]() -> const zyp::files::ProjectKey* {
         const auto& preparation = keys.get();
         if (const auto notice = zyp::files::keyNotice(preparation))

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 
 namespace zyp::cli {
 
@@ -18,6 +19,22 @@ bool hasExtension(const std::string& name, std::string_view extension) {
 }
 
 } // namespace
+
+std::optional<std::string> readFileUpTo(const std::string& path, std::uintmax_t limit) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string content;
+    std::string chunk(std::size_t{1} << 20, '\0');
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+        content.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (content.size() > limit)
+            return std::nullopt;
+    }
+    if (in.bad())
+        return std::nullopt;
+    return content;
+}
 
 Outcome<files::OpenResult> openNetworkFile(const std::string& file,
                                            const CheckEnvironment& environment) {

@@ -29,6 +29,10 @@ inline constexpr std::uintmax_t kMaxProjectBytes = std::uintmax_t{64} << 20;
 inline constexpr std::string_view kTooLargeMessage =
     "Kon het bestand niet openen: het is groter dan 64 MB en dus geen netwerk van ZYP-tool.";
 
+// The whole content of a file of at most `limit` bytes; none when it cannot be read or holds
+// more. A device or pipe without end (/dev/zero) has no size to refuse it by beforehand.
+std::optional<std::string> readFileUpTo(const std::string& path, std::uintmax_t limit);
+
 // Reads and opens a .zyp project or a .json document; the failure carries the message the
 // program shows when it cannot.
 Outcome<files::OpenResult> openNetworkFile(const std::string& file,

@@ -183,6 +183,17 @@ TEST_F(GradeCommandTest, UsageAndRulesErrors) {
     }
 }
 
+// A file without end on the command line is refused after the limit instead of read forever.
+TEST(ReadFileUpTo, StopsAtTheLimit) {
+    EXPECT_EQ(readFileUpTo("/dev/zero", 3u << 20), std::nullopt);
+    const auto path =
+        std::filesystem::path(ZYP_TEST_SOURCE_DIR) / "scenarios/home-router/network.json";
+    const auto size = std::filesystem::file_size(path);
+    EXPECT_EQ(readFileUpTo(path.string(), size), model::readWholeFile(path));
+    EXPECT_EQ(readFileUpTo(path.string(), size - 1), std::nullopt);
+    EXPECT_EQ(readFileUpTo("/geen/bestand", size), std::nullopt);
+}
+
 // The rules made from a model answer are all passed by that model, and read back by the grader.
 TEST_F(GradeCommandTest, RulesFromAModelGiveTheModelFullMarks) {
     auto other = files::readNetwork(*model::parseJsonText(homeNetworkText()));
@@ -212,6 +223,14 @@ TEST_F(GradeCommandTest, RulesFromAModelGiveTheModelFullMarks) {
     // one name, three DHCP clients and no conflicts.
     EXPECT_EQ(json["maximum"], 9 + 3 + 3 + 1);
     EXPECT_EQ(json["bestanden"][0]["punten"], json["maximum"]) << graded.out;
+
+    // The tab picks among a workspace's tabs; a hand-in of one network is graded as it is.
+    files["los.json"] = homeNetworkText();
+    files["zonder-tab.zyp"] = sealed(files::writeWorkspaceDocument({{"Schets", other}}));
+    const auto others = *model::parseJsonText(
+        run({"grade", "regels.toml", "los.json", "zonder-tab.zyp", "--json"}).out);
+    EXPECT_EQ(others["bestanden"][0]["punten"], json["maximum"]);
+    EXPECT_EQ(others["bestanden"][1]["feedback"], "Geen tabblad met de naam: Netwerk 1");
 }
 
 } // namespace
