@@ -98,8 +98,8 @@ const RuleCase kRuleCases[] = {
     {"BrowseNameUnknown", BrowseCheck{"PC-1", "www.school.test", Expectation::Ok, {}, {}, {}},
      "Regel: de webbrowser meldt \"Sitedomein niet gevonden.\"" + kBrowserArticle},
     {"BrowseOtherPage", BrowseCheck{"PC-1", "192.168.1.1", Expectation::Ok, {}, "webpage", {}},
-     "Regel: de webbrowser toont de webinterface van een router van Router-1 in plaats van de "
-     "webpagina van een webserver" +
+     "Regel: de webbrowser toont de webinterface van router Router-1 in plaats van de webpagina "
+     "van een webserver" +
          kBrowserArticle},
     {"BrowseTitleLacks", BrowseCheck{"PC-1", "school.test", Expectation::Ok, {}, {}, "Bibliotheek"},
      "Regel: de pagina heet \"Webserver-1\" en dat bevat geen \"Bibliotheek\"" + kBrowserArticle},
@@ -108,8 +108,7 @@ const RuleCase kRuleCases[] = {
      webServerFirewallOn},
     {"BrowseOpensWhereItShouldFail",
      BrowseCheck{"PC-1", "school.test", Expectation::Fail, {}, {}, {}},
-     "Regel: de webbrowser toont de webpagina van een webserver van Webserver-1, maar dat hoort te "
-     "mislukken" +
+     "Regel: de webbrowser toont de webpagina van Webserver-1, maar dat hoort te mislukken" +
          kBrowserArticle},
     {"BrowseFailsForAnotherReason",
      BrowseCheck{"PC-1", "school.test:8080", Expectation::Fail, "firewall", {}, {}},

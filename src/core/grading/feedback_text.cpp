@@ -60,9 +60,21 @@ std::string pageDescription(std::string_view key) {
 }
 
 std::string pageDescription(sim::PageStatus status, std::string_view text) {
-    if (status == sim::PageStatus::Ok)
+    const std::string name(text);
+    switch (status) {
+    case sim::PageStatus::Webpage:
+        return "de webpagina van " + name;
+    case sim::PageStatus::RouterWebgui:
+        return "de webinterface van router " + name;
+    case sim::PageStatus::SwitchWebgui:
+        return "de webinterface van switch " + name;
+    case sim::PageStatus::EnterpriseRouterWebgui:
+        return "de webinterface van enterprise router " + name;
+    case sim::PageStatus::ServerManagementWebgui:
+        return "de Server Management Console van " + name;
+    default:
         return "de pagina " + inQuotes(text);
-    return pageDescription(sim::pageStatusKey(status)) + " van " + std::string(text);
+    }
 }
 
 namespace happened {

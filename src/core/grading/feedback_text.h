@@ -46,7 +46,9 @@ std::string conflictCount(std::int64_t found, std::int64_t wanted,
 std::string noDhcpAddress(std::string_view device, std::string_view status);
 } // namespace happened
 
-// How a page of a given state is named in a sentence ("de webinterface van een switch").
+// How a page is named in a sentence: the page shown, with its title or device
+// ("de webinterface van switch Switch-1"), or the state a rule asks for by its key alone
+// ("de webinterface van een switch").
 std::string pageDescription(sim::PageStatus status, std::string_view text);
 std::string pageDescription(std::string_view key);
 
