@@ -38,6 +38,13 @@ std::vector<Named> namedDevices(const sim::Devices& devices,
     return named;
 }
 
+bool hasDhcpAddress(const sim::NetworkEvaluation& evaluation, const model::Device& device) {
+    const auto& assignments = evaluation.status.assignments;
+    return std::any_of(assignments.begin(), assignments.end(), [&](const sim::Assignment& a) {
+        return sim::deviceIdOfNode(a.deviceId) == device.id;
+    });
+}
+
 class RulesText {
 public:
     void comment(std::string_view text) { m_text += "# " + std::string(text) + "\n"; }
@@ -69,6 +76,10 @@ void pingRules(const sim::NetworkEvaluation& evaluation, RulesText& out) {
             out.blank();
             out.comment(target.name +
                         " heeft in het model geen IP-adres: geen pingregels ernaartoe.");
+        } else if (hasDhcpAddress(evaluation, *target.device)) {
+            out.blank();
+            out.comment(target.name + " krijgt " + address->ipAddress +
+                        " via DHCP; bij een leerling kan dat een ander adres zijn.");
         }
     }
     for (const auto& source : ends) {
@@ -143,12 +154,7 @@ void dhcpRules(const sim::NetworkEvaluation& evaluation, RulesText& out) {
     const auto all = namedDevices(evaluation.devices,
                                   {DeviceType::Pc, DeviceType::Server, DeviceType::RouterConsumer});
     for (const auto& client : all) {
-        const auto& assignments = evaluation.status.assignments;
-        const bool assigned =
-            std::any_of(assignments.begin(), assignments.end(), [&](const sim::Assignment& a) {
-                return sim::deviceIdOfNode(a.deviceId) == client.device->id;
-            });
-        if (assigned)
+        if (hasDhcpAddress(evaluation, *client.device))
             out.rule(client.name + " krijgt een adres via DHCP",
                      "dhcp = " + tomlString(client.name));
     }
