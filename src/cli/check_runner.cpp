@@ -1,5 +1,7 @@
 #include "cli/check_runner.h"
 
+#include "cli/grade_command.h"
+#include "cli/network_file.h"
 #include "console/router_console.h"
 #include "files/open_project.h"
 #include "model/ascii_text.h"
@@ -7,6 +9,7 @@
 #include "model/global_settings.h"
 #include "model/json_text.h"
 #include "sim/ip_table.h"
+#include "sim/network_evaluation.h"
 #include "sim/network_status.h"
 #include "sim/web_request.h"
 
@@ -20,6 +23,8 @@ using model::Json;
 
 const char* const kUsageText =
     R"(Gebruik: zyp-check BESTAND OPDRACHT [ARGUMENTEN] [OPTIES]
+        zyp-check grade REGELS.toml BESTAND-OF-MAP... [--csv UIT.csv] [--json] [--sep ;|,]
+        zyp-check rules-from MODEL.zyp [--tab NAAM]
 
 Opent een ZYP-tool-project (.zyp, met de ingestelde projectsleutel) of een JSON-document
 (.json: een netwerk zoals de JSON-export het schrijft, of een werkmap) en voert de simulatie uit.
@@ -38,6 +43,18 @@ Opdrachten:
 BRON en ROUTER noemen een apparaat bij id (d3) of anders bij de naam van het eerste
 apparaat met die naam (PC-1).
 
+Een klas nakijken:
+  grade REGELS.toml BESTAND-OF-MAP...
+                            kijkt elk bestand na met de regels (ping, browse, conflicten,
+                            dhcp); van een map alle .zyp- en .json-bestanden op naam, zonder
+                            submappen. Per bestand de punten en de feedback; een bestand dat
+                            niet opengaat krijgt 0 punten en de melding.
+      --csv UIT.csv         de tabel als CSV (UTF-8 met BOM): bestand, punten, maximum, een
+                            kolom per regel en feedback; - schrijft naar de uitvoer
+      --sep ;|,             scheidingsteken van de CSV (standaard ;)
+  rules-from MODEL.zyp      een regelbestand uit een modelantwoord, dat het model volledig
+                            haalt; verwijder wat niet telt en pas de punten aan
+
 Opties:
   --tab NAAM          het tabblad van een werkmap (standaard het eerste)
   --settings BESTAND  JSON met instellingen over de standaardwaarden (autoMdix,
@@ -45,8 +62,9 @@ Opties:
   --json              de uitkomst als JSON, voor scripts
   --help              deze uitleg
 
-Afsluitcodes: 0 de opdracht is uitgevoerd (ook een mislukte ping), 2 verkeerd gebruik,
-3 het bestand kan niet worden geopend, 4 een genoemd apparaat bestaat niet.
+Afsluitcodes: 0 de opdracht is uitgevoerd (ook een mislukte ping, of een klas met bestanden
+die niet opengaan), 2 verkeerd gebruik of een fout in het regelbestand, 3 het bestand kan niet
+worden geopend, 4 een genoemd apparaat of tabblad bestaat niet.
 
 De projectsleutel komt uit ZYP_PROJECT_KEY, /etc/zyp-tool/project.key of
 ~/.config/zyp-tool/project.key, net als in het programma.
@@ -63,13 +81,6 @@ struct Request {
     bool json = false;
     bool help = false;
 };
-
-struct Failure {
-    int exitCode;
-    std::string message;
-};
-
-template <class T> using Outcome = std::variant<T, Failure>;
 
 Failure usage(std::string problem) {
     return {kUsage, std::move(problem) + "\nGebruik: zyp-check BESTAND OPDRACHT [ARGUMENTEN] "
@@ -124,60 +135,15 @@ Outcome<Request> parseArguments(const std::vector<std::string>& args) {
     return usage("Onbekende opdracht: " + request.command);
 }
 
-bool hasExtension(const std::string& name, std::string_view extension) {
-    if (name.size() < extension.size())
-        return false;
-    return std::equal(extension.rbegin(), extension.rend(), name.rbegin(), [](char a, char b) {
-        return a == std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
 Outcome<model::Network> openNetwork(const Request& request, const CheckEnvironment& environment) {
-    const auto text = environment.readFile(request.file);
-    if (!text)
-        return Failure{kCannotOpen, "Kon het bestand niet lezen: " + request.file};
-    // A JSON export is the same document without the container around it.
-    const auto opened = hasExtension(request.file, ".json")
-                            ? files::readDocumentText(*text)
-                            : files::openProjectText(request.file, *text, environment.projectKey());
-    if (const auto* failure = std::get_if<files::OpenFailure>(&opened))
-        return Failure{kCannotOpen, failure->message};
-    if (const auto* network = std::get_if<files::OpenedNetwork>(&opened)) {
-        if (request.tab)
-            return usage("Dit bestand bevat één netwerk, geen werkmap met tabbladen.");
-        return network->network;
-    }
-    const auto& tabs = std::get<files::OpenedWorkspace>(opened).tabs;
-    if (!request.tab)
-        return tabs.front().network;
-    for (const auto& tab : tabs) {
-        if (tab.name == *request.tab)
-            return tab.network;
-    }
-    return Failure{kNoSuchDevice, "Geen tabblad met de naam: " + *request.tab};
-}
-
-Outcome<model::GlobalSettings> settingsFor(const Request& request,
-                                           const CheckEnvironment& environment) {
-    if (!request.settingsFile)
-        return model::GlobalSettings{};
-    const auto text = environment.readFile(*request.settingsFile);
-    const auto parsed = text ? model::parseJsonText(*text) : std::nullopt;
-    if (!parsed || !parsed->is_object())
-        return Failure{kCannotOpen, "Kon het instellingenbestand niet lezen: het moet een "
-                                    "JSON-object zijn: " +
-                                        *request.settingsFile};
-    return model::GlobalSettings::fromStored(*parsed);
-}
-
-const model::Device* findDevice(const model::Network& network, const std::string& name) {
-    if (const auto* byId = model::deviceById(network, name))
-        return byId;
-    for (const auto& device : network.devices) {
-        if (device.label == name)
-            return &device;
-    }
-    return nullptr;
+    const auto opened = openNetworkFile(request.file, environment);
+    if (const auto* failure = std::get_if<Failure>(&opened))
+        return *failure;
+    auto network = networkOf(std::get<files::OpenResult>(opened), request.tab);
+    if (const auto* failure = std::get_if<Failure>(&network);
+        failure && failure->exitCode == kUsage)
+        return usage(failure->message);
+    return network;
 }
 
 Failure noDevice(const std::string& name) {
@@ -194,18 +160,6 @@ std::string joinLines(const std::vector<std::string>& lines) {
 std::string jsonOut(const Json& value) {
     return model::writeJsonText(value, 2) + "\n";
 }
-
-// The engine's view of one network with the given settings.
-struct Evaluation {
-    Evaluation(const model::Network& network, const model::GlobalSettings& settings)
-        : devices(network.devices),
-          usable(sim::usableCables(network.cables, network.devices, settings.autoMdix())),
-          status(sim::networkStatus(devices, usable)), view(devices, usable, status.assignments) {}
-    sim::Devices devices;
-    sim::Cables usable;
-    sim::NetworkStatus status;
-    sim::NetworkView view;
-};
 
 CheckResult table(const model::Network& network, const model::GlobalSettings& settings, bool json) {
     const auto status = sim::networkStatus(
@@ -257,14 +211,14 @@ Json hopsJson(const std::optional<std::vector<sim::Hop>>& hops) {
 
 Outcome<CheckResult> ping(const model::Network& network, const model::GlobalSettings& settings,
                           const Request& request, const CheckEnvironment& environment) {
-    const auto* source = findDevice(network, request.arguments[0]);
+    const auto* source = sim::deviceByName(network.devices, request.arguments[0]);
     if (!source)
         return noDevice(request.arguments[0]);
     // As the ping field: the target is the trimmed text, and a blank one pings nothing.
     const auto target = model::trimWhiteSpace(request.arguments[1]);
     if (target.empty())
         return usage("Typ een adres of een apparaat om te pingen.");
-    const Evaluation evaluation(network, settings);
+    const sim::NetworkEvaluation evaluation(network.devices, network.cables, settings.autoMdix());
     const auto plan = sim::planPing(evaluation.view, *evaluation.view.device(source->id), target,
                                     environment.replyTime);
     std::vector<std::string> lines{plan.header};
@@ -280,30 +234,17 @@ Outcome<CheckResult> ping(const model::Network& network, const model::GlobalSett
 
 Outcome<CheckResult> browse(const model::Network& network, const model::GlobalSettings& settings,
                             const Request& request) {
-    const auto* source = findDevice(network, request.arguments[0]);
+    const auto* source = sim::deviceByName(network.devices, request.arguments[0]);
     if (!source)
         return noDevice(request.arguments[0]);
-    const Evaluation evaluation(network, settings);
+    const sim::NetworkEvaluation evaluation(network.devices, network.cables, settings.autoMdix());
     const auto result =
         sim::evaluateWebRequest(evaluation.view, *evaluation.view.device(source->id),
                                 request.arguments[1], settings.allowEnterpriseRouterWebGui());
     if (!result)
         return usage("Typ een adres, een naam of internet.");
     const auto& page = result->page;
-    std::string detail;
-    switch (page.status) {
-    case sim::PageStatus::Ok:
-    case sim::PageStatus::Webpage:
-        detail = page.title;
-        break;
-    case sim::PageStatus::Fail:
-        detail = page.message;
-        break;
-    default:
-        const auto* device = evaluation.view.device(page.deviceId);
-        detail = device ? device->label : page.deviceId;
-        break;
-    }
+    const auto detail = sim::pageText(evaluation.view, page);
     const std::string state(sim::pageStatusKey(page.status));
     if (request.json) {
         Json out = {{"status", state}, {"text", detail}};
@@ -318,7 +259,7 @@ Outcome<CheckResult> browse(const model::Network& network, const model::GlobalSe
 }
 
 Outcome<CheckResult> console(const model::Network& network, const Request& request) {
-    const auto* router = findDevice(network, request.arguments[0]);
+    const auto* router = sim::deviceByName(network.devices, request.arguments[0]);
     if (!router)
         return noDevice(request.arguments[0]);
     if (router->type != model::DeviceType::RouterEnterprise)
@@ -340,7 +281,7 @@ std::string labelOf(const model::Network& network, const std::string& key) {
 
 CheckResult status(const model::Network& network, const model::GlobalSettings& settings,
                    bool json) {
-    const Evaluation evaluation(network, settings);
+    const sim::NetworkEvaluation evaluation(network.devices, network.cables, settings.autoMdix());
     const auto& status = evaluation.status;
     if (json) {
         Json assignments = Json::array();
@@ -380,13 +321,11 @@ CheckResult status(const model::Network& network, const model::GlobalSettings& s
     return {kRan, out, ""};
 }
 
-CheckResult fromFailure(const Failure& failure) {
-    return {failure.exitCode, "", failure.message + (failure.message.ends_with("\n") ? "" : "\n")};
-}
-
 } // namespace
 
 CheckResult runCheck(const std::vector<std::string>& args, const CheckEnvironment& environment) {
+    if (isClassCommand(args))
+        return runClassCommand(args, environment);
     const auto parsed = parseArguments(args);
     if (const auto* failure = std::get_if<Failure>(&parsed))
         return fromFailure(*failure);
@@ -394,7 +333,7 @@ CheckResult runCheck(const std::vector<std::string>& args, const CheckEnvironmen
     if (request.help)
         return {kRan, kUsageText, ""};
 
-    const auto settings = settingsFor(request, environment);
+    const auto settings = settingsFrom(request.settingsFile, environment);
     if (const auto* failure = std::get_if<Failure>(&settings))
         return fromFailure(*failure);
     const auto network = openNetwork(request, environment);

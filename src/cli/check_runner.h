@@ -3,6 +3,7 @@
 #include "files/secure_container.h"
 #include "sim/ping_lines.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,6 +20,13 @@ struct CheckEnvironment {
     // The project key; asked only when a .zyp file is opened. Null: no key could be prepared.
     std::function<const files::ProjectKey*()> projectKey;
     sim::ReplyTime replyTime = sim::randomReplyTime;
+    // The size of a file in bytes, none when unknown; without it sizes are not checked.
+    std::function<std::optional<std::uintmax_t>(const std::string& path)> fileSize;
+    // The names of the files directly in a folder (not its subfolders); none when the path is
+    // not a folder.
+    std::function<std::optional<std::vector<std::string>>(const std::string& path)> folderEntries;
+    // Writes a whole file; false when it cannot.
+    std::function<bool(const std::string& path, const std::string& content)> writeFile;
 };
 
 struct CheckResult {

@@ -1,0 +1,266 @@
+#include "cli/grade_command.h"
+
+#include "cli/network_file.h"
+#include "grading/class_csv.h"
+#include "grading/rules_from_model.h"
+#include "grading/rules_parser.h"
+#include "model/ascii_text.h"
+#include "model/json_text.h"
+#include "sim/ip_conflicts.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace zyp::cli {
+
+namespace {
+
+using model::Json;
+
+// A rules file is a few kilobytes; a much larger one is not meant as one.
+constexpr std::uintmax_t kMaxRulesBytes = std::uintmax_t{1} << 20;
+
+struct ClassRequest {
+    std::string command;
+    std::vector<std::string> positional;
+    std::optional<std::string> csv;
+    std::optional<std::string> tab;
+    std::optional<std::string> settingsFile;
+    char separator = ';';
+    bool json = false;
+    bool help = false;
+};
+
+Failure usage(std::string problem) {
+    return {kUsage, std::move(problem) +
+                        "\nGebruik: zyp-check grade REGELS.toml BESTAND-OF-MAP... [--csv UIT.csv] "
+                        "[--json] [--sep ;|,]\n"
+                        "         zyp-check rules-from MODEL.zyp [--tab NAAM]\n"
+                        "Meer uitleg: zyp-check --help\n"};
+}
+
+Outcome<ClassRequest> parseArguments(const std::vector<std::string>& args) {
+    ClassRequest request;
+    request.command = args.front();
+    const bool grading = request.command == "grade";
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const auto& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            request.help = true;
+        } else if (arg == "--json" && grading) {
+            request.json = true;
+        } else if (arg == "--csv" || arg == "--sep" || arg == "--tab" || arg == "--settings") {
+            if (i + 1 >= args.size())
+                return usage("Bij " + arg + " hoort een waarde.");
+            const auto& value = args[++i];
+            if (arg == "--settings") {
+                request.settingsFile = value;
+            } else if (arg == "--tab" && !grading) {
+                request.tab = value;
+            } else if (arg == "--csv" && grading) {
+                request.csv = value;
+            } else if (arg == "--sep" && grading) {
+                if (value != ";" && value != ",")
+                    return usage("--sep is ; of , (tussen aanhalingstekens: --sep \";\").");
+                request.separator = value.front();
+            } else {
+                return usage(arg + " hoort niet bij " + request.command + ".");
+            }
+        } else if (arg.starts_with("--")) {
+            return usage("Onbekende optie: " + arg);
+        } else {
+            request.positional.push_back(arg);
+        }
+    }
+    if (request.help)
+        return request;
+    if (grading && request.positional.size() < 2)
+        return usage("Geef een regelbestand en minstens één bestand of map.");
+    if (!grading && request.positional.size() != 1)
+        return usage("Geef één modelantwoord.");
+    return request;
+}
+
+bool isGradable(const std::string& name) {
+    const auto lower = model::asciiLower(name);
+    return lower.ends_with(".zyp") || lower.ends_with(".json");
+}
+
+// Every argument in turn: a file as it is, a folder as its .zyp and .json files sorted by name.
+// Subfolders are left out: a class hands in one folder of files, and a teacher's own backups or
+// the rules beside them should not become rows.
+Outcome<std::vector<std::string>> filesToGrade(const std::vector<std::string>& arguments,
+                                               const CheckEnvironment& environment,
+                                               std::string& notes) {
+    std::vector<std::string> files;
+    for (const auto& argument : arguments) {
+        const auto entries =
+            environment.folderEntries ? environment.folderEntries(argument) : std::nullopt;
+        if (!entries) {
+            files.push_back(argument);
+            continue;
+        }
+        std::vector<std::string> names;
+        for (const auto& name : *entries) {
+            if (isGradable(name))
+                names.push_back(name);
+        }
+        std::stable_sort(names.begin(), names.end(), sim::plainNameLess);
+        if (names.empty())
+            notes += "Geen .zyp- of .json-bestanden in de map " + argument + ".\n";
+        for (const auto& name : names)
+            files.push_back((std::filesystem::path(argument) / name).string());
+    }
+    if (files.empty())
+        return Failure{kCannotOpen, notes + "Geen bestanden om na te kijken."};
+    return files;
+}
+
+Outcome<grading::RuleSet> readRules(const std::string& file, const CheckEnvironment& environment) {
+    if (environment.fileSize) {
+        const auto size = environment.fileSize(file);
+        if (size && *size > kMaxRulesBytes)
+            return usage("Het regelbestand " + file +
+                         " is groter dan 1 MB; is dit wel een "
+                         "regelbestand?");
+    }
+    const auto text = environment.readFile(file);
+    if (!text)
+        return Failure{kCannotOpen, "Kon het regelbestand niet lezen: " + file};
+    auto parsed = grading::parseRules(*text);
+    if (const auto* error = std::get_if<grading::RulesError>(&parsed))
+        return usage("Fout in " + file + ", regel " + std::to_string(error->line) + ", kolom " +
+                     std::to_string(error->column) + ": " + error->message);
+    return std::get<grading::RuleSet>(std::move(parsed));
+}
+
+// A file that cannot be opened gets its row with the program's message; the class goes on.
+grading::FileGrade gradeFile(const std::string& file, const grading::RuleSet& rules,
+                             const model::GlobalSettings& settings,
+                             const CheckEnvironment& environment) {
+    grading::FileGrade row;
+    row.file = std::filesystem::path(file).filename().string();
+    if (row.file.empty())
+        row.file = file;
+    const auto opened = openNetworkFile(file, environment);
+    if (const auto* failure = std::get_if<Failure>(&opened)) {
+        row.openMessage = failure->message;
+        return row;
+    }
+    // The tab only picks among a workspace's tabs: a hand-in of a single network is graded as is.
+    const auto& result = std::get<files::OpenResult>(opened);
+    const auto tab =
+        std::holds_alternative<files::OpenedWorkspace>(result) ? rules.tab : std::nullopt;
+    const auto network = networkOf(result, tab);
+    if (const auto* failure = std::get_if<Failure>(&network)) {
+        row.openMessage = failure->message;
+        return row;
+    }
+    row.grade = grading::gradeNetwork(std::get<model::Network>(network), rules, settings);
+    return row;
+}
+
+std::string classJson(const grading::RuleSet& rules, const std::vector<grading::FileGrade>& rows) {
+    Json ruleList = Json::array();
+    for (const auto& rule : rules.rules)
+        ruleList.push_back({{"omschrijving", rule.description}, {"punten", rule.points}});
+    Json files = Json::array();
+    for (const auto& row : rows) {
+        Json results = Json::array();
+        for (std::size_t i = 0; i < rules.rules.size(); ++i) {
+            const auto* result = row.grade ? &row.grade->rules[i] : nullptr;
+            results.push_back({{"punten", grading::rulePointsOf(row, i)},
+                               {"gehaald", result && result->passed},
+                               {"feedback", result ? result->feedback : ""}});
+        }
+        files.push_back({{"bestand", row.file},
+                         {"geopend", row.grade.has_value()},
+                         {"punten", grading::pointsOf(row)},
+                         {"maximum", grading::maximumPoints(rules)},
+                         {"regels", results},
+                         {"feedback", grading::feedbackOf(row)}});
+    }
+    return model::writeJsonText({{"titel", rules.title},
+                                 {"maximum", grading::maximumPoints(rules)},
+                                 {"regels", ruleList},
+                                 {"bestanden", files}},
+                                2) +
+           "\n";
+}
+
+CheckResult grade(const ClassRequest& request, const model::GlobalSettings& settings,
+                  const CheckEnvironment& environment) {
+    const auto rules = readRules(request.positional.front(), environment);
+    if (const auto* failure = std::get_if<Failure>(&rules))
+        return fromFailure(*failure);
+    const auto& ruleSet = std::get<grading::RuleSet>(rules);
+    std::string notes;
+    const auto files = filesToGrade({request.positional.begin() + 1, request.positional.end()},
+                                    environment, notes);
+    if (const auto* failure = std::get_if<Failure>(&files))
+        return fromFailure(*failure);
+
+    std::vector<grading::FileGrade> rows;
+    for (const auto& file : std::get<std::vector<std::string>>(files))
+        rows.push_back(gradeFile(file, ruleSet, settings, environment));
+
+    CheckResult result{kRan, "", notes};
+    if (request.csv) {
+        const auto csv = grading::classCsv(ruleSet, rows, request.separator);
+        if (*request.csv == "-") {
+            result.out = csv;
+            return result;
+        }
+        if (!environment.writeFile || !environment.writeFile(*request.csv, csv))
+            return {kCannotOpen, "",
+                    notes + "Kon het CSV-bestand niet schrijven: " + *request.csv + "\n"};
+    }
+    if (request.json) {
+        result.out = classJson(ruleSet, rows);
+        return result;
+    }
+    result.out = grading::classSummary(ruleSet, rows);
+    if (request.csv)
+        result.out += "\nDe tabel staat in " + *request.csv + ".\n";
+    return result;
+}
+
+CheckResult rulesFrom(const ClassRequest& request, const model::GlobalSettings& settings,
+                      const CheckEnvironment& environment) {
+    const auto& file = request.positional.front();
+    const auto opened = openNetworkFile(file, environment);
+    if (const auto* failure = std::get_if<Failure>(&opened))
+        return fromFailure(*failure);
+    const auto network = networkOf(std::get<files::OpenResult>(opened), request.tab);
+    if (const auto* failure = std::get_if<Failure>(&network))
+        return fromFailure(failure->exitCode == kUsage ? usage(failure->message) : *failure);
+    const auto title = std::filesystem::path(file).stem().string();
+    return {
+        kRan,
+        grading::rulesFromModel(std::get<model::Network>(network), settings, title, request.tab),
+        ""};
+}
+
+} // namespace
+
+bool isClassCommand(const std::vector<std::string>& args) {
+    return !args.empty() && (args.front() == "grade" || args.front() == "rules-from");
+}
+
+CheckResult runClassCommand(const std::vector<std::string>& args,
+                            const CheckEnvironment& environment) {
+    const auto parsed = parseArguments(args);
+    if (const auto* failure = std::get_if<Failure>(&parsed))
+        return fromFailure(*failure);
+    const auto& request = std::get<ClassRequest>(parsed);
+    if (request.help)
+        return {kRan, kUsageText, ""};
+    const auto settings = settingsFrom(request.settingsFile, environment);
+    if (const auto* failure = std::get_if<Failure>(&settings))
+        return fromFailure(*failure);
+    const auto& options = std::get<model::GlobalSettings>(settings);
+    return request.command == "grade" ? grade(request, options, environment)
+                                      : rulesFrom(request, options, environment);
+}
+
+} // namespace zyp::cli

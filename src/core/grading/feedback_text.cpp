@@ -1,0 +1,137 @@
+#include "grading/feedback_text.h"
+
+namespace zyp::grading {
+
+std::string inQuotes(std::string_view text) {
+    // Appended piece by piece: GCC 12 warns falsely about "\"" + std::string(...).
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
+std::string_view deviceTypeArticle(model::DeviceType type) {
+    using model::DeviceType;
+    switch (type) {
+    case DeviceType::Pc:
+        return "PC";
+    case DeviceType::Server:
+        return "Servers en rollen";
+    case DeviceType::Switch:
+        return "Switch";
+    case DeviceType::RouterConsumer:
+        return "Router-consument";
+    case DeviceType::RouterEnterprise:
+        return "Enterprise Router";
+    case DeviceType::Wcd:
+        return "WAN-poort";
+    }
+    return "Het instellingenvenster";
+}
+
+std::string feedbackSentence(std::string_view description, std::string_view happened,
+                             const std::vector<std::string_view>& articles) {
+    std::string sentence = std::string(description) + ": " + std::string(happened);
+    for (std::size_t i = 0; i < articles.size(); ++i) {
+        sentence += i == 0 ? " (zie '" : (i + 1 == articles.size() ? " en '" : ", '");
+        sentence += std::string(articles[i]) + "'";
+    }
+    if (!articles.empty())
+        sentence += ")";
+    if (!sentence.ends_with('.'))
+        sentence += ".";
+    return sentence;
+}
+
+std::string pageDescription(std::string_view key) {
+    if (key == "webpage")
+        return "de webpagina van een webserver";
+    if (key == "router-webgui")
+        return "de webinterface van een router";
+    if (key == "switch-webgui")
+        return "de webinterface van een switch";
+    if (key == "enterprise-router-webgui")
+        return "de webinterface van een enterprise router";
+    if (key == "server-management-webgui")
+        return "de Server Management Console";
+    return "een gewone pagina";
+}
+
+std::string pageDescription(sim::PageStatus status, std::string_view text) {
+    const std::string name(text);
+    switch (status) {
+    case sim::PageStatus::Webpage:
+        return "de webpagina van " + name;
+    case sim::PageStatus::RouterWebgui:
+        return "de webinterface van router " + name;
+    case sim::PageStatus::SwitchWebgui:
+        return "de webinterface van switch " + name;
+    case sim::PageStatus::EnterpriseRouterWebgui:
+        return "de webinterface van enterprise router " + name;
+    case sim::PageStatus::ServerManagementWebgui:
+        return "de Server Management Console van " + name;
+    default:
+        return "de pagina " + inQuotes(text);
+    }
+}
+
+namespace happened {
+
+std::string deviceMissing(std::string_view name) {
+    return "Apparaat " + std::string(name) + " niet gevonden";
+}
+
+std::string pingFailed(std::string_view message) {
+    return "de ping meldt " + inQuotes(message);
+}
+
+std::string pingAnswered() {
+    return "de ping krijgt antwoord, maar hoort te mislukken";
+}
+
+std::string pingOtherReason(std::string_view message, std::string_view reason) {
+    return "de ping mislukt, maar meldt " + inQuotes(message) + " en niet iets met " +
+           inQuotes(reason);
+}
+
+std::string pageFailed(std::string_view message) {
+    return "de webbrowser meldt " + inQuotes(message);
+}
+
+std::string pageOpened(sim::PageStatus status, std::string_view text) {
+    return "de webbrowser toont " + pageDescription(status, text) + ", maar dat hoort te mislukken";
+}
+
+std::string pageOtherReason(std::string_view message, std::string_view reason) {
+    return "de webbrowser meldt " + inQuotes(message) + " en niet iets met " + inQuotes(reason);
+}
+
+std::string pageOtherKind(sim::PageStatus status, std::string_view text, std::string_view wanted) {
+    return "de webbrowser toont " + pageDescription(status, text) + " in plaats van " +
+           pageDescription(wanted);
+}
+
+std::string titleLacks(std::string_view title, std::string_view part) {
+    return "de pagina heet " + inQuotes(title) + " en dat bevat geen " + inQuotes(part);
+}
+
+std::string conflictCount(std::int64_t found, std::int64_t wanted,
+                          const std::vector<std::string>& rows) {
+    std::string text = "de IP-tabel toont " +
+                       (found == 0 ? std::string("geen") : std::to_string(found)) +
+                       (found == 1 ? " conflict" : " conflicten");
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        text += (i == 0 ? " (" : ", ") + rows[i] + (i + 1 == rows.size() ? ")" : "");
+    return text + " in plaats van " + std::to_string(wanted);
+}
+
+std::string noDhcpAddress(std::string_view device, std::string_view status) {
+    return std::string(device) + " heeft geen adres van een DHCP-server, de IP-tabel zegt " +
+           inQuotes(status);
+}
+
+} // namespace happened
+
+} // namespace zyp::grading

@@ -1,0 +1,172 @@
+#include "grading/grade_network.h"
+
+#include "grading/feedback_text.h"
+#include "model/ascii_text.h"
+#include "sim/ip_table.h"
+#include "sim/network_evaluation.h"
+#include "sim/ping_lines.h"
+
+#include <optional>
+
+namespace zyp::grading {
+
+namespace {
+
+// A failure is only a reason to say what happened; `passed` carries no text.
+struct Outcome {
+    bool passed = false;
+    std::string happened;
+    std::vector<std::string_view> articles;
+};
+
+Outcome pass() {
+    return {true, {}, {}};
+}
+
+Outcome fail(std::string happened, std::vector<std::string_view> articles) {
+    return {false, std::move(happened), std::move(articles)};
+}
+
+Outcome missing(std::string_view name) {
+    return fail(happened::deviceMissing(name), {articles::kPlacingDevices});
+}
+
+class Grader {
+public:
+    Grader(const model::Network& network, const model::GlobalSettings& settings)
+        : m_network(network), m_settings(settings),
+          m_evaluation(network.devices, network.cables, settings.autoMdix()) {}
+
+    Outcome operator()(const PingCheck& check) const {
+        const auto* source = sim::deviceByName(m_evaluation.devices, check.source);
+        if (!source)
+            return missing(check.source);
+        // Reply times do not matter here; a fixed one keeps the outcome the same on every run.
+        const auto plan = sim::planPing(m_evaluation.view, *source,
+                                        model::trimWhiteSpace(check.target), [] { return 1; });
+        const auto first = plan.lines.empty() ? std::string() : plan.lines.front();
+        const bool answered = sim::pingSucceeded(plan.lines);
+        if (check.expected == Expectation::Ok)
+            return answered ? pass() : fail(happened::pingFailed(first), {articles::kPingMessages});
+        if (answered)
+            return fail(happened::pingAnswered(), {articles::kPingMessages});
+        if (check.reason && !anyLineContains(plan.lines, *check.reason))
+            return fail(happened::pingOtherReason(first, *check.reason), {articles::kPingMessages});
+        return pass();
+    }
+
+    Outcome operator()(const BrowseCheck& check) const {
+        const auto* source = sim::deviceByName(m_evaluation.devices, check.source);
+        if (!source)
+            return missing(check.source);
+        const auto result = sim::evaluateWebRequest(m_evaluation.view, *source, check.text,
+                                                    m_settings.allowEnterpriseRouterWebGui());
+        if (!result)
+            return fail(happened::pageFailed(""), {articles::kBrowserMessages});
+        const auto& page = result->page;
+        const auto text = sim::pageText(m_evaluation.view, page);
+        const bool failed = page.status == sim::PageStatus::Fail;
+        if (check.expected == Expectation::Fail) {
+            if (!failed)
+                return fail(happened::pageOpened(page.status, text), {articles::kBrowserMessages});
+            if (check.reason && !containsFolded(text, *check.reason))
+                return fail(happened::pageOtherReason(text, *check.reason),
+                            {articles::kBrowserMessages});
+            return pass();
+        }
+        if (failed)
+            return fail(happened::pageFailed(text), {articles::kBrowserMessages});
+        if (check.page && sim::pageStatusKey(page.status) != *check.page)
+            return fail(happened::pageOtherKind(page.status, text, *check.page),
+                        {articles::kBrowserMessages});
+        if (check.titleContains && !containsFolded(text, *check.titleContains))
+            return fail(happened::titleLacks(text, *check.titleContains),
+                        {articles::kBrowserMessages});
+        return pass();
+    }
+
+    Outcome operator()(const ConflictCheck& check) const {
+        // Counted whatever the warnings setting: that only decides what the window marks.
+        const auto table = sim::ipTable(m_evaluation.devices, m_network.cables,
+                                        m_evaluation.status.assignments, true);
+        std::vector<std::string> rows;
+        for (const auto& row : table.rows) {
+            if (row.conflict)
+                rows.push_back(row.label);
+        }
+        const auto found = static_cast<std::int64_t>(rows.size());
+        if (found == check.count)
+            return pass();
+        return fail(happened::conflictCount(found, check.count, rows), {articles::kStatusColours});
+    }
+
+    Outcome operator()(const DhcpCheck& check) const {
+        const auto* device = sim::deviceByName(m_evaluation.devices, check.device);
+        if (!device)
+            return missing(check.device);
+        const auto& assignments = m_evaluation.status.assignments;
+        for (const auto& assignment : assignments) {
+            if (sim::deviceIdOfNode(assignment.deviceId) == device->id)
+                return pass();
+        }
+        const auto rows = sim::ipTableRows(*device, assignments);
+        const auto status = rows.empty() ? std::string("-") : rows.front().address.status;
+        return fail(happened::noDhcpAddress(device->label, status),
+                    {deviceTypeArticle(device->type), articles::kDhcpServer});
+    }
+
+private:
+    static bool anyLineContains(const std::vector<std::string>& lines, std::string_view part) {
+        for (const auto& line : lines) {
+            if (containsFolded(line, part))
+                return true;
+        }
+        return false;
+    }
+
+    const model::Network& m_network;
+    const model::GlobalSettings& m_settings;
+    sim::NetworkEvaluation m_evaluation;
+};
+
+} // namespace
+
+std::string foldedCase(std::string_view text) {
+    auto folded = model::asciiLower(text);
+    // Latin-1 capitals in UTF-8 are 0xC3 0x80..0x9E (0x97 is the multiplication sign); their
+    // small letters lie 0x20 higher.
+    for (std::size_t i = 0; i + 1 < folded.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(folded[i]);
+        const auto next = static_cast<unsigned char>(folded[i + 1]);
+        if (lead == 0xC3 && next >= 0x80 && next <= 0x9E && next != 0x97) {
+            folded[i + 1] = static_cast<char>(next + 0x20);
+            ++i;
+        }
+    }
+    return folded;
+}
+
+bool containsFolded(std::string_view text, std::string_view part) {
+    return foldedCase(text).find(foldedCase(part)) != std::string::npos;
+}
+
+NetworkGrade gradeNetwork(const model::Network& network, const RuleSet& rules,
+                          const model::GlobalSettings& settings) {
+    const Grader grader(network, settings);
+    NetworkGrade grade;
+    grade.maximum = maximumPoints(rules);
+    for (const auto& rule : rules.rules) {
+        const auto outcome = std::visit(grader, rule.check);
+        RuleResult result;
+        result.passed = outcome.passed;
+        result.points = outcome.passed ? rule.points : 0;
+        if (!outcome.passed)
+            result.feedback =
+                feedbackSentence(rule.description, outcome.happened, outcome.articles);
+        grade.points += result.points;
+        grade.rules.push_back(std::move(result));
+    }
+    return grade;
+}
+
+} // namespace zyp::grading

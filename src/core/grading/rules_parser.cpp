@@ -1,0 +1,328 @@
+#include "grading/rules_parser.h"
+
+#include "grading/feedback_text.h"
+#include "model/ascii_text.h"
+#include "sim/web_request.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <toml++/toml.h>
+
+namespace zyp::grading {
+
+namespace {
+
+constexpr std::int64_t kMostPoints = 1000;
+constexpr std::int64_t kMostConflicts = 100000;
+
+constexpr std::array<std::string_view, 4> kCheckKeys{"ping", "browse", "conflicten", "dhcp"};
+constexpr std::array<std::string_view, 10> kRuleKeys{
+    "omschrijving", "punten",   "ping",  "browse", "conflicten",
+    "dhcp",         "verwacht", "reden", "pagina", "titel_bevat"};
+constexpr std::array<std::string_view, 3> kTopKeys{"titel", "tabblad", "regel"};
+
+template <std::size_t N>
+bool isOneOf(std::string_view key, const std::array<std::string_view, N>& keys) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+std::string_view typeName(toml::node_type type) {
+    switch (type) {
+    case toml::node_type::string:
+        return "tekst";
+    case toml::node_type::integer:
+        return "een geheel getal";
+    case toml::node_type::floating_point:
+        return "een kommagetal";
+    case toml::node_type::boolean:
+        return "true of false";
+    case toml::node_type::array:
+        return "een lijst";
+    case toml::node_type::table:
+        return "een tabel";
+    default:
+        return "een datum of tijd";
+    }
+}
+
+RulesError errorAt(const toml::source_region& where, std::string message) {
+    return {static_cast<int>(std::max<toml::source_index>(where.begin.line, 1)),
+            static_cast<int>(std::max<toml::source_index>(where.begin.column, 1)),
+            std::move(message)};
+}
+
+bool before(const toml::source_region& a, const toml::source_region& b) {
+    return std::pair(a.begin.line, a.begin.column) < std::pair(b.begin.line, b.begin.column);
+}
+
+// Collects every problem; the earliest in the text is the one reported, so the teacher fixes the
+// file from the top whatever order the keys are visited in.
+class Problems {
+public:
+    void add(const toml::source_region& where, std::string message) {
+        auto error = errorAt(where, std::move(message));
+        if (!m_first ||
+            std::pair(error.line, error.column) < std::pair(m_first->line, m_first->column))
+            m_first = std::move(error);
+    }
+    const std::optional<RulesError>& first() const { return m_first; }
+
+private:
+    std::optional<RulesError> m_first;
+};
+
+std::optional<std::string> text(const toml::node& node, std::string_view key, Problems& problems) {
+    if (const auto* value = node.as_string())
+        return value->get();
+    problems.add(node.source(), inQuotes(key) +
+                                    " moet tekst zijn (tussen aanhalingstekens), niet " +
+                                    std::string(typeName(node.type())) + ".");
+    return std::nullopt;
+}
+
+std::optional<std::string> filledText(const toml::node& node, std::string_view key,
+                                      std::string_view what, Problems& problems) {
+    auto value = text(node, key, problems);
+    if (value && model::trimWhiteSpace(*value).empty()) {
+        problems.add(node.source(), inQuotes(key) + ": " + std::string(what) + " ontbreekt.");
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::int64_t> count(const toml::node& node, std::string_view key, std::int64_t most,
+                                  Problems& problems) {
+    const auto* value = node.as_integer();
+    if (!value || value->get() < 0 || value->get() > most) {
+        problems.add(node.source(), inQuotes(key) + " moet een geheel getal van 0 tot en met " +
+                                        std::to_string(most) + " zijn.");
+        return std::nullopt;
+    }
+    return value->get();
+}
+
+// ["BRON", "DOEL"]: two names, neither blank.
+std::optional<std::pair<std::string, std::string>> namePair(const toml::node& node,
+                                                            std::string_view key,
+                                                            std::string_view second,
+                                                            Problems& problems) {
+    const auto* list = node.as_array();
+    const auto shape = inQuotes(key) + " moet een lijst van twee teksten zijn: [\"BRON\", \"" +
+                       std::string(second) + "\"].";
+    if (!list || list->size() != 2) {
+        problems.add(node.source(), shape);
+        return std::nullopt;
+    }
+    const auto* source = (*list)[0].as_string();
+    const auto* target = (*list)[1].as_string();
+    if (!source || !target) {
+        problems.add(node.source(), shape);
+        return std::nullopt;
+    }
+    if (model::trimWhiteSpace(source->get()).empty()) {
+        problems.add((*list)[0].source(),
+                     inQuotes(key) + ": de naam van het bronapparaat ontbreekt.");
+        return std::nullopt;
+    }
+    if (model::trimWhiteSpace(target->get()).empty()) {
+        problems.add((*list)[1].source(),
+                     inQuotes(key) + ": " + std::string(second) + " ontbreekt.");
+        return std::nullopt;
+    }
+    return std::pair(source->get(), target->get());
+}
+
+bool isPageKey(std::string_view key) {
+    using sim::PageStatus;
+    for (const auto status :
+         {PageStatus::Ok, PageStatus::Webpage, PageStatus::RouterWebgui, PageStatus::SwitchWebgui,
+          PageStatus::EnterpriseRouterWebgui, PageStatus::ServerManagementWebgui}) {
+        if (sim::pageStatusKey(status) == key)
+            return true;
+    }
+    return false;
+}
+
+// The ping and browse checks share the expectation and the reason.
+struct Expected {
+    Expectation expectation = Expectation::Ok;
+    std::optional<std::string> reason;
+};
+
+std::optional<Expected> expectedOf(const toml::table& rule, std::string_view checkKey,
+                                   Problems& problems) {
+    const auto* verwacht = rule.get("verwacht");
+    if (!verwacht) {
+        problems.add(rule.source(), "Bij " + inQuotes(checkKey) +
+                                        " hoort verwacht = \"ok\" of verwacht = \"fout\".");
+        return std::nullopt;
+    }
+    const auto value = text(*verwacht, "verwacht", problems);
+    if (!value)
+        return std::nullopt;
+    if (*value != "ok" && *value != "fout") {
+        problems.add(verwacht->source(),
+                     "\"verwacht\" moet \"ok\" of \"fout\" zijn, niet " + inQuotes(*value) + ".");
+        return std::nullopt;
+    }
+    Expected expected;
+    expected.expectation = *value == "ok" ? Expectation::Ok : Expectation::Fail;
+    if (const auto* reden = rule.get("reden")) {
+        if (expected.expectation == Expectation::Ok)
+            problems.add(reden->source(), "\"reden\" hoort alleen bij verwacht = \"fout\".");
+        else
+            expected.reason = filledText(*reden, "reden", "de tekst", problems);
+    }
+    return expected;
+}
+
+// Keys that only make sense with some checks.
+void refuseKeys(const toml::table& rule, std::initializer_list<std::string_view> keys,
+                std::string_view allowedWith, Problems& problems) {
+    for (const auto key : keys) {
+        if (const auto* node = rule.get(key))
+            problems.add(node->source(),
+                         inQuotes(key) + " hoort alleen bij " + std::string(allowedWith) + ".");
+    }
+}
+
+std::optional<Check> checkOf(const toml::table& rule, std::string_view key, const toml::node& node,
+                             Problems& problems) {
+    if (key == "ping" || key == "browse") {
+        const bool isPing = key == "ping";
+        refuseKeys(rule, {"conflicten", "dhcp"}, "een eigen regel", problems);
+        const auto names = namePair(node, key, isPing ? "DOEL" : "ADRES", problems);
+        const auto expected = expectedOf(rule, key, problems);
+        if (isPing) {
+            refuseKeys(rule, {"pagina", "titel_bevat"}, "browse", problems);
+            if (!names || !expected)
+                return std::nullopt;
+            return PingCheck{names->first, names->second, expected->expectation, expected->reason};
+        }
+        BrowseCheck browse;
+        if (const auto* pagina = rule.get("pagina")) {
+            browse.page = text(*pagina, "pagina", problems);
+            if (browse.page && !isPageKey(*browse.page))
+                problems.add(pagina->source(),
+                             "\"pagina\" moet een van ok, webpage, router-webgui, switch-webgui, "
+                             "enterprise-router-webgui of server-management-webgui zijn.");
+        }
+        if (const auto* title = rule.get("titel_bevat"))
+            browse.titleContains = filledText(*title, "titel_bevat", "de tekst", problems);
+        if (expected && expected->expectation == Expectation::Fail)
+            refuseKeys(rule, {"pagina", "titel_bevat"}, "verwacht = \"ok\"", problems);
+        if (!names || !expected)
+            return std::nullopt;
+        browse.source = names->first;
+        browse.text = names->second;
+        browse.expected = expected->expectation;
+        browse.reason = expected->reason;
+        return browse;
+    }
+    refuseKeys(rule, {"verwacht", "reden"}, "ping of browse", problems);
+    refuseKeys(rule, {"pagina", "titel_bevat"}, "browse", problems);
+    if (key == "conflicten") {
+        const auto conflicts = count(node, key, kMostConflicts, problems);
+        return conflicts ? std::optional<Check>(ConflictCheck{*conflicts}) : std::nullopt;
+    }
+    const auto device = filledText(node, key, "de naam van het apparaat", problems);
+    return device ? std::optional<Check>(DhcpCheck{*device}) : std::nullopt;
+}
+
+std::optional<Rule> ruleOf(const toml::table& table, Problems& problems) {
+    Rule rule;
+    rule.line = static_cast<int>(table.source().begin.line);
+    std::vector<std::pair<std::string_view, const toml::node*>> checks;
+    for (const auto& [key, node] : table) {
+        if (!isOneOf(key.str(), kRuleKeys))
+            problems.add(key.source(),
+                         "Onbekende sleutel " + inQuotes(key.str()) +
+                             " in een regel. Een regel kent omschrijving, punten, ping, browse, "
+                             "conflicten, dhcp, verwacht, reden, pagina en titel_bevat.");
+        else if (isOneOf(key.str(), kCheckKeys))
+            checks.emplace_back(key.str(), &node);
+    }
+    std::sort(checks.begin(), checks.end(), [](const auto& a, const auto& b) {
+        return before(a.second->source(), b.second->source());
+    });
+    bool complete = true;
+    if (const auto* description = table.get("omschrijving")) {
+        const auto value = filledText(*description, "omschrijving", "de tekst", problems);
+        complete = value.has_value();
+        rule.description = value.value_or("");
+    } else {
+        problems.add(table.source(), "Deze regel heeft geen omschrijving.");
+        complete = false;
+    }
+    if (const auto* points = table.get("punten")) {
+        const auto value = count(*points, "punten", kMostPoints, problems);
+        complete = complete && value;
+        rule.points = value.value_or(0);
+    }
+    if (checks.empty()) {
+        problems.add(table.source(), "Deze regel heeft geen controle: geef ping, browse, "
+                                     "conflicten of dhcp.");
+        return std::nullopt;
+    }
+    if (checks.size() > 1) {
+        problems.add(checks[1].second->source(),
+                     "Een regel heeft één controle, maar deze heeft " + inQuotes(checks[0].first) +
+                         " en " + inQuotes(checks[1].first) + ". Maak er twee regels van.");
+        return std::nullopt;
+    }
+    auto check = checkOf(table, checks[0].first, *checks[0].second, problems);
+    if (!check || !complete)
+        return std::nullopt;
+    rule.check = std::move(*check);
+    return rule;
+}
+
+RuleSet ruleSetOf(const toml::table& root, Problems& problems) {
+    RuleSet rules;
+    for (const auto& [key, node] : root) {
+        if (!isOneOf(key.str(), kTopKeys))
+            problems.add(key.source(), "Onbekende sleutel " + inQuotes(key.str()) +
+                                           ". Bovenaan staan alleen titel en tabblad, en elke "
+                                           "regel begint met [[regel]].");
+    }
+    if (const auto* title = root.get("titel"))
+        rules.title = text(*title, "titel", problems).value_or("");
+    if (const auto* tab = root.get("tabblad"))
+        rules.tab = filledText(*tab, "tabblad", "de naam van het tabblad", problems);
+    const auto* list = root.get("regel");
+    if (!list) {
+        problems.add({}, "Het regelbestand heeft geen regels. Begin elke regel met [[regel]].");
+        return rules;
+    }
+    const auto* array = list->as_array();
+    if (!array || !array->is_array_of_tables() || array->empty()) {
+        problems.add(list->source(),
+                     "Schrijf elke regel als een blok dat begint met [[regel]] (dubbele haken).");
+        return rules;
+    }
+    for (const auto& element : *array) {
+        if (auto rule = ruleOf(*element.as_table(), problems))
+            rules.rules.push_back(std::move(*rule));
+    }
+    return rules;
+}
+
+} // namespace
+
+std::variant<RuleSet, RulesError> parseRules(std::string_view text) {
+    toml::table root;
+    try {
+        root = toml::parse(text);
+    } catch (const toml::parse_error& error) {
+        return errorAt(error.source(), "dit is geen geldige TOML-tekst (" +
+                                           std::string(error.description()) + ").");
+    }
+    Problems problems;
+    auto rules = ruleSetOf(root, problems);
+    if (problems.first())
+        return *problems.first();
+    return rules;
+}
+
+} // namespace zyp::grading

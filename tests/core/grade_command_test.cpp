@@ -1,0 +1,237 @@
+#include "cli/check_runner.h"
+#include "cli/network_file.h"
+#include "files/document_text.h"
+#include "files/open_project.h"
+#include "model/json_text.h"
+#include "model/whole_file.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <set>
+
+namespace zyp::cli {
+namespace {
+
+std::string homeNetworkText() {
+    return model::readWholeFile(std::filesystem::path(ZYP_TEST_SOURCE_DIR) /
+                                "scenarios/home-router/network.json")
+        .value();
+}
+
+constexpr const char* kRules = R"(titel = "Thuisnetwerk"
+
+[[regel]]
+omschrijving = "PC-1 bereikt de webserver"
+punten = 2
+ping = ["PC-1", "192.168.1.50"]
+verwacht = "ok"
+
+[[regel]]
+omschrijving = "PC-2 krijgt een adres via DHCP"
+dhcp = "PC-2"
+)";
+
+class GradeCommandTest : public ::testing::Test {
+protected:
+    GradeCommandTest() {
+        key.bytes.fill(42);
+        environment.readFile = [this](const std::string& path) -> std::optional<std::string> {
+            reads.insert(path);
+            const auto it = files.find(path);
+            return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
+        };
+        environment.projectKey = [this]() -> const files::ProjectKey* { return &key; };
+        environment.fileSize = [this](const std::string& path) -> std::optional<std::uintmax_t> {
+            if (const auto it = sizes.find(path); it != sizes.end())
+                return it->second;
+            const auto it = files.find(path);
+            return it == files.end() ? std::nullopt : std::optional(it->second.size());
+        };
+        environment.folderEntries =
+            [this](const std::string& path) -> std::optional<std::vector<std::string>> {
+            const auto it = folders.find(path);
+            return it == folders.end() ? std::nullopt : std::optional(it->second);
+        };
+        environment.writeFile = [this](const std::string& path, const std::string& content) {
+            if (path.starts_with("/alleen-lezen/"))
+                return false;
+            written[path] = content;
+            return true;
+        };
+    }
+
+    std::string sealed(const std::string& text) {
+        return files::encryptProjectText(text, &key).container.value();
+    }
+
+    CheckResult run(std::vector<std::string> args) { return runCheck(args, environment); }
+
+    files::ProjectKey key;
+    std::map<std::string, std::string> files;
+    std::map<std::string, std::uintmax_t> sizes;
+    std::map<std::string, std::vector<std::string>> folders;
+    std::map<std::string, std::string> written;
+    std::set<std::string> reads;
+    CheckEnvironment environment;
+};
+
+// One bad hand-in never stops the class: every file gets its row, in name order, and the files
+// that cannot be opened get 0 points and the program's own message.
+TEST_F(GradeCommandTest, AFolderWithFilesThatCannotBeOpened) {
+    files["regels.toml"] = kRules;
+    files["klas/bram.zyp"] = sealed(homeNetworkText());
+    files["klas/Anna.json"] = homeNetworkText();
+    files["klas/kapot.zyp"] = "ZYP-tool\nniet echt";
+    files["klas/leeg.json"] = R"({"naam": "geen netwerk"})";
+    files["klas/notities.txt"] = "niet nakijken";
+    sizes["klas/groot.zyp"] = std::uintmax_t{100} << 20;
+    folders["klas"] = {"kapot.zyp", "notities.txt", "groot.zyp", "bram.zyp",
+                       "leeg.json", "Anna.json",    "weg.zyp"};
+
+    const auto result = run({"grade", "regels.toml", "klas", "--csv", "uit.csv"});
+    EXPECT_EQ(result.exitCode, kRan) << result.err;
+    EXPECT_EQ(written["uit.csv"],
+              "\xEF\xBB\xBF"
+              "bestand;punten;maximum;PC-1 bereikt de webserver;PC-2 krijgt een adres via "
+              "DHCP;feedback\r\n"
+              "Anna.json;3;3;2;1;\r\n"
+              "bram.zyp;3;3;2;1;\r\n"
+              "groot.zyp;0;3;0;0;" +
+                  std::string(kTooLargeMessage) + "\r\n" + "kapot.zyp;0;3;0;0;\"" +
+                  std::string(files::messages::kInvalidContainer) + "\"\r\n" +
+                  "leeg.json;0;3;0;0;" + std::string(files::messages::kNoNetwork) + "\r\n" +
+                  "weg.zyp;0;3;0;0;Kon het bestand niet lezen: klas/weg.zyp\r\n");
+    // The large file is refused by its size, before anything of it is read.
+    EXPECT_FALSE(reads.contains("klas/groot.zyp"));
+    EXPECT_FALSE(reads.contains("klas/notities.txt"));
+    EXPECT_NE(result.out.find("Anna.json: 3 van 3 punten\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("De tabel staat in uit.csv."), std::string::npos) << result.out;
+}
+
+TEST_F(GradeCommandTest, OutputsForTheTerminalScriptsAndAPipe) {
+    files["regels.toml"] = kRules;
+    auto network = files::readNetwork(*model::parseJsonText(homeNetworkText()));
+    network.devices[4].config.ipMode = "static"; // PC-2, without an address
+    files["b.json"] = files::writeTabDocument(network);
+
+    EXPECT_EQ(run({"grade", "regels.toml", "b.json"}).out,
+              "Thuisnetwerk\n"
+              "1 bestand, 2 regels, maximaal 3 punten\n\n"
+              "b.json: 2 van 3 punten\n"
+              "  - PC-2 krijgt een adres via DHCP: PC-2 heeft geen adres van een DHCP-server, de "
+              "IP-tabel zegt \"Statisch\" (zie 'PC' en 'DHCP-server').\n");
+
+    const auto piped = run({"grade", "regels.toml", "b.json", "--csv", "-", "--sep", ","});
+    EXPECT_TRUE(piped.out.starts_with("\xEF\xBB\xBF"
+                                      "bestand,punten,maximum,PC-1 "));
+    EXPECT_NE(piped.out.find("\r\nb.json,2,3,2,0,\"PC-2 krijgt"), std::string::npos) << piped.out;
+
+    const auto json = model::parseJsonText(run({"grade", "regels.toml", "b.json", "--json"}).out);
+    ASSERT_TRUE(json);
+    EXPECT_EQ((*json)["maximum"], 3);
+    EXPECT_EQ((*json)["bestanden"][0]["punten"], 2);
+    EXPECT_EQ((*json)["bestanden"][0]["regels"][1]["gehaald"], false);
+}
+
+TEST_F(GradeCommandTest, UsageAndRulesErrors) {
+    files["regels.toml"] = kRules;
+    files["fout.toml"] = "titel = \"x\"\n\n[[regel]]\nomschrijving = \"a\"\nping = [\"PC-1\"]\n"
+                         "verwacht = \"ok\"\n";
+    files["n.json"] = homeNetworkText();
+    std::string noise(5000, '\0');
+    std::mt19937 generator(3);
+    for (auto& c : noise)
+        c = static_cast<char>(generator());
+    files["ruis.toml"] = noise;
+    sizes["enorm.toml"] = std::uintmax_t{5} << 20;
+    folders["lege-map"] = {"lees-mij.txt"};
+
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"grade", "regels.toml"}, kUsage, "Geef een regelbestand en minstens één bestand"},
+        {{"grade", "fout.toml", "n.json"}, kUsage, "Fout in fout.toml, regel 5, kolom 8: "},
+        {{"grade", "ruis.toml", "n.json"}, kUsage, "Fout in ruis.toml, regel "},
+        {{"grade", "enorm.toml", "n.json"}, kUsage, "groter dan 1 MB"},
+        {{"grade", "weg.toml", "n.json"}, kCannotOpen, "Kon het regelbestand niet lezen: weg.toml"},
+        {{"grade", "regels.toml", "n.json", "--sep", ":"}, kUsage, "--sep is ; of ,"},
+        {{"grade", "regels.toml", "n.json", "--tab", "x"}, kUsage, "--tab hoort niet bij grade"},
+        {{"grade", "regels.toml", "n.json", "--csv"}, kUsage, "Bij --csv hoort een waarde"},
+        {{"grade", "regels.toml", "lege-map"}, kCannotOpen, "Geen bestanden om na te kijken"},
+        {{"grade", "regels.toml", "n.json", "--csv", "/alleen-lezen/uit.csv"},
+         kCannotOpen,
+         "Kon het CSV-bestand niet schrijven"},
+        {{"rules-from"}, kUsage, "Geef één modelantwoord"},
+        {{"rules-from", "n.json", "--json"}, kUsage, "Onbekende optie: --json"},
+        {{"rules-from", "n.json", "--tab", "Klas"}, kUsage, "geen werkmap met tabbladen"},
+        {{"rules-from", "weg.json"}, kCannotOpen, "Kon het bestand niet lezen"},
+        {{"grade", "--help"}, kRan, ""},
+    };
+    for (const auto& c : cases) {
+        const auto result = run(c.args);
+        EXPECT_EQ(result.exitCode, c.exitCode) << ::testing::PrintToString(c.args);
+        EXPECT_NE(result.err.find(c.says), std::string::npos)
+            << ::testing::PrintToString(c.args) << result.err;
+        if (c.exitCode == kUsage) {
+            EXPECT_NE(result.err.find("zyp-check --help"), std::string::npos) << result.err;
+        }
+    }
+}
+
+// A file without end on the command line is refused after the limit instead of read forever.
+TEST(ReadFileUpTo, StopsAtTheLimit) {
+    EXPECT_EQ(readFileUpTo("/dev/zero", 3u << 20), std::nullopt);
+    const auto path =
+        std::filesystem::path(ZYP_TEST_SOURCE_DIR) / "scenarios/home-router/network.json";
+    const auto size = std::filesystem::file_size(path);
+    EXPECT_EQ(readFileUpTo(path.string(), size), model::readWholeFile(path));
+    EXPECT_EQ(readFileUpTo(path.string(), size - 1), std::nullopt);
+    EXPECT_EQ(readFileUpTo("/geen/bestand", size), std::nullopt);
+}
+
+// The rules made from a model answer are all passed by that model, and read back by the grader.
+TEST_F(GradeCommandTest, RulesFromAModelGiveTheModelFullMarks) {
+    auto other = files::readNetwork(*model::parseJsonText(homeNetworkText()));
+    other.devices.resize(3);
+    const std::vector<files::NamedNetwork> tabs{
+        {"Schets", other},
+        {"Netwerk 1", files::readNetwork(*model::parseJsonText(homeNetworkText()))}};
+    files["model.zyp"] = sealed(files::writeWorkspaceDocument(tabs));
+
+    const auto made = run({"rules-from", "model.zyp", "--tab", "Netwerk 1"});
+    ASSERT_EQ(made.exitCode, kRan) << made.err;
+    EXPECT_NE(made.out.find("titel = \"model\"\ntabblad = \"Netwerk 1\"\n"), std::string::npos);
+    EXPECT_NE(made.out.find("# PC-3 heeft in het model geen IP-adres"), std::string::npos);
+    EXPECT_NE(made.out.find("ping = [\"PC-3\", \"192.168.1.100\"]\nverwacht = \"fout\"\nreden = "),
+              std::string::npos);
+    EXPECT_NE(made.out.find("browse = [\"PC-1\", \"school.test\"]\nverwacht = \"ok\"\n"
+                            "pagina = \"webpage\""),
+              std::string::npos);
+    EXPECT_NE(made.out.find("dhcp = \"Router-1\""), std::string::npos);
+    EXPECT_NE(made.out.find("conflicten = 0"), std::string::npos);
+    files["regels.toml"] = made.out;
+
+    const auto graded = run({"grade", "regels.toml", "model.zyp", "--json"});
+    ASSERT_EQ(graded.exitCode, kRan) << graded.err;
+    const auto json = *model::parseJsonText(graded.out);
+    // Four PCs and servers each pinging the three with an address but itself, three PCs opening
+    // one name, three DHCP clients and no conflicts.
+    EXPECT_EQ(json["maximum"], 9 + 3 + 3 + 1);
+    EXPECT_EQ(json["bestanden"][0]["punten"], json["maximum"]) << graded.out;
+
+    // The tab picks among a workspace's tabs; a hand-in of one network is graded as it is.
+    files["los.json"] = homeNetworkText();
+    files["zonder-tab.zyp"] = sealed(files::writeWorkspaceDocument({{"Schets", other}}));
+    const auto others = *model::parseJsonText(
+        run({"grade", "regels.toml", "los.json", "zonder-tab.zyp", "--json"}).out);
+    EXPECT_EQ(others["bestanden"][0]["punten"], json["maximum"]);
+    EXPECT_EQ(others["bestanden"][1]["feedback"], "Geen tabblad met de naam: Netwerk 1");
+}
+
+} // namespace
+} // namespace zyp::cli

@@ -1,0 +1,74 @@
+#include "grading/class_csv.h"
+
+#include <gtest/gtest.h>
+
+namespace zyp::grading {
+namespace {
+
+struct FieldCase {
+    const char* text;
+    char separator;
+    const char* field;
+};
+
+class GradingCsvField : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(GradingCsvField, IsQuotedOnlyWhenItMustBe) {
+    EXPECT_EQ(csvField(GetParam().text, GetParam().separator), GetParam().field);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GradingCsvField,
+    ::testing::Values(FieldCase{"PC-1 pingt", ';', "PC-1 pingt"}, FieldCase{"a;b", ';', "\"a;b\""},
+                      FieldCase{"a,b", ';', "\"a,b\""}, FieldCase{"a;b", ',', "\"a;b\""},
+                      FieldCase{"zegt \"ja\"", ';', "\"zegt \"\"ja\"\"\""},
+                      FieldCase{"twee\nregels", ',', "\"twee\nregels\""},
+                      FieldCase{"cr\rlf", ';', "\"cr\rlf\""}, FieldCase{"", ';', ""},
+                      FieldCase{"één 'PC'", ';', "één 'PC'"}));
+
+RuleSet awkwardRules() {
+    return {
+        "Opdracht",
+        {},
+        {{"Ping; \"router\"\nPC-1", 2, DhcpCheck{"PC-1"}, 1}, {"Gewoon", 1, DhcpCheck{"PC-2"}, 5}}};
+}
+
+std::vector<FileGrade> twoFiles() {
+    FileGrade graded;
+    graded.file = "anna, de Vries.zyp";
+    graded.grade = NetworkGrade{
+        {{false, 0, "Ping; \"router\"\nPC-1: de ping meldt \"x\"."}, {true, 1, ""}}, 1, 3};
+    FileGrade broken;
+    broken.file = "kapot.zyp";
+    broken.openMessage = "Kon het bestand niet openen: het is beschadigd.";
+    return {graded, broken};
+}
+
+TEST(GradingCsv, ClassWithSemicolonsQuotesAndLineBreaks) {
+    EXPECT_EQ(classCsv(awkwardRules(), twoFiles()),
+              "\xEF\xBB\xBF"
+              "bestand;punten;maximum;\"Ping; \"\"router\"\"\nPC-1\";Gewoon;feedback\r\n"
+              "\"anna, de Vries.zyp\";1;3;0;1;\"Ping; \"\"router\"\"\nPC-1: de ping meldt "
+              "\"\"x\"\".\"\r\n"
+              "kapot.zyp;0;3;0;0;Kon het bestand niet openen: het is beschadigd.\r\n");
+}
+
+TEST(GradingCsv, CommaSeparated) {
+    EXPECT_EQ(classCsv(awkwardRules(), {twoFiles()[1]}, ','),
+              "\xEF\xBB\xBF"
+              "bestand,punten,maximum,\"Ping; \"\"router\"\"\nPC-1\",Gewoon,feedback\r\n"
+              "kapot.zyp,0,3,0,0,Kon het bestand niet openen: het is beschadigd.\r\n");
+}
+
+TEST(GradingCsv, SummaryForTheTerminal) {
+    EXPECT_EQ(classSummary(awkwardRules(), twoFiles()),
+              "Opdracht\n"
+              "2 bestanden, 2 regels, maximaal 3 punten\n\n"
+              "anna, de Vries.zyp: 1 van 3 punten\n"
+              "  - Ping; \"router\"\nPC-1: de ping meldt \"x\".\n"
+              "kapot.zyp: 0 van 3 punten\n"
+              "  Kon het bestand niet openen: het is beschadigd.\n");
+}
+
+} // namespace
+} // namespace zyp::grading

@@ -1,0 +1,167 @@
+#include "grading/rules_parser.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace zyp::grading {
+namespace {
+
+TEST(GradingRules, ReadsEveryKindOfRuleWithItsDefaults) {
+    const auto parsed = parseRules(R"(titel = "Opdracht 3: thuisnetwerk"
+tabblad = "Netwerk 1"
+
+[[regel]]
+omschrijving = "PC-1 bereikt de router"
+punten = 1
+ping = ["PC-1", "192.168.1.1"]
+verwacht = "ok"
+
+[[regel]]
+omschrijving = "De firewall houdt pings tegen"
+ping = ["PC-1", "192.168.1.50"]
+verwacht = "fout"
+reden = "firewall"
+
+[[regel]]
+omschrijving = "De website is op naam bereikbaar"
+punten = 2
+browse = ["PC-1", "www.school.test"]
+verwacht = "ok"
+pagina = "webpage"
+titel_bevat = "School"
+
+[[regel]]
+omschrijving = "Geen IP-conflicten"
+conflicten = 0
+
+[[regel]]
+omschrijving = "PC-3 krijgt een adres via DHCP"
+punten = 0
+dhcp = "PC-3"
+)");
+    ASSERT_TRUE(std::holds_alternative<RuleSet>(parsed)) << std::get<RulesError>(parsed).message;
+    const RuleSet expected{
+        "Opdracht 3: thuisnetwerk",
+        "Netwerk 1",
+        {{"PC-1 bereikt de router", 1, PingCheck{"PC-1", "192.168.1.1", Expectation::Ok, {}}, 4},
+         {"De firewall houdt pings tegen", 1,
+          PingCheck{"PC-1", "192.168.1.50", Expectation::Fail, "firewall"}, 10},
+         {"De website is op naam bereikbaar", 2,
+          BrowseCheck{"PC-1", "www.school.test", Expectation::Ok, {}, "webpage", "School"}, 16},
+         {"Geen IP-conflicten", 1, ConflictCheck{0}, 24},
+         {"PC-3 krijgt een adres via DHCP", 0, DhcpCheck{"PC-3"}, 28}}};
+    EXPECT_EQ(std::get<RuleSet>(parsed), expected);
+    EXPECT_EQ(maximumPoints(expected), 5);
+}
+
+struct ErrorCase {
+    const char* name;
+    const char* text;
+    int line;
+    int column;
+    const char* says; // a part of the message
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GradingRulesErrors : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(GradingRulesErrors, NameTheLineAndColumn) {
+    const auto& c = GetParam();
+    const auto parsed = parseRules(c.text);
+    ASSERT_TRUE(std::holds_alternative<RulesError>(parsed)) << c.name;
+    const auto& error = std::get<RulesError>(parsed);
+    EXPECT_EQ(error.line, c.line) << error.message;
+    EXPECT_EQ(error.column, c.column) << error.message;
+    EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+}
+
+const ErrorCase kErrorCases[] = {
+    {"UnknownRuleKey", "[[regel]]\nomschrijving = \"x\"\ndhcp = \"PC-1\"\nputen = 2\n", 4, 1,
+     "Onbekende sleutel \"puten\""},
+    {"UnknownTopKey",
+     "titel = \"t\"\ntitle = \"t\"\n[[regel]]\nomschrijving = \"x\"\ndhcp = \"a\"\n", 2, 1,
+     "Onbekende sleutel \"title\""},
+    {"NoCheck", "titel = \"t\"\n\n[[regel]]\nomschrijving = \"x\"\npunten = 1\n", 3, 1,
+     "geen controle"},
+    {"TwoChecks",
+     "[[regel]]\nomschrijving = \"x\"\ndhcp = \"PC-1\"\nverwacht = \"ok\"\nping = [\"a\", \"b\"]\n",
+     5, 8, "\"dhcp\" en \"ping\""},
+    {"PointsAsText", "[[regel]]\nomschrijving = \"x\"\npunten = \"1\"\ndhcp = \"a\"\n", 3, 10,
+     "\"punten\" moet een geheel getal"},
+    {"NegativePoints", "[[regel]]\nomschrijving = \"x\"\npunten = -1\ndhcp = \"a\"\n", 3, 10,
+     "van 0 tot en met 1000"},
+    {"DescriptionAsNumber", "[[regel]]\nomschrijving = 3\ndhcp = \"a\"\n", 2, 16,
+     "moet tekst zijn (tussen aanhalingstekens), niet een geheel getal"},
+    {"NoDescription", "[[regel]]\ndhcp = \"a\"\n", 1, 1, "geen omschrijving"},
+    {"BlankSource",
+     "[[regel]]\nomschrijving = \"x\"\nping = [\" \", \"10.0.0.1\"]\nverwacht = \"ok\"\n", 3, 9,
+     "de naam van het bronapparaat ontbreekt"},
+    {"BlankTarget", "[[regel]]\nomschrijving = \"x\"\nping = [\"PC-1\", \"\"]\nverwacht = \"ok\"\n",
+     3, 17, "DOEL ontbreekt"},
+    {"PingOfOneName", "[[regel]]\nomschrijving = \"x\"\nping = [\"PC-1\"]\nverwacht = \"ok\"\n", 3,
+     8, "een lijst van twee teksten"},
+    {"BrowseAsText", "[[regel]]\nomschrijving = \"x\"\nbrowse = \"PC-1\"\nverwacht = \"ok\"\n", 3,
+     10, "[\"BRON\", \"ADRES\"]"},
+    {"BlankDhcpDevice", "[[regel]]\nomschrijving = \"x\"\ndhcp = \"\"\n", 3, 8,
+     "de naam van het apparaat ontbreekt"},
+    {"NoExpectation", "\n[[regel]]\nomschrijving = \"x\"\nping = [\"a\", \"b\"]\n", 2, 1,
+     "verwacht = \"ok\" of verwacht = \"fout\""},
+    {"ExpectationYes",
+     "[[regel]]\nomschrijving = \"x\"\nping = [\"a\", \"b\"]\nverwacht = \"ja\"\n", 4, 12,
+     "niet \"ja\""},
+    {"ReasonWithOk",
+     "[[regel]]\nomschrijving = \"x\"\nping = [\"a\", \"b\"]\nverwacht = \"ok\"\nreden = \"fw\"\n",
+     5, 9, "alleen bij verwacht = \"fout\""},
+    {"PageWithPing",
+     "[[regel]]\nomschrijving = \"x\"\nping = [\"a\", \"b\"]\nverwacht = \"ok\"\npagina = \"ok\"\n",
+     5, 10, "\"pagina\" hoort alleen bij browse"},
+    {"UnknownPage",
+     "[[regel]]\nomschrijving = \"x\"\nbrowse = [\"a\", \"b\"]\nverwacht = \"ok\"\npagina = "
+     "\"web\"\n",
+     5, 10, "moet een van ok, webpage"},
+    {"TitleWithFail",
+     "[[regel]]\nomschrijving = \"x\"\nbrowse = [\"a\", \"b\"]\nverwacht = \"fout\"\n"
+     "titel_bevat = \"S\"\n",
+     5, 15, "alleen bij verwacht = \"ok\""},
+    {"ExpectationWithConflicts",
+     "[[regel]]\nomschrijving = \"x\"\nconflicten = 0\nverwacht = \"ok\"\n", 4, 12,
+     "\"verwacht\" hoort alleen bij ping of browse"},
+    {"ConflictsAsFloat", "[[regel]]\nomschrijving = \"x\"\nconflicten = 1.5\n", 3, 14,
+     "\"conflicten\" moet een geheel getal"},
+    {"NoRules", "titel = \"Leeg\"\n", 1, 1, "geen regels"},
+    {"SingleBrackets", "titel = \"t\"\n[regel]\nomschrijving = \"x\"\ndhcp = \"a\"\n", 2, 1,
+     "[[regel]] (dubbele haken)"},
+    {"UnterminatedString", "titel = \"t\n[[regel]]\n", 1, 11, "geen geldige TOML-tekst"},
+    {"DuplicateKey", "[[regel]]\nomschrijving = \"x\"\ndhcp = \"a\"\ndhcp = \"b\"\n", 4, 8,
+     "geen geldige TOML-tekst"},
+    // Problems are reported from the top of the file, whatever order the keys are read in.
+    {"EarliestFirst",
+     "[[regel]]\nzzz = 1\nomschrijving = \"x\"\ndhcp = \"a\"\n[[regel]]\naaa = 1\n"
+     "omschrijving = \"y\"\ndhcp = \"b\"\n",
+     2, 1, "\"zzz\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, GradingRulesErrors, ::testing::ValuesIn(kErrorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever lands in the rules file, the answer is an error with a position, never a crash.
+TEST(GradingRules, RandomBytesGiveAnErrorWithALine) {
+    std::mt19937 generator(14);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int round = 0; round < 200; ++round) {
+        std::string text(static_cast<std::size_t>(round * 37 % 4096 + 1), '\0');
+        for (auto& c : text)
+            c = static_cast<char>(byte(generator));
+        const auto parsed = parseRules(text);
+        ASSERT_TRUE(std::holds_alternative<RulesError>(parsed));
+        EXPECT_GE(std::get<RulesError>(parsed).line, 1);
+    }
+    const auto deep = parseRules("a = " + std::string(100000, '['));
+    ASSERT_TRUE(std::holds_alternative<RulesError>(deep));
+}
+
+} // namespace
+} // namespace zyp::grading
