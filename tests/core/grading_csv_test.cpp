@@ -24,7 +24,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"zegt \"ja\"", ';', "\"zegt \"\"ja\"\"\""},
                       FieldCase{"twee\nregels", ',', "\"twee\nregels\""},
                       FieldCase{"cr\rlf", ';', "\"cr\rlf\""}, FieldCase{"", ';', ""},
-                      FieldCase{"één 'PC'", ';', "één 'PC'"}));
+                      FieldCase{"één 'PC'", ';', "één 'PC'"},
+                      // Cells a spreadsheet would run as a formula stay text.
+                      FieldCase{"=HYPERLINK(\"x\")", ';', "\"'=HYPERLINK(\"\"x\"\")\""},
+                      FieldCase{"+31 6", ';', "'+31 6"}, FieldCase{"-1", ';', "'-1"},
+                      FieldCase{"@SUM(A1)", ';', "'@SUM(A1)"}, FieldCase{"PC=1", ';', "PC=1"}));
 
 RuleSet awkwardRules() {
     return {

@@ -19,10 +19,15 @@ std::string csvLine(const std::vector<std::string>& fields, char separator) {
 
 } // namespace
 
-std::string csvField(std::string_view text, char separator) {
+std::string csvField(std::string_view raw, char separator) {
+    // A spreadsheet runs a cell that starts like a formula; file and device names come from
+    // students, so such a cell gets a leading apostrophe and shows as the text it is.
+    std::string text(raw);
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
+        text.insert(0, 1, '\'');
     // Both separators are quoted, so the file still splits right when opened with the other one.
-    if (text.find_first_of(std::string(";,\"\r\n") + separator) == std::string_view::npos)
-        return std::string(text);
+    if (text.find_first_of(std::string(";,\"\r\n") + separator) == std::string::npos)
+        return text;
     std::string field = "\"";
     for (const char c : text) {
         if (c == '"')

@@ -9,7 +9,8 @@
 namespace zyp::grading {
 
 // A field as RFC 4180 writes it: in double quotes, with quotes doubled, when it holds either
-// separator, a quote or a line break.
+// separator, a quote or a line break. A field starting like a spreadsheet formula (=, +, -, @, a
+// tab or a carriage return) gets a leading apostrophe, so it opens as text.
 std::string csvField(std::string_view text, char separator);
 
 // The class as a gradebook reads it: UTF-8 with a byte-order mark, lines ended by CR LF, the
