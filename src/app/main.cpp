@@ -8,11 +8,13 @@
 #include "style/app_style.h"
 
 #include <QApplication>
+#include <QSize>
 #include <QTimer>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -20,9 +22,23 @@ namespace {
 // `zyp-tool --screenshot OUT.png [FILE] [--inspect LABEL[:TAB]]... [--float]`: the window at its
 // start size as a picture, for the documentation and visual checks; needs no display. Each
 // --inspect opens a device's window (the first in slot 1, the second in slot 2), docked unless
-// --float is given.
+// --float is given. `--size WxH` renders the window at that size instead.
 bool screenshotRequested(int argc, char* argv[]) {
     return argc >= 3 && std::strcmp(argv[1], "--screenshot") == 0;
+}
+
+// "1280x800"; none unless both sides lie between the window's least size and 4000.
+std::optional<QSize> screenshotSize(const QString& text) {
+    const auto parts = text.split(QLatin1Char('x'));
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool wideOk = false;
+    bool highOk = false;
+    const int width = parts.at(0).toInt(&wideOk);
+    const int height = parts.at(1).toInt(&highOk);
+    if (!wideOk || !highOk || width < 480 || height < 360 || width > 4000 || height > 4000)
+        return std::nullopt;
+    return QSize(width, height);
 }
 
 // A file that cannot be opened ends the run with its message and no picture: nobody is there to
@@ -37,9 +53,17 @@ int writeScreenshot(const QStringList& arguments) {
     QString file;
     std::vector<zyp::app::InspectRequest> inspect;
     bool floating = false;
+    std::optional<QSize> size;
     for (qsizetype i = 2; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
-        if (argument == QLatin1String("--inspect") && i + 1 < arguments.size()) {
+        if (argument == QLatin1String("--size") && i + 1 < arguments.size()) {
+            size = screenshotSize(arguments.at(++i));
+            if (!size) {
+                qCritical("Ongeldige grootte: %s (gebruik bijvoorbeeld 1280x800).",
+                          qPrintable(arguments.at(i)));
+                return 2;
+            }
+        } else if (argument == QLatin1String("--inspect") && i + 1 < arguments.size()) {
             inspect.push_back(zyp::app::parseInspectRequest(arguments.at(++i)));
         } else if (argument == QLatin1String("--float")) {
             floating = true;
@@ -52,6 +76,8 @@ int writeScreenshot(const QStringList& arguments) {
     }
     zyp::app::MainWindow window(services);
     window.setAttribute(Qt::WA_DontShowOnScreen);
+    if (size)
+        window.resize(*size);
     window.show();
     if (!file.isEmpty())
         window.openPath(file);

@@ -28,9 +28,6 @@ namespace zyp::app {
 
 namespace {
 
-// The body's inset: 14 px above and below, 20 px at the sides.
-constexpr int kBodyInsetX = 20;
-constexpr int kBodyInsetY = 14;
 
 int heightAtWidth(const QWidget* widget, int width) {
     const int height = widget->hasHeightForWidth() ? widget->heightForWidth(width) : -1;
@@ -75,12 +72,9 @@ InspectorWindow::InspectorWindow(WorkspaceController& controller, editor::Schedu
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     applyThinScrollBars(m_scroll);
     m_column = new QWidget;
-    m_column->setAutoFillBackground(false);
-    // The body follows the area's width, also in a narrow docked window where a long title
-    // would otherwise push every field out of sight on the right.
-    m_column->setMinimumSize(1, 1);
     m_columnLayout = new QVBoxLayout(m_column);
-    m_columnLayout->setContentsMargins(kBodyInsetX, kBodyInsetY, kBodyInsetX, kBodyInsetY);
+    // Each tab body keeps the body's inset itself (bodyColumn), so the column adds none.
+    m_columnLayout->setContentsMargins(0, 0, 0, 0);
     m_columnLayout->setSpacing(0);
     m_scroll->setWidget(m_column);
     // The area paints nothing of its own (it would set the body's background): white shows.
