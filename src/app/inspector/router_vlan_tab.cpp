@@ -5,6 +5,7 @@
 #include "inspector/field_table.h"
 #include "inspector/fields.h"
 #include "inspector/port_settings.h"
+#include "inspector/tab_column.h"
 #include "style/palette.h"
 
 #include <QLabel>
@@ -38,7 +39,7 @@ QLabel* errorLine(const QString& text, QWidget* parent) {
 
 RouterVlanTab::RouterVlanTab(const InspectorContext& context, DraftHolder& draft, QWidget* parent)
     : TabBody(parent), m_draft(draft) {
-    auto* column = bodyColumn(this);
+    auto* column = tabColumn(this);
     auto* section =
         new Section(QStringLiteral("layers"), QStringLiteral(" LAN-poorten & VLAN's"), this);
     section->add(hint(
@@ -77,6 +78,8 @@ RouterVlanTab::RouterVlanTab(const InspectorContext& context, DraftHolder& draft
     m_listError = errorLine(qtText(inspector::kInvalidVlanList), section);
     section->add(m_listError);
     column->addWidget(section);
+
+    finishColumn(column);
 
     refresh(context);
 }

@@ -5,6 +5,7 @@
 #include "inspector/keep_place.h"
 #include "inspector/port_cell_layout.h"
 #include "inspector/port_settings.h"
+#include "inspector/tab_column.h"
 #include "style/palette.h"
 
 #include <QFrame>
@@ -38,7 +39,7 @@ QLabel* smallLabel(const QString& text, int pixelSize, const QColor& colour, QWi
 
 SwitchVlanTab::SwitchVlanTab(const InspectorContext& context, DraftHolder& draft, QWidget* parent)
     : TabBody(parent), m_draft(draft) {
-    auto* column = bodyColumn(this);
+    auto* column = tabColumn(this);
 
     auto* management = new Section(QStringLiteral("settings-2"), QStringLiteral(" Beheer"), this);
     m_managementIp = new Ipv4Field(QStringLiteral("Beheer-IP (WebGUI, altijd op VLAN 1)"),
@@ -64,6 +65,8 @@ SwitchVlanTab::SwitchVlanTab(const InspectorContext& context, DraftHolder& draft
     m_cells = new PortCellLayout(kMinCellWidth, kCellGap, m_grid);
     ports->add(m_grid);
     column->addWidget(ports);
+
+    finishColumn(column);
 
     refresh(context);
 }
