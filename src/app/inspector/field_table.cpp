@@ -1,5 +1,6 @@
 #include "inspector/field_table.h"
 
+#include "inspector/text_label.h"
 #include "style/palette.h"
 
 #include <QGridLayout>
@@ -12,13 +13,8 @@ namespace {
 constexpr int kGap = 6;
 
 QLabel* columnHead(const QString& text, QWidget* parent) {
-    auto* head = new QLabel(text, parent);
+    auto* head = textLabel(text, 11, QFont::DemiBold, palette::kSlate500, parent);
     head->setWordWrap(true); // a narrow window wraps a head instead of cutting it off
-    QFont font = head->font();
-    font.setPixelSize(11);
-    font.setWeight(QFont::DemiBold);
-    head->setFont(font);
-    head->setStyleSheet(palette::sheet(QStringLiteral("color: %1;"), palette::kSlate500));
     return head;
 }
 
