@@ -6,6 +6,7 @@
 #include "tab_body_harness.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QSet>
 #include <QtTest>
 
@@ -272,6 +273,10 @@ void SwitchTabsTest::portGridRearrangesOnResize() {
     QVERIFY(narrow >= 4);
     QVERIFY(wide > narrow);
     QCOMPARE(perRow(360), narrow);
+    // Fewer rows make a shorter tab; the height of a single column of cells must not leak into
+    // the tab's minimum.
+    QVERIFY(tab.heightAt(880) < tab.heightAt(360));
+    QVERIFY(tab.body().minimumSizeHint().height() <= tab.heightAt(880));
 }
 
 void SwitchTabsTest::portCountRebuildsTheCells() {

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -31,6 +32,9 @@ public:
                          [this] { m_body->refresh(context()); });
         m_body->resize(440, 600);
         m_body->show();
+        // Typing goes to a focused field, as in the window; focus needs an active window.
+        m_body->activateWindow();
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(m_body.get());
     }
 
     app::TabBody& body() { return *m_body; }
@@ -49,9 +53,12 @@ public:
         return {&device(), &m_network, &m_derived, &m_settings, false};
     }
 
-    // Rows that were removed are deleted once the event loop runs; tests let that happen so
-    // that only the shown widgets are found.
-    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // New rows are shown, and removed ones deleted, once the event loop runs; tests let that
+    // happen so that exactly the widgets a user sees are found.
+    static void settle() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     // The shown widgets of a kind, in creation order.
     template <class W> QList<W*> shown() {
@@ -122,9 +129,28 @@ public:
 
     // The body's height at a width, as the window's scroll area asks for it.
     int heightAt(int width) {
+        settle(); // pending layout requests first, as the event loop would run them
         m_body->resize(width, 600);
+        settle();
         return m_body->hasHeightForWidth() ? m_body->heightForWidth(width)
                                            : m_body->sizeHint().height();
+    }
+
+    // Lays the body out at `width` and the height it asks for there; the inputs, lists and
+    // wrapped texts that got less height than they need.
+    int squeezedAt(int width) {
+        m_body->resize(width, heightAt(width));
+        settle();
+        int squeezed = 0;
+        for (QWidget* widget : shown<QWidget>()) {
+            int needed = 0;
+            if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap())
+                needed = label->heightForWidth(label->width());
+            else if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget))
+                needed = widget->minimumSizeHint().height();
+            squeezed += widget->height() < needed;
+        }
+        return squeezed;
     }
 
 private:

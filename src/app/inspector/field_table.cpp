@@ -1,5 +1,6 @@
 #include "inspector/field_table.h"
 
+#include "inspector/text_label.h"
 #include "style/palette.h"
 
 #include <QGridLayout>
@@ -12,13 +13,17 @@ namespace {
 constexpr int kGap = 6;
 
 QLabel* columnHead(const QString& text, QWidget* parent) {
-    auto* head = new QLabel(text, parent);
-    QFont font = head->font();
-    font.setPixelSize(11);
-    font.setWeight(QFont::DemiBold);
-    head->setFont(font);
-    head->setStyleSheet(palette::sheet(QStringLiteral("color: %1;"), palette::kSlate500));
+    auto* head = textLabel(text, 11, QFont::DemiBold, palette::kSlate500, parent);
+    head->setWordWrap(true); // a narrow window wraps a head instead of cutting it off
     return head;
+}
+
+// The widget's width is left to the column weights; its other policy flags (a wrapping head's
+// height for width) stay.
+void ignorePreferredWidth(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    widget->setSizePolicy(policy);
 }
 
 } // namespace
@@ -28,13 +33,19 @@ FieldTable::FieldTable(std::vector<Column> columns, QWidget* parent)
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setHorizontalSpacing(kGap);
     m_grid->setVerticalSpacing(kGap);
+    // Rows are dense: lists and inputs give up some side padding so a docked window still shows
+    // "Blokkeren" and "ICMP" whole. This sheet is the cells' own, so it wins over the body's.
+    setStyleSheet(QStringLiteral("QComboBox { padding-left: 7px; padding-right: 4px; }"
+                                 "QComboBox::drop-down { width: 14px; border: none; }"
+                                 "QLineEdit { padding-left: 7px; padding-right: 7px; }"));
     for (int c = 0; c < static_cast<int>(m_columns.size()); ++c) {
         const Column& column = m_columns[c];
         auto* head = columnHead(column.head, this);
+        // A head wider than its fixed column widens the column rather than being cut off.
         if (column.width > 0)
-            head->setFixedWidth(column.width);
+            m_grid->setColumnMinimumWidth(c, column.width);
         else if (column.weight > 0)
-            head->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            ignorePreferredWidth(head);
         m_grid->addWidget(head, 0, c);
         m_grid->setColumnStretch(c, column.weight);
     }
@@ -46,11 +57,15 @@ void FieldTable::addRow(const std::vector<QWidget*>& cells) {
          ++c) {
         QWidget* cell = cells[c];
         const Column& column = m_columns[c];
-        // Cells of a weighted column ignore their own width, so the weights alone share the room.
-        if (column.width > 0)
+        // Cells of a weighted column ignore their preferred width, so the weights share the
+        // room; only where a list would no longer show its entries does its own minimum win.
+        if (column.width > 0) {
             cell->setFixedWidth(column.width);
-        else if (column.weight > 0)
-            cell->setSizePolicy(QSizePolicy::Ignored, cell->sizePolicy().verticalPolicy());
+        } else if (column.weight > 0) {
+            cell->ensurePolished();
+            cell->setMinimumWidth(cell->minimumSizeHint().width());
+            ignorePreferredWidth(cell);
+        }
         m_grid->addWidget(cell, m_rows, c, Qt::AlignVCenter);
         m_cells.push_back(cell);
     }

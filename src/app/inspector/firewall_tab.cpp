@@ -5,6 +5,7 @@
 #include "inspector/field_table.h"
 #include "inspector/fields.h"
 #include "inspector/keep_place.h"
+#include "inspector/tab_column.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -37,7 +38,7 @@ const std::vector<std::pair<QString, QString>>& actionChoices() {
 FirewallTab::FirewallTab(const InspectorContext& context, DraftHolder& draft, QWidget* parent)
     : TabBody(parent), m_draft(draft) {
     const auto variant = inspector::firewallVariantFor(context.device->type);
-    auto* column = bodyColumn(this);
+    auto* column = tabColumn(this);
     m_section = new Section(QStringLiteral("shield"), QStringLiteral(" Firewall"), this);
     column->addWidget(m_section);
 
@@ -82,6 +83,8 @@ FirewallTab::FirewallTab(const InspectorContext& context, DraftHolder& draft, QW
             "geblokkeerd."),
         m_rules));
     m_section->add(m_rules);
+
+    finishColumn(column);
 
     refresh(context);
 }

@@ -70,7 +70,9 @@ int PortCellLayout::heightForWidth(int width) const {
 }
 
 QSize PortCellLayout::minimumSize() const {
-    return {m_minCellWidth, heightForWidth(m_minCellWidth)};
+    // One cell: the height at the real width comes from heightForWidth. Taking the height of a
+    // single column here would make every parent as tall as that column.
+    return {m_minCellWidth, cellHeight()};
 }
 
 QSize PortCellLayout::sizeHint() const {

@@ -5,6 +5,8 @@
 #include "inspector/field_table.h"
 #include "inspector/fields.h"
 #include "inspector/port_settings.h"
+#include "inspector/tab_column.h"
+#include "inspector/text_label.h"
 #include "style/palette.h"
 
 #include <QLabel>
@@ -15,22 +17,13 @@ namespace zyp::app {
 namespace {
 
 QLabel* portLabel(int port, QWidget* parent) {
-    auto* label = new QLabel(QStringLiteral("LAN %1").arg(port), parent);
-    QFont font = label->font();
-    font.setPixelSize(13);
-    font.setWeight(QFont::DemiBold);
-    label->setFont(font);
-    label->setStyleSheet(palette::sheet(QStringLiteral("color: %1;"), palette::kSlate700));
-    return label;
+    return textLabel(QStringLiteral("LAN %1").arg(port), 13, QFont::DemiBold, palette::kSlate700,
+                     parent);
 }
 
 QLabel* errorLine(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPixelSize(10);
-    label->setFont(font);
+    auto* label = textLabel(text, 10, QFont::Normal, palette::kRed600, parent);
     label->setWordWrap(true);
-    label->setStyleSheet(palette::sheet(QStringLiteral("color: %1;"), palette::kRed600));
     return label;
 }
 
@@ -38,7 +31,7 @@ QLabel* errorLine(const QString& text, QWidget* parent) {
 
 RouterVlanTab::RouterVlanTab(const InspectorContext& context, DraftHolder& draft, QWidget* parent)
     : TabBody(parent), m_draft(draft) {
-    auto* column = bodyColumn(this);
+    auto* column = tabColumn(this);
     auto* section =
         new Section(QStringLiteral("layers"), QStringLiteral(" LAN-poorten & VLAN's"), this);
     section->add(hint(
@@ -77,6 +70,8 @@ RouterVlanTab::RouterVlanTab(const InspectorContext& context, DraftHolder& draft
     m_listError = errorLine(qtText(inspector::kInvalidVlanList), section);
     section->add(m_listError);
     column->addWidget(section);
+
+    finishColumn(column);
 
     refresh(context);
 }

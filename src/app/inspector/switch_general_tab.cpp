@@ -4,6 +4,7 @@
 #include "inspector/draft_holder.h"
 #include "inspector/fields.h"
 #include "inspector/port_settings.h"
+#include "inspector/tab_column.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -24,7 +25,7 @@ const QString kUnmanagedHint =
 SwitchGeneralTab::SwitchGeneralTab(const InspectorContext& context, DraftHolder& draft,
                                    QWidget* parent)
     : TabBody(parent), m_draft(draft) {
-    auto* column = bodyColumn(this);
+    auto* column = tabColumn(this);
 
     auto* name = new Section(QString(), QStringLiteral("Naam"), this);
     m_name = new TextField(QString(), QStringLiteral("Switch-1"), name);
@@ -56,6 +57,8 @@ SwitchGeneralTab::SwitchGeneralTab(const InspectorContext& context, DraftHolder&
     m_looseCables = new WarningHint(type);
     type->add(m_looseCables);
     column->addWidget(type);
+
+    finishColumn(column);
 
     refresh(context);
 }

@@ -5,6 +5,8 @@
 #include "inspector/keep_place.h"
 #include "inspector/port_cell_layout.h"
 #include "inspector/port_settings.h"
+#include "inspector/tab_column.h"
+#include "inspector/text_label.h"
 #include "style/palette.h"
 
 #include <QFrame>
@@ -23,14 +25,9 @@ constexpr int kCellGap = 6;
 // cannot freeze the window.
 constexpr std::int64_t kMaxCells = 256;
 
-QLabel* smallLabel(const QString& text, int pixelSize, const QColor& colour, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    label->setFont(font);
+QLabel* centredLabel(const QString& text, int pixelSize, const QColor& colour, QWidget* parent) {
+    auto* label = textLabel(text, pixelSize, QFont::Bold, colour, parent);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(palette::sheet(QStringLiteral("color: %1;"), colour));
     return label;
 }
 
@@ -38,7 +35,7 @@ QLabel* smallLabel(const QString& text, int pixelSize, const QColor& colour, QWi
 
 SwitchVlanTab::SwitchVlanTab(const InspectorContext& context, DraftHolder& draft, QWidget* parent)
     : TabBody(parent), m_draft(draft) {
-    auto* column = bodyColumn(this);
+    auto* column = tabColumn(this);
 
     auto* management = new Section(QStringLiteral("settings-2"), QStringLiteral(" Beheer"), this);
     m_managementIp = new Ipv4Field(QStringLiteral("Beheer-IP (WebGUI, altijd op VLAN 1)"),
@@ -65,6 +62,8 @@ SwitchVlanTab::SwitchVlanTab(const InspectorContext& context, DraftHolder& draft
     ports->add(m_grid);
     column->addWidget(ports);
 
+    finishColumn(column);
+
     refresh(context);
 }
 
@@ -86,13 +85,13 @@ void SwitchVlanTab::rebuildCells(std::int64_t count) {
         layout->setContentsMargins(4, 6, 4, 6);
         layout->setSpacing(5);
         layout->addWidget(
-            smallLabel(QStringLiteral("P%1").arg(k + 1), 11, palette::kSlate600, cell));
+            centredLabel(QStringLiteral("P%1").arg(k + 1), 11, palette::kSlate600, cell));
         auto* mode = new ModeToggle(cell);
         layout->addWidget(mode, 0, Qt::AlignHCenter);
         // The trunk word and the VLAN number share one place, so the cell keeps its height.
         auto* value = new QGridLayout();
         value->setContentsMargins(0, 0, 0, 0);
-        auto* all = smallLabel(QStringLiteral("ALLE"), 9, palette::kViolet600, cell);
+        auto* all = centredLabel(QStringLiteral("ALLE"), 9, palette::kViolet600, cell);
         auto* vlan = new VlanNumberField(cell);
         keepPlaceWhenHidden(all);
         keepPlaceWhenHidden(vlan);
