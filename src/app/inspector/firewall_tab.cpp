@@ -5,7 +5,6 @@
 #include "inspector/field_table.h"
 #include "inspector/fields.h"
 #include "inspector/keep_place.h"
-#include "inspector/tab_column.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -38,7 +37,7 @@ const std::vector<std::pair<QString, QString>>& actionChoices() {
 FirewallTab::FirewallTab(const InspectorContext& context, DraftHolder& draft, QWidget* parent)
     : TabBody(parent), m_draft(draft) {
     const auto variant = inspector::firewallVariantFor(context.device->type);
-    auto* column = tabColumn(this);
+    auto* column = bodyColumn(this);
     m_section = new Section(QStringLiteral("shield"), QStringLiteral(" Firewall"), this);
     column->addWidget(m_section);
 
@@ -83,8 +82,6 @@ FirewallTab::FirewallTab(const InspectorContext& context, DraftHolder& draft, QW
             "geblokkeerd."),
         m_rules));
     m_section->add(m_rules);
-
-    finishColumn(column);
 
     refresh(context);
 }

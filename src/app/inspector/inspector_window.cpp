@@ -28,7 +28,6 @@ namespace zyp::app {
 
 namespace {
 
-
 int heightAtWidth(const QWidget* widget, int width) {
     const int height = widget->hasHeightForWidth() ? widget->heightForWidth(width) : -1;
     return height >= 0 ? height : widget->sizeHint().height();

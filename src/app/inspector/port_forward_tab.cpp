@@ -4,7 +4,6 @@
 #include "inspector/draft_holder.h"
 #include "inspector/field_table.h"
 #include "inspector/fields.h"
-#include "inspector/tab_column.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -41,7 +40,7 @@ PortForwardTab::PortForwardTab(const InspectorContext& context,
                                const inspector::IpPlaceholders& placeholders, DraftHolder& draft,
                                QWidget* parent)
     : TabBody(parent), m_draft(draft), m_ipPlaceholder(QString::fromStdString(placeholders.ip)) {
-    auto* column = tabColumn(this);
+    auto* column = bodyColumn(this);
 
     auto* forwarding =
         new Section(QStringLiteral("arrow-left-right"), QStringLiteral(" Port Forwarding"), this);
@@ -79,8 +78,6 @@ PortForwardTab::PortForwardTab(const InspectorContext& context,
                                  "open naar het internet."),
                   dmz));
     column->addWidget(dmz);
-
-    finishColumn(column);
 
     refresh(context);
 }

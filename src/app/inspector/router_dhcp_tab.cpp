@@ -2,7 +2,6 @@
 
 #include "inspector/draft_holder.h"
 #include "inspector/fields.h"
-#include "inspector/tab_column.h"
 
 #include <QVBoxLayout>
 
@@ -10,7 +9,7 @@ namespace zyp::app {
 
 RouterDhcpTab::RouterDhcpTab(const InspectorContext& context, DraftHolder& draft, QWidget* parent)
     : TabBody(parent), m_draft(draft) {
-    auto* column = tabColumn(this);
+    auto* column = bodyColumn(this);
     auto* section = new Section(QStringLiteral("server-cog"), QStringLiteral(" DHCP-server"), this);
     m_enabled = new CheckField(QStringLiteral("Deze DHCP-server is actief voor dit netwerksegment"),
                                section);
@@ -38,8 +37,6 @@ RouterDhcpTab::RouterDhcpTab(const InspectorContext& context, DraftHolder& draft
     }
     section->add(m_scope);
     column->addWidget(section);
-
-    finishColumn(column);
 
     refresh(context);
 }

@@ -5,7 +5,6 @@
 #include "inspector/field_table.h"
 #include "inspector/fields.h"
 #include "inspector/port_settings.h"
-#include "inspector/tab_column.h"
 #include "inspector/text_label.h"
 #include "style/palette.h"
 
@@ -31,7 +30,7 @@ QLabel* errorLine(const QString& text, QWidget* parent) {
 
 RouterVlanTab::RouterVlanTab(const InspectorContext& context, DraftHolder& draft, QWidget* parent)
     : TabBody(parent), m_draft(draft) {
-    auto* column = tabColumn(this);
+    auto* column = bodyColumn(this);
     auto* section =
         new Section(QStringLiteral("layers"), QStringLiteral(" LAN-poorten & VLAN's"), this);
     section->add(hint(
@@ -70,8 +69,6 @@ RouterVlanTab::RouterVlanTab(const InspectorContext& context, DraftHolder& draft
     m_listError = errorLine(qtText(inspector::kInvalidVlanList), section);
     section->add(m_listError);
     column->addWidget(section);
-
-    finishColumn(column);
 
     refresh(context);
 }

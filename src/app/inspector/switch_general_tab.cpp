@@ -4,7 +4,6 @@
 #include "inspector/draft_holder.h"
 #include "inspector/fields.h"
 #include "inspector/port_settings.h"
-#include "inspector/tab_column.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -25,7 +24,7 @@ const QString kUnmanagedHint =
 SwitchGeneralTab::SwitchGeneralTab(const InspectorContext& context, DraftHolder& draft,
                                    QWidget* parent)
     : TabBody(parent), m_draft(draft) {
-    auto* column = tabColumn(this);
+    auto* column = bodyColumn(this);
 
     auto* name = new Section(QString(), QStringLiteral("Naam"), this);
     m_name = new TextField(QString(), QStringLiteral("Switch-1"), name);
@@ -57,8 +56,6 @@ SwitchGeneralTab::SwitchGeneralTab(const InspectorContext& context, DraftHolder&
     m_looseCables = new WarningHint(type);
     type->add(m_looseCables);
     column->addWidget(type);
-
-    finishColumn(column);
 
     refresh(context);
 }

@@ -5,7 +5,6 @@
 #include "inspector/keep_place.h"
 #include "inspector/port_cell_layout.h"
 #include "inspector/port_settings.h"
-#include "inspector/tab_column.h"
 #include "inspector/text_label.h"
 #include "style/palette.h"
 
@@ -35,7 +34,7 @@ QLabel* centredLabel(const QString& text, int pixelSize, const QColor& colour, Q
 
 SwitchVlanTab::SwitchVlanTab(const InspectorContext& context, DraftHolder& draft, QWidget* parent)
     : TabBody(parent), m_draft(draft) {
-    auto* column = tabColumn(this);
+    auto* column = bodyColumn(this);
 
     auto* management = new Section(QStringLiteral("settings-2"), QStringLiteral(" Beheer"), this);
     m_managementIp = new Ipv4Field(QStringLiteral("Beheer-IP (WebGUI, altijd op VLAN 1)"),
@@ -61,8 +60,6 @@ SwitchVlanTab::SwitchVlanTab(const InspectorContext& context, DraftHolder& draft
     m_cells = new PortCellLayout(kMinCellWidth, kCellGap, m_grid);
     ports->add(m_grid);
     column->addWidget(ports);
-
-    finishColumn(column);
 
     refresh(context);
 }
