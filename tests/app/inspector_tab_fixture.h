@@ -74,7 +74,9 @@ public:
     }
     template <class Button> Button* button(const QString& text) {
         for (auto* button : m_body->findChildren<Button*>()) {
-            if (button->text() == text && button->isVisible())
+            // A check box stands beside its text and is named by it.
+            const bool named = button->text() == text || button->accessibleName() == text;
+            if (named && button->isVisible())
                 return button;
         }
         return nullptr;

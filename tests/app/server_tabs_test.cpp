@@ -132,8 +132,8 @@ private slots:
         tab.setAdvancedRoles(advanced); // the OPTIES menu flips it while the window is open
         QStringList shown;
         for (auto* box : tab.body()->findChildren<QCheckBox*>()) {
-            if (box->isVisible() && !box->text().startsWith("OOB"))
-                shown << box->text();
+            if (box->isVisible() && !box->accessibleName().startsWith("OOB"))
+                shown << box->accessibleName();
         }
         QCOMPARE(shown, boxes);
         const QString locked =

@@ -73,7 +73,7 @@ public:
 
     QCheckBox* checkBox(const QString& text) {
         for (auto* box : m_body->findChildren<QCheckBox*>()) {
-            if (box->text() == text)
+            if (box->accessibleName() == text)
                 return box;
         }
         return nullptr;

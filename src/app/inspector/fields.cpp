@@ -93,10 +93,10 @@ QString fieldSheet() {
             "QLineEdit#zypInput[locked=\"true\"] { background: %7; color: %1; border-color: %8; }"),
         kSlate500, kRed600, kSlate300, kWhite, kSlate800, kBlue600, kSlate100, kSlate200);
     sheet += QStringLiteral("QLineEdit#zypInput[mono=\"true\"] { font-family: \"%1\"; }").arg(mono);
-    sheet += palette::sheet(
-        QStringLiteral("QCheckBox#zypCheck, QRadioButton#zypOption { font-size: 13px; color: %1;"
-                       " spacing: 7px; }"),
-        kSlate700);
+    sheet += palette::sheet(QStringLiteral("QCheckBox#zypCheck, QLabel#zypCheck, "
+                                           "QRadioButton#zypOption { font-size: 13px; color: %1;"
+                                           " spacing: 7px; }"),
+                            kSlate700);
     sheet +=
         palette::sheet(QStringLiteral("QPlainTextEdit#zypTextArea { font-size: 12px;"
                                       " border: 1px solid %1; border-radius: 7px;"
@@ -297,7 +297,9 @@ Section::Section(const QString& icon, const QString& title, QWidget* parent) : Q
     m_icon = iconLabel(icon, kSectionIconPx, palette::kSlate500, this);
     auto* titleLabel = namedLabel(kSectionTitle, this);
     titleLabel->setText(shownTitle.toUpper());
-    titleRow->addWidget(m_icon);
+    // "OUT-OF-BAND (OOB) MANAGEMENT (MGMT0)" is wider than a docked window.
+    titleLabel->setWordWrap(true);
+    titleRow->addWidget(m_icon, 0, Qt::AlignTop);
     titleRow->addWidget(titleLabel, 1);
     column->addLayout(titleRow);
     column->addSpacing(10);
@@ -611,15 +613,46 @@ QString ChoiceField::value() const {
 
 // ---- CheckField
 
+namespace {
+
+// The text beside a check box. A check box cannot wrap its own text, and a long one ("Deze
+// DHCP-server is actief voor dit netwerksegment") would make a docked window wider than its
+// panel; a click on the text ticks the box, as a click on a check box's own text does.
+class CheckText : public QLabel {
+public:
+    CheckText(const QString& text, QCheckBox& box, QWidget* parent)
+        : QLabel(text, parent), m_box(box) {
+        setWordWrap(true);
+        setObjectName(kCheck);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_box.click();
+    }
+
+private:
+    QCheckBox& m_box;
+};
+
+} // namespace
+
 CheckField::CheckField(const QString& text, QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    m_box = new QCheckBox(text, this);
+    row->setSpacing(6);
+    m_box = new QCheckBox(this);
     m_box->setObjectName(kCheck);
     m_box->setCursor(Qt::PointingHandCursor);
-    // As wide as its text: the pointing hand shows only where a click ticks the box.
-    row->addWidget(m_box);
-    row->addStretch(1);
+    // Screen readers and lookups find the box by the text it stands for.
+    m_box->setAccessibleName(text);
+    auto* label = new CheckText(text, *m_box, this);
+    // The text takes the row, so it wraps only where the window is too narrow for it; a click
+    // anywhere on it ticks the box.
+    row->addWidget(m_box, 0, Qt::AlignTop);
+    row->addWidget(label, 1);
     // clicked, unlike toggled, comes only from the user.
     connect(m_box, &QCheckBox::clicked, this, &CheckField::toggled);
 }
