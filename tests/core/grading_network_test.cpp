@@ -136,7 +136,7 @@ const RuleCase kRuleCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, GradingNetwork, ::testing::ValuesIn(kRuleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(GradingNetworkPoints, AddUpPassedRulesOnly) {
     const RuleSet rules{"",

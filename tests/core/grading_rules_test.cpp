@@ -145,7 +145,7 @@ const ErrorCase kErrorCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, GradingRulesErrors, ::testing::ValuesIn(kErrorCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Whatever lands in the rules file, the answer is an error with a position, never a crash.
 TEST(GradingRules, RandomBytesGiveAnErrorWithALine) {

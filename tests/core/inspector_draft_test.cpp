@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DefaultsCase{"Router", DeviceType::RouterConsumer, 8, TabKey::Network},
                       DefaultsCase{"Enterprise", DeviceType::RouterEnterprise, 8, TabKey::Network},
                       DefaultsCase{"WanPort", DeviceType::Wcd, 1, TabKey::Network}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(DraftFrom, CopiesTheDevicesOwnValues) {
     auto device = deviceOf("switch");
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         TabsCase{"Router", "router", {Network, Dhcp, Vlan, Firewall, PortForward}},
         TabsCase{"EnterpriseRouter", "enterprise-router", {Network, Ping, Console}},
         TabsCase{"WanPort", "wcd", {Network}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Tabs, ServerRoleTabsFollowTheDraftInFixedOrder) {
     const auto server = deviceOf("server-generic");
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{"Router", "router", {}, 5, 5, false},
                       SaveCase{"EnterpriseRouter", "enterprise-router", {}, {}, {}, false},
                       SaveCase{"WanPort", "wcd", 4, {}, {}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Save, ShortListsAreNotPadded) {
     const auto router = deviceOf("router");

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceholderCase{"EmptyRange",
                         {{"defaultIpRange", ""}},
                         {"192.168.1.10", "255.255.255.0", "192.168.1.1", "192.168.1.11"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- Field checks ----
 
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The saved device is static and so has no lease: the box shows the state before Save.
         StatusCase{"DhcpBeforeSave", "static", "dhcp", "10.0.0.5", "255.255.255.0", std::nullopt,
                    StatusBox{false, kAmber, {}, ""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(StatusBoxes, SwitchingToDhcpAndBackKeepsTheTypedAddress) {
     model::Device device;

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TrunkCase{"AccessPortIgnored", {{1, "10"}}, {{2, "abc"}}, false},
                       // The WAN port and ports past the four LAN ports are not on the tab.
                       TrunkCase{"WanAndBeyondIgnored", {{0, "abc"}, {5, "abc"}}, {}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- Switch size ----
 
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"NoneKnownFallsBack", Json::array({5, 7, 48}), 24, {4, 8, 16, 24}},
                       ChoiceCase{"NoneKnownCurrentIncluded", Json::array({5}), 8, {4, 8, 16}},
                       ChoiceCase{"UnusualCountInOrder", Json::array({4, 16}), 10, {4, 10, 16}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PortCountText, OnePortIsSingular) {
     EXPECT_EQ(portCountText(1), "1 poort");

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"SpacesAroundStoredAsTyped", " 10.0.0.1 ", 50, "", "10.0.0.50"},
                       StartCase{"PoolOfOne", "10.0.0.7", 1, "", "10.0.0.7"},
                       StartCase{"OtherPoolSize", "10.0.0.10", 20, "", "10.0.0.29"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(DhcpStart, CompletesTheRolesFirst) {
     Draft draft;

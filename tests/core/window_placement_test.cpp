@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                   300,
                   {1280, 900},
                   {420, 2000, 440, 300}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 constexpr PixelRect kPanel{920, 70, 360, 830};
 
