@@ -7,6 +7,7 @@
 #include "model/device_ports.h"
 #include "style/palette.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace zyp::app {
@@ -23,11 +24,11 @@ StatusTable* interfaceTable(const model::Device& device, QWidget* parent) {
         const model::EnterpriseInterface* interface = model::enterpriseInterfaceAt(device, port);
         const bool down = interface && model::flagOf(interface->shutdown);
         const std::string address = interface ? model::textOf(interface->ipAddress) : "";
-        table->addRow({QString::fromStdString(model::interfaceName(device, port)),
-                       !down && !address.empty() ? QString::fromStdString(address)
-                                                 : QStringLiteral("-"),
-                       down ? QStringLiteral("administratively down") : QStringLiteral("up")},
-                      {QColor(), QColor(), down ? palette::kRed600 : palette::kGreen600});
+        table->addRow(
+            {QString::fromStdString(model::interfaceName(device, port)),
+             !down && !address.empty() ? QString::fromStdString(address) : QStringLiteral("-"),
+             down ? QStringLiteral("administratively down") : QStringLiteral("up")},
+            {QColor(), QColor(), down ? palette::kRed600 : palette::kGreen600});
     }
     return table;
 }
@@ -37,9 +38,9 @@ StatusTable* routeTable(const model::Device& device, QWidget* parent) {
         new StatusTable({QStringLiteral("Statische route"), QStringLiteral("Next-hop")}, parent);
     const auto& routes = model::staticRoutesOf(device);
     for (const model::StaticRoute& route : routes)
-        table->addRow({QString::fromStdString(model::textOf(route.prefix) + "/" +
-                                              model::textOf(route.mask)),
-                       QString::fromStdString(model::textOf(route.nextHop))});
+        table->addRow(
+            {QString::fromStdString(model::textOf(route.prefix) + "/" + model::textOf(route.mask)),
+             QString::fromStdString(model::textOf(route.nextHop))});
     if (routes.empty())
         table->addSpanningRow(QStringLiteral("(geen routes geconfigureerd)"));
     return table;

@@ -19,8 +19,8 @@ constexpr int kPartGap = 10;
 constexpr int kTitleOverhang = 4;
 constexpr int kTitleIconPx = 22;
 
-QFrame* titleBar(TitleLook look, const QString& icon, const QString& brand,
-                 const QString& subtitle, QWidget* parent) {
+QFrame* titleBar(TitleLook look, const QString& icon, const QString& brand, const QString& subtitle,
+                 QWidget* parent) {
     const bool cyan = look == TitleLook::Cyan;
     auto* bar = new QFrame(parent);
     bar->setObjectName(QStringLiteral("pageTitleBar"));

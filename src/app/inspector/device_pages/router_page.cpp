@@ -5,6 +5,7 @@
 #include "model/device_config.h"
 
 #include <QPushButton>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace zyp::app {

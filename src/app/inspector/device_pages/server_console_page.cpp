@@ -26,10 +26,10 @@ constexpr qreal kBusyOpacity = 0.6;
 QLabel* addCard(const QString& title, QWidget* grid, QLayout* cards) {
     auto* card = new QFrame(grid);
     card->setObjectName(QStringLiteral("statusCard"));
-    card->setStyleSheet(palette::sheet(
-        QStringLiteral("QFrame#statusCard { background: %1; border: 1px solid %2;"
-                       " border-radius: 8px; }"),
-        palette::kSlate50, palette::kSlate200));
+    card->setStyleSheet(
+        palette::sheet(QStringLiteral("QFrame#statusCard { background: %1; border: 1px solid %2;"
+                                      " border-radius: 8px; }"),
+                       palette::kSlate50, palette::kSlate200));
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(10, 8, 10, 8);
     layout->setSpacing(3);
@@ -64,10 +64,9 @@ ServerConsolePage::ServerConsolePage(const model::Device& device, editor::Schedu
     const std::string mgmtAddress = oob ? model::textOf(oob->ipAddress) : "";
     auto* fields = new FieldGrid(this);
     fields->add(new ReadOnlyField(QStringLiteral("Hostnaam"), label, fields));
-    fields->add(new ReadOnlyField(QStringLiteral("Beheer-IP (mgmt0)"),
-                                  mgmtAddress.empty() ? QStringLiteral("-")
-                                                      : QString::fromStdString(mgmtAddress),
-                                  fields));
+    fields->add(new ReadOnlyField(
+        QStringLiteral("Beheer-IP (mgmt0)"),
+        mgmtAddress.empty() ? QStringLiteral("-") : QString::fromStdString(mgmtAddress), fields));
     column->addWidget(fields);
 
     auto* grid = new QWidget(this);
@@ -90,10 +89,10 @@ ServerConsolePage::ServerConsolePage(const model::Device& device, editor::Schedu
     font.setPixelSize(12);
     font.setBold(true);
     m_restart->setFont(font);
-    m_restart->setStyleSheet(palette::sheet(
-        QStringLiteral("QPushButton#restartButton { color: %1; background: %2;"
-                       " border: 1px solid %1; border-radius: 7px; padding: 8px; }"),
-        palette::kRed600, palette::kRed50));
+    m_restart->setStyleSheet(
+        palette::sheet(QStringLiteral("QPushButton#restartButton { color: %1; background: %2;"
+                                      " border: 1px solid %1; border-radius: 7px; padding: 8px; }"),
+                       palette::kRed600, palette::kRed50));
     m_restart->setGraphicsEffect(new QGraphicsOpacityEffect(m_restart));
     connect(m_restart, &QPushButton::clicked, this, &ServerConsolePage::restart);
     column->addWidget(m_restart);

@@ -18,17 +18,17 @@ constexpr int kTextPx = 11;
 StatusTable::StatusTable(const QStringList& heads, QWidget* parent)
     : QFrame(parent), m_columns(static_cast<int>(heads.size())) {
     setObjectName(QStringLiteral("statusTable"));
-    setStyleSheet(palette::sheet(
-        QStringLiteral("QFrame#statusTable { background: %1; border: 1px solid %2;"
-                       " border-radius: 8px; }"),
-        palette::kWhite, palette::kSlate200));
+    setStyleSheet(
+        palette::sheet(QStringLiteral("QFrame#statusTable { background: %1; border: 1px solid %2;"
+                                      " border-radius: 8px; }"),
+                       palette::kWhite, palette::kSlate200));
     m_grid = new QGridLayout(this);
     m_grid->setContentsMargins(10, 8, 10, 8);
     m_grid->setHorizontalSpacing(14);
     m_grid->setVerticalSpacing(6);
     for (int column = 0; column < m_columns; ++column) {
-        m_grid->addWidget(
-            textLabel(heads[column], kTextPx, QFont::Bold, palette::kSlate500, this), 0, column);
+        m_grid->addWidget(textLabel(heads[column], kTextPx, QFont::Bold, palette::kSlate500, this),
+                          0, column);
         m_grid->setColumnStretch(column, 1);
     }
 }

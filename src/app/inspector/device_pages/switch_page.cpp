@@ -49,22 +49,16 @@ QLabel* lamp(bool linked, QWidget* parent) {
 } // namespace
 
 SwitchPage::SwitchPage(const model::Device& device, const sim::Cables& usableCables,
-                       editor::Workspace& workspace, editor::Scheduler& scheduler,
-                       QWidget* parent)
+                       editor::Workspace& workspace, editor::Scheduler& scheduler, QWidget* parent)
     : QWidget(parent), m_workspace(workspace), m_deviceId(device.id),
       m_label(QString::fromStdString(device.label)) {
     const std::int64_t count =
         std::clamp<std::int64_t>(device.portCount.value_or(kDefaultPortCount), 0, kMaxCells);
     for (std::int64_t k = 0; k < count; ++k) {
-        const auto index = static_cast<std::size_t>(k);
-        const auto vlan = device.portVlans && index < device.portVlans->size()
-                              ? (*device.portVlans)[index]
-                              : std::nullopt;
-        const auto mode = device.portModes && index < device.portModes->size()
-                              ? (*device.portModes)[index]
-                              : std::nullopt;
-        m_vlans.push_back(vlan.value_or(1));
-        m_modes.push_back(mode.value_or("access"));
+        const auto* vlan = model::portListEntry(device.portVlans, k);
+        const auto* mode = model::portListEntry(device.portModes, k);
+        m_vlans.emplace_back(vlan && *vlan ? **vlan : 1);
+        m_modes.emplace_back(mode && *mode ? **mode : std::string("access"));
     }
 
     auto* column = pageColumn(this, TitleLook::Cyan, QStringLiteral("server-cog"),
@@ -88,11 +82,11 @@ QWidget* SwitchPage::portCell(std::int64_t port, bool linked, QWidget* grid) {
     auto* cell = new QFrame(grid);
     cell->setObjectName(QStringLiteral("portCell"));
     cell->setProperty("linked", linked);
-    cell->setStyleSheet(palette::sheet(
-        QStringLiteral("QFrame#portCell { background: %1; border: 1px solid %2;"
-                       " border-radius: 8px; }"),
-        linked ? palette::kCyan50 : palette::kSlate50,
-        linked ? palette::kCyan300 : palette::kSlate200));
+    cell->setStyleSheet(
+        palette::sheet(QStringLiteral("QFrame#portCell { background: %1; border: 1px solid %2;"
+                                      " border-radius: 8px; }"),
+                       linked ? palette::kCyan50 : palette::kSlate50,
+                       linked ? palette::kCyan300 : palette::kSlate200));
     auto* layout = new QVBoxLayout(cell);
     layout->setContentsMargins(4, 6, 4, 6);
     layout->setSpacing(5);
