@@ -4,8 +4,8 @@
 #include "inspector/fields.h"
 #include "model/device_config.h"
 
-#include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace zyp::app {

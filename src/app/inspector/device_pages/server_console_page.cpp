@@ -31,15 +31,21 @@ QLabel* addCard(const QString& title, QWidget* grid, QLayout* cards) {
                                       " border-radius: 8px; }"),
                        palette::kSlate50, palette::kSlate200));
     auto* layout = new QVBoxLayout(card);
-    layout->setContentsMargins(10, 8, 10, 8);
+    layout->setContentsMargins(6, 8, 6, 8);
     layout->setSpacing(3);
-    auto* head = textLabel(title, 10, QFont::DemiBold, palette::kSlate500, card);
+    auto* head = textLabel(title, 10, QFont::Medium, palette::kSlate500, card);
     QFont font = head->font();
     font.setCapitalization(QFont::AllUppercase);
     head->setFont(font);
+    head->setWordWrap(true);
     layout->addWidget(head);
     auto* value = textLabel({}, 13, QFont::Bold, palette::kSlate800, card);
     value->setObjectName(QStringLiteral("statusValue"));
+    // "Herstart bezig…" may need two lines in a narrow card; every card keeps room for them so
+    // the grid does not jump during a restart.
+    value->setWordWrap(true);
+    value->setMinimumHeight(2 * value->fontMetrics().lineSpacing());
+    value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(value);
     cards->addWidget(card);
     return value;
