@@ -37,7 +37,8 @@ int heightAtWidth(const QWidget* widget, int width) {
 
 InspectorWindow::InspectorWindow(WorkspaceController& controller, editor::Scheduler& scheduler,
                                  editor::SlotKey slot, model::DeviceId deviceId, QWidget* host)
-    : QWidget(host), m_controller(controller), m_slot(slot), m_deviceId(std::move(deviceId)),
+    : QWidget(host), m_controller(controller), m_scheduler(scheduler), m_slot(slot),
+      m_deviceId(std::move(deviceId)),
       m_placeholders(inspector::ipPlaceholders(controller.settings())) {
     setObjectName(slot == editor::SlotKey::Slot1 ? QStringLiteral("inspectorWindow1")
                                                  : QStringLiteral("inspectorWindow2"));
@@ -142,6 +143,8 @@ InspectorContext InspectorWindow::context(const model::Device& device) const {
     context.derived = &ws.derived();
     context.settings = &m_controller.settings();
     context.allowAdvancedServerRoles = ws.allowAdvancedServerRoles();
+    context.workspace = &m_controller.workspace();
+    context.scheduler = &m_scheduler;
     return context;
 }
 

@@ -84,6 +84,7 @@ private:
     QPoint hostPoint(const QPointF& globalPosition) const;
 
     WorkspaceController& m_controller;
+    editor::Scheduler& m_scheduler;
     editor::SlotKey m_slot;
     model::DeviceId m_deviceId;
     inspector::IpPlaceholders m_placeholders;

@@ -7,6 +7,11 @@
 
 #include <QWidget>
 
+namespace zyp::editor {
+class Scheduler;
+class Workspace;
+} // namespace zyp::editor
+
 namespace zyp::app {
 
 class DraftHolder;
@@ -19,6 +24,9 @@ struct InspectorContext {
     const editor::Derived* derived = nullptr; // usable cables, assignments of the saved network
     const model::GlobalSettings* settings = nullptr;
     bool allowAdvancedServerRoles = false;
+    // For the testing tabs and the device pages: pings, apply operations and delayed answers.
+    editor::Workspace* workspace = nullptr;
+    editor::Scheduler* scheduler = nullptr;
 };
 
 // The content of one tab. A body builds its widgets once and writes each edit into the draft

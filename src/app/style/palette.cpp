@@ -66,7 +66,14 @@ constinit const QColor kAmber600 = fromHex("#d97706");
 constinit const QColor kAmber700 = fromHex("#b45309");
 constinit const QColor kAmber800 = fromHex("#92400e");
 
+constinit const QColor kGreen500 = fromHex("#22c55e");
+
+constinit const QColor kCyan50 = fromHex("#ecfeff");
+constinit const QColor kCyan100 = fromHex("#cffafe");
+constinit const QColor kCyan300 = fromHex("#67e8f9");
 constinit const QColor kCyan600 = fromHex("#0891b2");
+constinit const QColor kCyan700 = fromHex("#0e7490");
+constinit const QColor kSky100 = fromHex("#e0f2fe");
 
 constinit const QColor kBlue25 = fromHex("#f8faff");
 constinit const QColor kBlue50 = fromHex("#eff6ff");

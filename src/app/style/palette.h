@@ -45,7 +45,14 @@ extern const QColor kAmber600;
 extern const QColor kAmber700;
 extern const QColor kAmber800;
 
+extern const QColor kGreen500;
+
+extern const QColor kCyan50;
+extern const QColor kCyan100;
+extern const QColor kCyan300;
 extern const QColor kCyan600;
+extern const QColor kCyan700;
+extern const QColor kSky100;
 
 // A trace of blue, lighter than blue 50: the active Inspector slot's frame.
 extern const QColor kBlue25;
