@@ -142,6 +142,7 @@ InspectorContext InspectorWindow::context(const model::Device& device) const {
     context.derived = &ws.derived();
     context.settings = &m_controller.settings();
     context.allowAdvancedServerRoles = ws.allowAdvancedServerRoles();
+    context.workspace = &m_controller.workspace();
     return context;
 }
 

@@ -7,6 +7,10 @@
 
 #include <QWidget>
 
+namespace zyp::editor {
+class Workspace;
+}
+
 namespace zyp::app {
 
 class DraftHolder;
@@ -19,6 +23,9 @@ struct InspectorContext {
     const editor::Derived* derived = nullptr; // usable cables, assignments of the saved network
     const model::GlobalSettings* settings = nullptr;
     bool allowAdvancedServerRoles = false;
+    // The testing tabs start pings, read the ping session and write the router console's
+    // configuration through it; none where a body is shown without a workspace.
+    editor::Workspace* workspace = nullptr;
 };
 
 // The content of one tab. A body builds its widgets once and writes each edit into the draft
