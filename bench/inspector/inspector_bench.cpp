@@ -1,11 +1,13 @@
 // The device window as the program shows it: opening a server's window (four roles switched on)
-// on a generated school network and painting it, and one keystroke in a field of its shown tab.
+// on a generated school network and painting it, one keystroke in a field of its shown tab, and
+// a ping played out in a PC's Ping tab.
 #include "editor/manual_scheduler.h"
 #include "generated_network.h"
 #include "host/main_window.h"
 #include "host/workspace_controller.h"
 #include "inspector/inspector_window.h"
 #include "inspector/inspector_windows.h"
+#include "inspector/ping_tab.h"
 #include "inspector/tab_body.h"
 #include "model/settings_store.h"
 
@@ -25,6 +27,7 @@ struct OpenWindow {
     editor::ManualScheduler clock;
     std::unique_ptr<app::MainWindow> window;
     model::DeviceId server;
+    model::DeviceId pc; // a PC in VLAN 1
 
     explicit OpenWindow(int deviceCount) {
         files::KeySources keys;
@@ -43,6 +46,7 @@ struct OpenWindow {
             roles.webEnabled = roles.dnsEnabled = roles.dhcpEnabled = roles.fileEnabled = true;
         }
         server = model::DeviceId(generated.webServer);
+        pc = model::DeviceId(generated.vlan1Pc);
         ws().replaceActiveNetwork(std::move(generated.network));
         QApplication::processEvents();
     }
@@ -98,8 +102,34 @@ void typeOneCharacter(benchmark::State& state) {
     }
 }
 
+// One whole ping in the Ping tab: the header at once, then each line through the clock as the
+// window receives it, shown in the console and painted.
+void pingTabReceivesSession(benchmark::State& state) {
+    OpenWindow open(static_cast<int>(state.range(0)));
+    open.ws().openDevice(open.pc);
+    QApplication::processEvents();
+    auto* window = open.inspector();
+    window->chooseTab(inspector::TabKey::Ping);
+    auto* tab = dynamic_cast<app::PingTab*>(window->shownBody());
+    if (!tab) {
+        state.SkipWithError("the PC has no Ping tab");
+        return;
+    }
+    for (auto _ : state) {
+        tab->ping(QStringLiteral("www.school.test"));
+        for (int line = 0; line < 5; ++line) {
+            open.clock.advance(650);
+            QApplication::processEvents();
+            benchmark::DoNotOptimize(window->grab());
+        }
+    }
+    state.counters["lines"] =
+        benchmark::Counter(static_cast<double>(open.ws().pingSession()->log.size()));
+}
+
 BENCHMARK(openAndPaintServerWindow)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(typeOneCharacter)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(pingTabReceivesSession)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

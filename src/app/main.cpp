@@ -1,9 +1,11 @@
+#include "editor/manual_scheduler.h"
 #include "files/project_key.h"
 #include "host/app_fonts.h"
 #include "host/guarded_application.h"
 #include "host/inspect_request.h"
 #include "host/main_window.h"
 #include "host/qt_translations.h"
+#include "host/tab_actions.h"
 #include "host/workspace_controller.h"
 #include "style/app_style.h"
 
@@ -22,7 +24,9 @@ namespace {
 // `zyp-tool --screenshot OUT.png [FILE] [--inspect LABEL[:TAB]]... [--float]`: the window at its
 // start size as a picture, for the documentation and visual checks; needs no display. Each
 // --inspect opens a device's window (the first in slot 1, the second in slot 2), docked unless
-// --float is given. `--size WxH` renders the window at that size instead.
+// --float is given. `--size WxH` renders the window at that size instead. `--ping TARGET` and
+// `--console LINE` (repeatable, in their order) run in the first window first; the picture shows
+// their result once the timers have run.
 bool screenshotRequested(int argc, char* argv[]) {
     return argc >= 3 && std::strcmp(argv[1], "--screenshot") == 0;
 }
@@ -41,6 +45,9 @@ std::optional<QSize> screenshotSize(const QString& text) {
     return QSize(width, height);
 }
 
+// Long enough for a four-line ping to be done.
+constexpr int kTimersSettleMs = 5000;
+
 // A file that cannot be opened ends the run with its message and no picture: nobody is there to
 // click a message box away.
 int writeScreenshot(const QStringList& arguments) {
@@ -54,6 +61,7 @@ int writeScreenshot(const QStringList& arguments) {
     std::vector<zyp::app::InspectRequest> inspect;
     bool floating = false;
     std::optional<QSize> size;
+    std::vector<zyp::app::TabAction> actions;
     for (qsizetype i = 2; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (argument == QLatin1String("--size") && i + 1 < arguments.size()) {
@@ -65,6 +73,12 @@ int writeScreenshot(const QStringList& arguments) {
             }
         } else if (argument == QLatin1String("--inspect") && i + 1 < arguments.size()) {
             inspect.push_back(zyp::app::parseInspectRequest(arguments.at(++i)));
+        } else if ((argument == QLatin1String("--ping") ||
+                    argument == QLatin1String("--console")) &&
+                   i + 1 < arguments.size()) {
+            using Kind = zyp::app::TabAction::Kind;
+            const auto kind = argument == QLatin1String("--ping") ? Kind::Ping : Kind::ConsoleLine;
+            actions.push_back({kind, arguments.at(++i)});
         } else if (argument == QLatin1String("--float")) {
             floating = true;
         } else if (file.isEmpty() && !argument.startsWith(QLatin1Char('-'))) {
@@ -74,6 +88,10 @@ int writeScreenshot(const QStringList& arguments) {
             return 2;
         }
     }
+    // The clock moves only when told, so the picture shows the pings' lines all played out.
+    zyp::editor::ManualScheduler clock;
+    if (!actions.empty())
+        services.scheduler = &clock;
     zyp::app::MainWindow window(services);
     window.setAttribute(Qt::WA_DontShowOnScreen);
     if (size)
@@ -88,6 +106,12 @@ int writeScreenshot(const QStringList& arguments) {
         qCritical("%s", qPrintable(*error));
         return 2;
     }
+    if (const auto error = zyp::app::runTabActions(window, actions)) {
+        qCritical("%s", qPrintable(*error));
+        return 2;
+    }
+    clock.advance(kTimersSettleMs);
+    QApplication::processEvents();
     const bool saved = window.grab().save(arguments.at(1), "PNG");
     if (!saved)
         qCritical("Kon %s niet schrijven.", qPrintable(arguments.at(1)));

@@ -73,7 +73,8 @@ void InspectorWindows::changed(editor::ChangeSet changes) {
     using editor::Change;
     if (changes.hasAny(Change::Dialogs | Change::Network | Change::Tabs))
         sync();
-    if (changes.hasAny(Change::Network | Change::Settings)) {
+    // A ping session's new line shows in the Ping tab of the device that pings.
+    if (changes.hasAny(Change::Network | Change::Settings | Change::Ping)) {
         for (const auto& window : m_windows) {
             if (window)
                 window->networkChanged();

@@ -1,10 +1,12 @@
 #include "inspector/tab_body.h"
 
+#include "inspector/console_tab.h"
 #include "inspector/dhcp_role_tab.h"
 #include "inspector/dns_role_tab.h"
 #include "inspector/file_role_tab.h"
 #include "inspector/firewall_tab.h"
 #include "inspector/network_tab.h"
+#include "inspector/ping_tab.h"
 #include "inspector/port_forward_tab.h"
 #include "inspector/router_dhcp_tab.h"
 #include "inspector/router_vlan_tab.h"
@@ -65,8 +67,10 @@ TabBody* createTabBody(inspector::TabKey key, const InspectorContext& context,
 
     // Testing tabs.
     case TabKey::Ping:
-    case TabKey::Browser:
+        return new PingTab(context, parent);
     case TabKey::Console:
+        return new ConsoleTab(context, parent);
+    case TabKey::Browser:
         break;
     }
     return new EmptyTabBody(parent);

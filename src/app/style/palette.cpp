@@ -55,6 +55,7 @@ constinit const QColor kRed800 = fromHex("#991b1b");
 constinit const QColor kGreen50 = fromHex("#f0fdf4");
 constinit const QColor kGreen200 = fromHex("#bbf7d0");
 constinit const QColor kGreen300 = fromHex("#86efac");
+constinit const QColor kGreen400 = fromHex("#4ade80");
 constinit const QColor kGreen600 = fromHex(scene::kTrafficDotColor);
 constinit const QColor kGreen700 = fromHex("#15803d");
 constinit const QColor kGreen800 = fromHex("#166534");

@@ -34,6 +34,7 @@ extern const QColor kRed800;
 extern const QColor kGreen50;
 extern const QColor kGreen200;
 extern const QColor kGreen300;
+extern const QColor kGreen400;
 extern const QColor kGreen600;
 extern const QColor kGreen700;
 extern const QColor kGreen800;

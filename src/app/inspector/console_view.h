@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QTextEdit>
+#include <span>
+#include <string>
+
+namespace zyp::app {
+
+// The dark terminal of the Ping and Console tabs: green 12 px monospace text on #0f172a, lines
+// 1.6 high, radius 8, inset 10 px. It only shows text; whenever the number of lines changes it
+// scrolls to the last one.
+class ConsoleView : public QTextEdit {
+    Q_OBJECT
+public:
+    enum class Wrap { Lines, None };
+    ConsoleView(Wrap wrap, int height, QWidget* parent = nullptr);
+
+    // One grey line instead of the lines, such as "C:\>_".
+    void showPlaceholder(const QString& text);
+    void showLines(std::span<const std::string> lines);
+    void appendLines(std::span<const std::string> lines);
+    // Lines shown, the placeholder not counted.
+    int lineCount() const { return m_lineCount; }
+    bool showsPlaceholder() const { return m_placeholder; }
+
+private:
+    void reset();
+    void addLine(const QString& text, const QColor& colour);
+    void scrollToLastLine();
+
+    int m_lineCount = 0;
+    bool m_placeholder = false;
+    bool m_empty = true; // the document holds only its first, empty block
+};
+
+} // namespace zyp::app

@@ -1,0 +1,119 @@
+#include "inspector/ping_tab.h"
+
+#include "editor/workspace.h"
+#include "host/qt_text.h"
+#include "inspector/console_view.h"
+#include "inspector/fields.h"
+#include "inspector/flow_layout.h"
+#include "inspector/send_row.h"
+#include "model/device_ports.h"
+#include "style/palette.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zyp::app {
+
+namespace {
+
+const QString kPlaceholder = QStringLiteral("C:\\>_");
+
+QString shortcutSheet() {
+    return palette::sheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3;"
+                       " border-radius: 6px; padding: 4px 9px; font-size: 11px; }"
+                       "QPushButton:hover { background: %4; }"),
+        palette::kWhite, palette::kSlate700, palette::kSlate200, palette::kSlate50);
+}
+
+} // namespace
+
+PingTab::PingTab(const InspectorContext& context, QWidget* parent)
+    : TabBody(parent), m_workspace(context.workspace), m_deviceId(context.device->id) {
+    auto* column = bodyColumn(this);
+    if (!model::originatesTraffic(*context.device)) {
+        auto* box = new InfoBox(InfoBox::Tone::Neutral, QStringLiteral("info"), this);
+        box->setText(QStringLiteral(
+            "Dit apparaat heeft geen IP-adres en kan dus zelf geen ping versturen."));
+        column->addWidget(box);
+        return;
+    }
+    auto* section =
+        new Section(QStringLiteral("terminal"), QStringLiteral(" Ping versturen"), this);
+    column->addWidget(section);
+
+    m_send = new SendRow(QStringLiteral("192.168.1.10"), QStringLiteral(" Ping"), section);
+    connect(m_send, &SendRow::sent, this, &PingTab::start);
+    section->add(m_send);
+
+    m_shortcutRow = new QWidget(section);
+    m_shortcutRow->setStyleSheet(shortcutSheet());
+    m_shortcutLayout = new FlowLayout(6, m_shortcutRow);
+    section->add(m_shortcutRow);
+
+    m_console = new ConsoleView(ConsoleView::Wrap::Lines, 150, section);
+    m_console->showPlaceholder(kPlaceholder);
+    section->add(m_console);
+
+    refresh(context);
+}
+
+void PingTab::refresh(const InspectorContext& context) {
+    if (!m_console)
+        return;
+    showShortcuts(inspector::pingShortcuts(*context.network, context.derived->status.assignments,
+                                           m_deviceId));
+    if (context.workspace)
+        showSession(*context.workspace);
+}
+
+void PingTab::ping(const QString& target) {
+    if (!m_send)
+        return;
+    m_send->setText(target);
+    start(target.trimmed());
+}
+
+void PingTab::start(const QString& target) {
+    if (target.isEmpty() || !m_workspace)
+        return;
+    m_workspace->startPing(model::DeviceId(m_deviceId), target.toStdString());
+}
+
+void PingTab::showShortcuts(std::vector<inspector::PingShortcut> shortcuts) {
+    if (shortcuts == m_shortcuts)
+        return;
+    for (auto* button : m_shortcutButtons)
+        discardLater(button);
+    m_shortcutButtons.clear();
+    for (const auto& shortcut : shortcuts) {
+        auto* button = new QPushButton(qtText(shortcut.text), m_shortcutRow);
+        const QString address = qtText(shortcut.address);
+        button->setToolTip(address);
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QPushButton::clicked, this, [this, address] { ping(address); });
+        m_shortcutLayout->addWidget(button);
+        m_shortcutButtons.push_back(button);
+    }
+    m_shortcutRow->setVisible(!shortcuts.empty());
+    m_shortcuts = std::move(shortcuts);
+}
+
+void PingTab::showSession(const editor::Workspace& workspace) {
+    const auto& session = workspace.pingSession();
+    if (!session || session->sourceDeviceId != m_deviceId) {
+        m_shownSession.reset();
+        m_console->showPlaceholder(kPlaceholder);
+        return;
+    }
+    const auto count = static_cast<std::size_t>(m_console->lineCount());
+    if (m_shownSession != session->id || count > session->log.size()) {
+        m_shownSession = session->id;
+        m_console->showLines(session->log);
+        return;
+    }
+    m_console->appendLines(std::span(session->log).subspan(count));
+}
+
+} // namespace zyp::app

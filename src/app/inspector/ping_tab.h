@@ -1,0 +1,47 @@
+#pragma once
+
+#include "inspector/ping_shortcuts.h"
+#include "inspector/tab_body.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QPushButton;
+
+namespace zyp::app {
+
+class ConsoleView;
+class FlowLayout;
+class SendRow;
+
+// The Ping tab: an address field with " Ping", a button for every address worth pinging and a
+// console that shows the workspace's ping session while this device is its source. A device that
+// only passes traffic on gets an explanation instead.
+class PingTab : public TabBody {
+    Q_OBJECT
+public:
+    PingTab(const InspectorContext& context, QWidget* parent);
+    void refresh(const InspectorContext& context) override;
+
+    // Puts the address in the field and pings it, as a shortcut button does.
+    void ping(const QString& target);
+    ConsoleView* console() const { return m_console; }
+
+private:
+    void start(const QString& target);
+    void showShortcuts(std::vector<inspector::PingShortcut> shortcuts);
+    void showSession(const editor::Workspace& workspace);
+
+    editor::Workspace* m_workspace;
+    std::string m_deviceId;
+    SendRow* m_send = nullptr;
+    QWidget* m_shortcutRow = nullptr;
+    FlowLayout* m_shortcutLayout = nullptr;
+    std::vector<QPushButton*> m_shortcutButtons;
+    std::vector<inspector::PingShortcut> m_shortcuts;
+    ConsoleView* m_console = nullptr;
+    std::optional<int> m_shownSession; // the id of the session whose lines are shown
+};
+
+} // namespace zyp::app
