@@ -5,9 +5,11 @@
 #include "host/main_window.h"
 #include "host/qt_translations.h"
 #include "host/workspace_controller.h"
+#include "inspector/browser_tab.h"
 #include "style/app_style.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QSize>
 #include <QTimer>
 #include <cstdlib>
@@ -22,7 +24,8 @@ namespace {
 // `zyp-tool --screenshot OUT.png [FILE] [--inspect LABEL[:TAB]]... [--float]`: the window at its
 // start size as a picture, for the documentation and visual checks; needs no display. Each
 // --inspect opens a device's window (the first in slot 1, the second in slot 2), docked unless
-// --float is given. `--size WxH` renders the window at that size instead.
+// --float is given. `--size WxH` renders the window at that size instead. `--browse TEXT` requests
+// TEXT in the open Webbrowser tab and waits for the answer.
 bool screenshotRequested(int argc, char* argv[]) {
     return argc >= 3 && std::strcmp(argv[1], "--screenshot") == 0;
 }
@@ -54,6 +57,7 @@ int writeScreenshot(const QStringList& arguments) {
     std::vector<zyp::app::InspectRequest> inspect;
     bool floating = false;
     std::optional<QSize> size;
+    std::optional<QString> browse;
     for (qsizetype i = 2; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (argument == QLatin1String("--size") && i + 1 < arguments.size()) {
@@ -65,6 +69,8 @@ int writeScreenshot(const QStringList& arguments) {
             }
         } else if (argument == QLatin1String("--inspect") && i + 1 < arguments.size()) {
             inspect.push_back(zyp::app::parseInspectRequest(arguments.at(++i)));
+        } else if (argument == QLatin1String("--browse") && i + 1 < arguments.size()) {
+            browse = arguments.at(++i);
         } else if (argument == QLatin1String("--float")) {
             floating = true;
         } else if (file.isEmpty() && !argument.startsWith(QLatin1Char('-'))) {
@@ -87,6 +93,17 @@ int writeScreenshot(const QStringList& arguments) {
     if (const auto error = zyp::app::openInspectors(window, inspect, floating)) {
         qCritical("%s", qPrintable(*error));
         return 2;
+    }
+    if (browse) {
+        auto* browser = window.findChild<zyp::app::BrowserTab*>();
+        if (!browser) {
+            qCritical("Geen Webbrowser-tabblad geopend (gebruik --inspect LABEL:browser).");
+            return 2;
+        }
+        browser->navigate(*browse);
+        QEventLoop answered;
+        QTimer::singleShot(zyp::sim::kWebRequestDelayMs + 100, &answered, &QEventLoop::quit);
+        answered.exec();
     }
     const bool saved = window.grab().save(arguments.at(1), "PNG");
     if (!saved)

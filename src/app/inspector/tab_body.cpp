@@ -1,5 +1,6 @@
 #include "inspector/tab_body.h"
 
+#include "inspector/browser_tab.h"
 #include "inspector/dhcp_role_tab.h"
 #include "inspector/dns_role_tab.h"
 #include "inspector/file_role_tab.h"
@@ -64,8 +65,9 @@ TabBody* createTabBody(inspector::TabKey key, const InspectorContext& context,
         break;
 
     // Testing tabs.
-    case TabKey::Ping:
     case TabKey::Browser:
+        return new BrowserTab(context, parent);
+    case TabKey::Ping:
     case TabKey::Console:
         break;
     }
