@@ -23,7 +23,7 @@ set(ZYP_LINE_ICONS
     # IP-table dialog
     table
     # device windows: tabs, header, sections, list rows
-    wifi terminal globe shield shield-off shield-alert server-cog layers arrow-left-right
+    wifi terminal globe lock shield shield-off shield-alert server-cog layers arrow-left-right
     square-terminal signpost hard-drive grip-vertical pin power check trash-2 clock tag send
     # Inspector panel
     panel-right-close panel-right-open)

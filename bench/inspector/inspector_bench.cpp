@@ -1,6 +1,6 @@
 // The device window as the program shows it: opening a server's window (four roles switched on)
 // on a generated school network and painting it, one keystroke in a field of its shown tab, and
-// a ping played out in a PC's Ping tab.
+// a ping played out in a PC's Ping tab, and a large student web page in the Webbrowser tab.
 #include "editor/manual_scheduler.h"
 #include "generated_network.h"
 #include "host/main_window.h"
@@ -9,6 +9,8 @@
 #include "inspector/inspector_windows.h"
 #include "inspector/ping_tab.h"
 #include "inspector/tab_body.h"
+#include "inspector/web_page_box.h"
+#include "inspector/web_page_view.h"
 #include "model/settings_store.h"
 
 #include <QApplication>
@@ -127,9 +129,44 @@ void pingTabReceivesSession(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(open.ws().pingSession()->log.size()));
 }
 
+// A student's page of `kilobytes` kB: headings, paragraphs, lists and links over and over.
+std::string largePage(std::int64_t kilobytes) {
+    const std::string part =
+        "<h2>Nieuws van de school</h2><p>De <b>open dag</b> is op zaterdag. Kom langs bij "
+        "<a href=\"info.html\">de informatiestand</a> en bekijk het lokaal.</p>"
+        "<ul><li>Netwerken</li><li>Servers</li><li>Beveiliging</li></ul>\n";
+    std::string html = "<html><body>";
+    while (html.size() < static_cast<std::size_t>(kilobytes) * 1024)
+        html += part;
+    return html + "</body></html>";
+}
+
+// What the tab shows for a web page: the page box with the part of the page it renders, painted.
+void showLargeWebPage(benchmark::State& state) {
+    const auto html = largePage(state.range(0));
+    for (auto _ : state) {
+        app::WebPageBox box("Webserver-1", html, false);
+        box.resize(440, 320);
+        benchmark::DoNotOptimize(box.grab());
+    }
+}
+
+// The whole page rendered without a limit: what the limit spares the window.
+void renderWholeWebPage(benchmark::State& state) {
+    const auto html = QString::fromStdString(largePage(state.range(0)));
+    for (auto _ : state) {
+        app::WebPageView view;
+        view.resize(440, 260);
+        view.showHtml(html);
+        benchmark::DoNotOptimize(view.grab());
+    }
+}
+
 BENCHMARK(openAndPaintServerWindow)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(typeOneCharacter)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(pingTabReceivesSession)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(showLargeWebPage)->Arg(64)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(renderWholeWebPage)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "host/qt_translations.h"
 #include "host/tab_actions.h"
 #include "host/workspace_controller.h"
+#include "inspector/browser_tab.h"
 #include "style/app_style.h"
 
 #include <QApplication>
@@ -25,8 +26,9 @@ namespace {
 // start size as a picture, for the documentation and visual checks; needs no display. Each
 // --inspect opens a device's window (the first in slot 1, the second in slot 2), docked unless
 // --float is given. `--size WxH` renders the window at that size instead. `--ping TARGET` and
-// `--console LINE` (repeatable, in their order) run in the first window first; the picture shows
-// their result once the timers have run.
+// `--console LINE` (repeatable, in their order) run in the first window first, and `--browse TEXT`
+// requests TEXT in the open Webbrowser tab; the picture shows their result once the timers have
+// run.
 bool screenshotRequested(int argc, char* argv[]) {
     return argc >= 3 && std::strcmp(argv[1], "--screenshot") == 0;
 }
@@ -62,6 +64,7 @@ int writeScreenshot(const QStringList& arguments) {
     bool floating = false;
     std::optional<QSize> size;
     std::vector<zyp::app::TabAction> actions;
+    std::optional<QString> browse;
     for (qsizetype i = 2; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (argument == QLatin1String("--size") && i + 1 < arguments.size()) {
@@ -79,6 +82,8 @@ int writeScreenshot(const QStringList& arguments) {
             using Kind = zyp::app::TabAction::Kind;
             const auto kind = argument == QLatin1String("--ping") ? Kind::Ping : Kind::ConsoleLine;
             actions.push_back({kind, arguments.at(++i)});
+        } else if (argument == QLatin1String("--browse") && i + 1 < arguments.size()) {
+            browse = arguments.at(++i);
         } else if (argument == QLatin1String("--float")) {
             floating = true;
         } else if (file.isEmpty() && !argument.startsWith(QLatin1Char('-'))) {
@@ -90,7 +95,7 @@ int writeScreenshot(const QStringList& arguments) {
     }
     // The clock moves only when told, so the picture shows the pings' lines all played out.
     zyp::editor::ManualScheduler clock;
-    if (!actions.empty())
+    if (!actions.empty() || browse)
         services.scheduler = &clock;
     zyp::app::MainWindow window(services);
     window.setAttribute(Qt::WA_DontShowOnScreen);
@@ -109,6 +114,14 @@ int writeScreenshot(const QStringList& arguments) {
     if (const auto error = zyp::app::runTabActions(window, actions)) {
         qCritical("%s", qPrintable(*error));
         return 2;
+    }
+    if (browse) {
+        auto* browser = window.findChild<zyp::app::BrowserTab*>();
+        if (!browser) {
+            qCritical("Geen Webbrowser-tabblad geopend (gebruik --inspect LABEL:browser).");
+            return 2;
+        }
+        browser->navigate(*browse);
     }
     clock.advance(kTimersSettleMs);
     QApplication::processEvents();

@@ -1,5 +1,6 @@
 #include "inspector/tab_body.h"
 
+#include "inspector/browser_tab.h"
 #include "inspector/console_tab.h"
 #include "inspector/dhcp_role_tab.h"
 #include "inspector/dns_role_tab.h"
@@ -68,10 +69,10 @@ TabBody* createTabBody(inspector::TabKey key, const InspectorContext& context,
     // Testing tabs.
     case TabKey::Ping:
         return new PingTab(context, parent);
+    case TabKey::Browser:
+        return new BrowserTab(context, parent);
     case TabKey::Console:
         return new ConsoleTab(context, parent);
-    case TabKey::Browser:
-        break;
     }
     return new EmptyTabBody(parent);
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/network.h"
+#include "sim/web_request.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zyp::inspector {
+
+// What the page frame of a Webbrowser tab shows.
+enum class BrowserPhase { Idle, Loading, Answered };
+// How a web page is shown: rendered, or its HTML text.
+enum class PageView { Page, Source };
+
+// The state of one Webbrowser tab; it lives as long as its device window.
+struct BrowserState {
+    std::string address; // the text of the address field
+    PageView view = PageView::Page;
+    BrowserPhase phase = BrowserPhase::Idle;
+    sim::PageState page; // while answered
+};
+
+// Starts a request for `text`: the field shows the trimmed text, the page view returns and the
+// frame shows loading. Returns the trimmed text to evaluate; none for a blank text, and then the
+// state is left as it was.
+std::optional<std::string> startNavigation(BrowserState& state, std::string_view text);
+
+// An answer arrives; with several requests under way each answer replaces the page as it comes.
+void answerNavigation(BrowserState& state, sim::PageState page);
+
+// A button under the address field; a button without a target does nothing.
+struct BrowserShortcut {
+    std::string text;
+    std::optional<std::string> target;
+    bool operator==(const BrowserShortcut&) const = default;
+};
+
+// The shortcut buttons for a network, in the order they are shown.
+std::vector<BrowserShortcut> browserShortcuts(const model::Network& network);
+
+// The part of a web page that is rendered: all of it up to `limit` bytes, else the start of it
+// cut at a character boundary. Larger pages would keep the window busy for seconds.
+inline constexpr std::size_t kRenderedHtmlLimit = 256 * 1024;
+struct RenderedHtml {
+    std::string_view html;
+    bool cut = false;
+};
+RenderedHtml renderedHtml(std::string_view html, std::size_t limit = kRenderedHtmlLimit);
+
+} // namespace zyp::inspector

@@ -1,0 +1,141 @@
+// A student's web page is untrusted: the view loads nothing it names, runs nothing and follows no
+// link, whatever the page holds.
+
+#include "inspector/web_page_view.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtTest>
+
+using zyp::app::WebPageView;
+
+namespace {
+
+QByteArray pngBytes() {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Where the text `word` stands in the view's viewport.
+QPoint pointOf(const WebPageView& view, const QString& word) {
+    const auto found = view.document()->find(word);
+    QTextCursor cursor(view.document());
+    cursor.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
+    return view.cursorRect(cursor).center();
+}
+
+} // namespace
+
+class WebPageViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void loadsNothingThePageNames_data();
+    void loadsNothingThePageNames();
+    void runsAndSubmitsNothing();
+    void followsNoLink();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_imagePath;
+};
+
+void WebPageViewTest::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    m_imagePath = m_dir.filePath(QStringLiteral("foto.png"));
+    QFile file(m_imagePath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(pngBytes());
+    file.close();
+    // Relative addresses are looked up from the working directory when nothing stops them.
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+}
+
+void WebPageViewTest::loadsNothingThePageNames_data() {
+    QTest::addColumn<QString>("url");
+    QTest::newRow("file") << QUrl::fromLocalFile(m_imagePath).toString();
+    QTest::newRow("system file") << QStringLiteral("file:///etc/passwd");
+    QTest::newRow("relative") << QStringLiteral("foto.png");
+    QTest::newRow("http") << QStringLiteral("http://example.test/foto.png");
+    QTest::newRow("qrc") << QStringLiteral("qrc:/line-icons/globe.svg");
+    QTest::newRow("resource") << QStringLiteral(":/line-icons/globe.svg");
+    QTest::newRow("data") << QStringLiteral("data:image/png;base64,") +
+                                 QString::fromLatin1(pngBytes().toBase64());
+}
+
+void WebPageViewTest::loadsNothingThePageNames() {
+    QFETCH(QString, url);
+    WebPageView view;
+    view.resize(400, 260);
+    view.show();
+    view.showHtml(QStringLiteral("<html><head><link rel=\"stylesheet\" href=\"%1\"></head>"
+                                 "<body style=\"background-image: url('%1')\">"
+                                 "<img src=\"%1\"><p>tekst</p></body></html>")
+                      .arg(url.toHtmlEscaped()));
+    view.grab(); // lays out and paints, as showing it does
+    QVERIFY(view.resourceRequests() > 0);
+    for (const int type : {QTextDocument::ImageResource, QTextDocument::StyleSheetResource})
+        QVERIFY(view.document()->resource(type, QUrl(url)).isNull());
+}
+
+void WebPageViewTest::runsAndSubmitsNothing() {
+    WebPageView view;
+    view.resize(400, 260);
+    view.show();
+    view.showHtml(QStringLiteral(
+        "<p>begin</p><script>document.write('gehackt')</script>"
+        "<form action=\"http://example.test/\" method=\"post\"><input name=\"a\" value=\"x\">"
+        "<input type=\"submit\" value=\"Verstuur\"></form>"
+        "<iframe src=\"http://example.test/\"></iframe><p>einde</p>"));
+    view.grab();
+    const auto text = view.toPlainText();
+    QVERIFY(text.contains(QStringLiteral("begin")));
+    QVERIFY(text.contains(QStringLiteral("einde")));
+    QVERIFY(!text.contains(QStringLiteral("gehackt")));
+    // The form made no fields or buttons.
+    QCOMPARE(view.findChildren<QWidget*>().size(), WebPageView().findChildren<QWidget*>().size());
+}
+
+void WebPageViewTest::followsNoLink() {
+    const QString target =
+        QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("ander.html"))).toString();
+    QFile other(m_dir.filePath(QStringLiteral("ander.html")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("<p>een andere pagina</p>");
+    other.close();
+
+    WebPageView view;
+    view.resize(400, 260);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.showHtml(QStringLiteral("<p><a href=\"%1\">Klikhier</a></p>").arg(target));
+    const auto before = view.toHtml();
+    const int requests = view.resourceRequests();
+
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, pointOf(view, "Klikhier"));
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Tab);
+    QTest::keyClick(&view, Qt::Key_Return);
+    view.setSource(QUrl(target)); // as history or a stray call would
+    view.backward();
+    view.home();
+
+    QCOMPARE(view.toHtml(), before);
+    QVERIFY(view.source().isEmpty());
+    QCOMPARE(view.resourceRequests(), requests);
+}
+
+QTEST_MAIN(WebPageViewTest)
+#include "web_page_view_test.moc"
