@@ -51,9 +51,9 @@ void applyFieldLook(QWidget* root);
 // so a row may be removed from within a signal of one of its own buttons.
 void discardLater(QWidget* widget);
 
-// 11 px #94a3b8 text that wraps. Rich text (bold parts) when the text holds tags.
+// 11 px slate-400 text that wraps. Rich text (bold parts) when the text holds tags.
 QLabel* hint(const QString& text, QWidget* parent = nullptr);
-// 11 px semibold #d97706 with a warning triangle.
+// 11 px semibold amber-600 with a warning triangle.
 class WarningHint : public QWidget {
     Q_OBJECT
 public:
@@ -64,7 +64,7 @@ private:
     QLabel* m_text;
 };
 
-// Background #f1f5f9 (neutral), #f0fdf4 / #166534 (green) or #fffbeb / #92400e (amber), radius 10,
+// Background slate-100 (neutral), green-50 / green-800 or amber-50 / amber-800, radius 10,
 // inset 12 px, 13 px text, an icon at the left. Its content is a title line and/or free parts.
 class InfoBox : public QFrame {
     Q_OBJECT
@@ -86,8 +86,8 @@ private:
     int m_rowCount = 0;
 };
 
-// A label (11 px semibold #64748b) above a line input (13 px, inset 7 by 9 px, radius 7, border
-// #cbd5e1). The error shows a red border and, when it has text, a 10 px red message below.
+// A label (11 px semibold slate-500) above a line input (13 px, inset 7 by 9 px, radius 7, border
+// slate-300). The error shows a red border and, when it has text, a 10 px red message below.
 class TextField : public QWidget {
     Q_OBJECT
 public:
@@ -98,7 +98,8 @@ public:
     // A red outline; with a message, the message below the input. Empty optional: no error.
     void setError(std::optional<QString> message);
     void setOutlineOnly(bool invalid); // red border without a message
-    // Disabled: the read-only look (#f1f5f9, text #64748b, border #e2e8f0, not-allowed cursor).
+    // Disabled: the read-only look (slate-100, text slate-500, border slate-200, not-allowed
+    // cursor).
     void setFieldEnabled(bool enabled);
     void setMonospace(bool on);
     QLineEdit* input() { return m_input; }
@@ -154,7 +155,7 @@ private:
     QComboBox* m_list;
 };
 
-// A check box in the window's look (13 px #334155).
+// A check box in the window's look (13 px slate-700).
 class CheckField : public QWidget {
     Q_OBJECT
 public:
@@ -211,13 +212,13 @@ private:
     int m_count = 0;
 };
 
-// 30 by 30 px, red #dc2626 trash icon on #fef2f2.
+// 30 by 30 px, red-600 trash icon on red-50.
 QToolButton* removeButton(const QString& tooltip, QWidget* parent = nullptr);
-// Full width, dashed #cbd5e1 border, a plus icon and the text.
+// Full width, dashed slate-300 border, a plus icon and the text.
 QPushButton* addButton(const QString& text, QWidget* parent = nullptr);
 
-// "A" / "T": a port's mode. The current mode has #0891b2 and white text; the other is white with
-// border #e2e8f0 and text #94a3b8 (9 px bold).
+// "A" / "T": a port's mode. The current mode has cyan-600 and white text; the other is white with
+// border slate-200 and text slate-400 (9 px bold).
 class ModeToggle : public QWidget {
     Q_OBJECT
 public:

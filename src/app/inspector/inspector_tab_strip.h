@@ -11,7 +11,7 @@ namespace zyp::app {
 
 class InspectorTabButton;
 
-// The row of tabs of a device window: a #f1f5f9 strip with radius 10 and a 4 px inset in which
+// The row of tabs of a device window: a slate-100 strip with radius 10 and a 4 px inset in which
 // the tabs share the width equally, each with its 14 px icon and 12 px semibold label; the shown
 // tab is white with a light shadow. A tab too narrow for its label shows the icon alone.
 class InspectorTabStrip : public QWidget {

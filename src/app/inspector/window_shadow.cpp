@@ -79,18 +79,8 @@ void WindowShadow::placeUnder() {
 }
 
 bool WindowShadow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_window) {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-            follow();
-            break;
-        default:
-            break;
-        }
-    }
+    if (watched == m_window && changesPlace(*event))
+        follow();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -120,7 +110,8 @@ void WindowShadow::paintEvent(QPaintEvent*) {
         const QSize window = m_window->size();
         const auto across = coverAlong(pixels.width(), ratio, kBlur, kBlur + window.width());
         const auto down = coverAlong(pixels.height(), ratio, kBlur, kBlur + window.height());
-        m_picture = blurredRectPicture(across, down, palette::withAlpha(Qt::black, 64), ratio);
+        m_picture =
+            blurredRectPicture(across, down, palette::withAlpha(palette::kBlack, 64), ratio);
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);

@@ -32,6 +32,8 @@ consteval QColor fromHex(std::string_view hex, int alpha = 255) {
 } // namespace
 
 constinit const QColor kWhite = fromHex(scene::look::kWhite);
+// Shadows of windows are drawn in black, faded.
+constinit const QColor kBlack = fromHex("#000000");
 
 constinit const QColor kSlate50 = fromHex("#f8fafc");
 constinit const QColor kSlate100 = fromHex("#f1f5f9");

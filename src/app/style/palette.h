@@ -11,6 +11,7 @@
 namespace zyp::app::palette {
 
 extern const QColor kWhite;
+extern const QColor kBlack;
 
 extern const QColor kSlate50;
 extern const QColor kSlate100;

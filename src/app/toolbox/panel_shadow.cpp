@@ -67,19 +67,21 @@ PanelShadow::PanelShadow(QWidget& panel) : QWidget(panel.parentWidget()), m_pane
     raise();
 }
 
-bool PanelShadow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_panel) {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-            follow();
-            break;
-        default:
-            break;
-        }
+bool changesPlace(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        return true;
+    default:
+        return false;
     }
+}
+
+bool PanelShadow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_panel && changesPlace(*event))
+        follow();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -9,6 +9,9 @@ namespace zyp::app {
 // A blurred rectangle in `colour` as a picture: the cover of each pixel is the product of the
 // covers of its column (`across`) and its row (`down`), as the blur of a rectangle is the product
 // of the blurs of its two spans. One entry per device pixel.
+// Whether the event moves, resizes, shows or hides a widget: what a shadow under it follows.
+bool changesPlace(const QEvent& event);
+
 QPixmap blurredRectPicture(const std::vector<double>& across, const std::vector<double>& down,
                            const QColor& colour, qreal ratio);
 
