@@ -22,7 +22,7 @@ enum class TitleLook { Cyan, Slate };
 QVBoxLayout* pageColumn(QWidget* page, TitleLook look, const QString& icon, const QString& brand,
                         const QString& subtitle);
 
-// Full width, #0891b2 with white 12 px bold text and a save icon.
+// Full width, cyan 600 with white 12 px bold text and a save icon.
 QPushButton* pageSaveButton(const QString& text, QWidget* parent);
 
 // 12 px semibold green text with a check mark, shown for a while after a save.
