@@ -124,7 +124,10 @@ int writeScreenshot(const QStringList& arguments) {
         browser->navigate(*browse);
     }
     clock.advance(kTimersSettleMs);
-    QApplication::processEvents();
+    // A page that arrived resizes a floating window, which lays its body out again: let both
+    // settle before the picture is taken.
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents();
     const bool saved = window.grab().save(arguments.at(1), "PNG");
     if (!saved)
         qCritical("Kon %s niet schrijven.", qPrintable(arguments.at(1)));

@@ -5,6 +5,7 @@
 #include "editor/manual_scheduler.h"
 #include "editor/workspace.h"
 #include "inspector/browser_tab.h"
+#include "inspector/shortcut_buttons.h"
 #include "inspector/web_page_box.h"
 #include "inspector/web_page_view.h"
 #include "model/device_ports.h"
@@ -100,11 +101,15 @@ public:
 
     QPushButton* shortcut(const QString& text) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (auto* button : tab->findChildren<QPushButton*>(QStringLiteral("browserShortcut"))) {
+        for (auto* button : shortcuts()) {
             if (button->text() == text)
                 return button;
         }
         return nullptr;
+    }
+
+    const std::vector<QPushButton*>& shortcuts() const {
+        return tab->findChild<app::ShortcutButtons*>()->buttons();
     }
 
     editor::ManualScheduler clock;
@@ -133,6 +138,7 @@ private slots:
     void devicePageFollowsItsDevice();
     void emptyPageShowsTheNoticeInBothViews();
     void shortcutsFollowTheNetwork();
+    void shortcutsWrapInANarrowWindow();
 };
 
 void BrowserTabTest::answersAfterTheDelay_data() {
@@ -306,7 +312,7 @@ void BrowserTabTest::shortcutsFollowTheNetwork() {
     School school;
     OpenBrowser browser(school.b.network, school.pc);
     QStringList texts;
-    for (auto* button : browser.tab->findChildren<QPushButton*>(QStringLiteral("browserShortcut")))
+    for (auto* button : browser.shortcuts())
         texts << button->text();
     QCOMPARE(texts, (QStringList{"Router", "Switch-1 WebGUI", "Internet (ISP)"}));
 
@@ -318,6 +324,31 @@ void BrowserTabTest::shortcutsFollowTheNetwork() {
     QVERIFY(!browser.shortcut(QStringLiteral("Switch-1 WebGUI")));
     QTest::mouseClick(browser.shortcut(QStringLiteral("Internet (ISP)")), Qt::LeftButton);
     QCOMPARE(browser.tab->addressField()->text(), QStringLiteral("internet"));
+}
+
+// Many shortcuts in a narrow window wrap onto more rows; no label is cut off.
+void BrowserTabTest::shortcutsWrapInANarrowWindow() {
+    School school;
+    for (const char* name : {"Beheer-switch-links", "Beheer-switch-rechts", "Kernswitch"}) {
+        const auto sw = school.b.add("switch", name);
+        school.b.managed(sw, {1, 1});
+    }
+    OpenBrowser browser(school.b.network, school.pc);
+    browser.tab->resize(360, 700);
+    QCoreApplication::processEvents();
+    const auto& buttons = browser.shortcuts();
+    QCOMPARE(buttons.size(), std::size_t{6});
+    int rows = 0, lastTop = -1;
+    for (auto* button : buttons) {
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        const QRect inTab(button->mapTo(browser.tab.get(), QPoint()), button->size());
+        QVERIFY2(browser.tab->rect().contains(inTab), qPrintable(button->text()));
+        if (inTab.top() != lastTop) {
+            ++rows;
+            lastTop = inTab.top();
+        }
+    }
+    QVERIFY(rows >= 2);
 }
 
 QTEST_MAIN(BrowserTabTest)

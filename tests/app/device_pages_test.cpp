@@ -269,6 +269,24 @@ private slots:
         QCOMPARE(lab.device(lab.router).config, before.config);
     }
 
+    // A DNS server saved in the router's window while its page is open survives the page's save.
+    void routerPageKeepsScopeSavedMeanwhile() {
+        Lab lab;
+        auto page = lab.page(sim::PageStatus::RouterWebgui, lab.router);
+        lab.change(lab.router, [](model::Device& d) {
+            auto roles = d.config.serverRoles.value_or(model::ServerRoles{});
+            auto scope = roles.dhcpScope.value_or(model::DhcpScope{});
+            scope.dns = "9.9.9.9";
+            scope.dns2 = "1.1.1.1";
+            roles.dhcpScope = scope;
+            d.config.serverRoles = roles;
+        });
+        button(page.get(), "pageSaveButton")->click();
+        const auto& scope = *lab.device(lab.router).config.serverRoles->dhcpScope;
+        QCOMPARE(scope.dns.value_or(""), std::string("9.9.9.9"));
+        QCOMPARE(scope.dns2.value_or(""), std::string("1.1.1.1"));
+    }
+
     void routerPageConfirmationOutlivesEdits() {
         Lab lab;
         auto page = lab.page(sim::PageStatus::RouterWebgui, lab.router);

@@ -5,6 +5,7 @@
 #include "icons/line_icons.h"
 #include "inspector/device_page.h"
 #include "inspector/fields.h"
+#include "inspector/shortcut_buttons.h"
 #include "inspector/web_page_box.h"
 #include "model/device_ports.h"
 #include "style/palette.h"
@@ -34,17 +35,14 @@ QString tabSheet() {
             " color: %3; }"
             "QPushButton#browserGo { color: %4; background: %5; border: none; border-radius: 12px;"
             " padding: 4px 14px; font-size: 12px; font-weight: 600; }"
-            "QPushButton#browserShortcut { font-size: 11px; color: %6; background: %4;"
-            " border: 1px solid %1; border-radius: 6px; padding: 3px 8px; }"
-            "QPushButton#browserShortcut:hover { background: %2; }"
-            "QFrame#browserFrame { border: 1px solid %7; border-radius: 10px; }"
-            "QLabel#browserIdle { font-size: 12px; color: %8; }"
-            "QLabel#browserOkTitle { font-size: 14px; font-weight: bold; color: %9; }"
-            "QLabel#browserFailTitle { font-size: 14px; font-weight: bold; color: %10; }"
-            "QLabel#browserText { font-size: 12px; color: %11; }"
-            "QLabel#browserError { font-size: 12px; color: %12; }"),
-        kSlate300, kSlate50, kSlate800, kWhite, kSlate900, kSlate700, kSlate200, kSlate400,
-        kGreen600, kSlate700, kSlate600, kRed600);
+            "QFrame#browserFrame { border: 1px solid %6; border-radius: 10px; }"
+            "QLabel#browserIdle { font-size: 12px; color: %7; }"
+            "QLabel#browserOkTitle { font-size: 14px; font-weight: bold; color: %8; }"
+            "QLabel#browserFailTitle { font-size: 14px; font-weight: bold; color: %9; }"
+            "QLabel#browserText { font-size: 12px; color: %10; }"
+            "QLabel#browserError { font-size: 12px; color: %11; }"),
+        kSlate300, kSlate50, kSlate800, kWhite, kSlate900, kSlate200, kSlate400, kGreen600,
+        kSlate700, kSlate600, kRed600);
 }
 
 QLabel* frameLabel(const char* name, const QString& text, QWidget* parent) {
@@ -101,10 +99,15 @@ BrowserTab::BrowserTab(const InspectorContext& context, QWidget* parent)
     connect(go, &QPushButton::clicked, this, goToField);
     connect(m_address, &QLineEdit::returnPressed, this, goToField);
 
-    m_shortcutRow = new QWidget(section);
-    auto* shortcutFlow = new QHBoxLayout(m_shortcutRow);
-    shortcutFlow->setContentsMargins(0, 0, 0, 0);
-    shortcutFlow->setSpacing(6);
+    m_shortcutRow = new ShortcutButtons(section);
+    connect(m_shortcutRow, &ShortcutButtons::chosen, this, [this](int index) {
+        // A shortcut without an address (an enterprise router with no usable interface) does
+        // nothing.
+        if (const auto& target = m_shortcuts[static_cast<std::size_t>(index)].target) {
+            m_address->setText(qtText(*target));
+            navigate(qtText(*target));
+        }
+    });
     section->add(m_shortcutRow);
 
     m_frame = new QFrame(section);
@@ -169,26 +172,11 @@ void BrowserTab::showShortcuts(const model::Network& network) {
     auto shortcuts = inspector::browserShortcuts(network);
     if (shortcuts == m_shortcuts)
         return;
+    std::vector<ShortcutButtons::Entry> entries;
+    for (const auto& shortcut : shortcuts)
+        entries.push_back({qtText(shortcut.text), qtText(shortcut.target.value_or(std::string()))});
     m_shortcuts = std::move(shortcuts);
-    auto* row = static_cast<QHBoxLayout*>(m_shortcutRow->layout());
-    while (auto* item = row->takeAt(0)) {
-        if (auto* widget = item->widget())
-            discardLater(widget);
-        delete item;
-    }
-    for (const auto& shortcut : m_shortcuts) {
-        auto* button = new QPushButton(qtText(shortcut.text), m_shortcutRow);
-        button->setObjectName(QStringLiteral("browserShortcut"));
-        button->setCursor(Qt::PointingHandCursor);
-        if (shortcut.target) {
-            connect(button, &QPushButton::clicked, this, [this, target = qtText(*shortcut.target)] {
-                m_address->setText(target);
-                navigate(target);
-            });
-        }
-        row->addWidget(button);
-    }
-    row->addStretch(1);
+    m_shortcutRow->setEntries(std::move(entries));
 }
 
 void BrowserTab::showPage(const InspectorContext* context) {

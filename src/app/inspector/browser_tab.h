@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
-class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
 namespace zyp::app {
 
+class ShortcutButtons;
 class WebPageBox;
 
 // The Webbrowser tab of a PC: an address bar, shortcut buttons and the page frame. A request is
@@ -47,7 +47,7 @@ private:
     std::vector<inspector::BrowserShortcut> m_shortcuts;
 
     QLineEdit* m_address = nullptr;
-    QWidget* m_shortcutRow = nullptr;
+    ShortcutButtons* m_shortcutRow = nullptr;
     QWidget* m_frame = nullptr;
     QVBoxLayout* m_frameColumn = nullptr;
     WebPageBox* m_webPage = nullptr;

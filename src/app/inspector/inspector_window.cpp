@@ -157,6 +157,11 @@ void InspectorWindow::networkChanged() {
     showTab();
 }
 
+void InspectorWindow::pingChanged() {
+    if (auto* body = shownBody())
+        body->pingChanged(m_controller.workspace());
+}
+
 void InspectorWindow::chooseTab(inspector::TabKey key) {
     m_remembered = key;
     showTab();

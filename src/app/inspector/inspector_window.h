@@ -44,6 +44,8 @@ public:
 
     // The saved network changed: the header, the tab list and the shown body follow it.
     void networkChanged();
+    // Only the ping session changed: the shown tab updates what shows it.
+    void pingChanged();
     // Shows that tab and remembers it as chosen, as a click on it does.
     void chooseTab(inspector::TabKey key);
     void setActive(bool active);

@@ -73,11 +73,15 @@ void InspectorWindows::changed(editor::ChangeSet changes) {
     using editor::Change;
     if (changes.hasAny(Change::Dialogs | Change::Network | Change::Tabs))
         sync();
-    // A ping session's new line shows in the Ping tab of the device that pings.
-    if (changes.hasAny(Change::Network | Change::Settings | Change::Ping)) {
+    const bool network = changes.hasAny(Change::Network | Change::Settings);
+    // A ping line alone touches only the console that shows it: at 650 ms a line, refreshing
+    // every field and shortcut of a large network would be wasted work.
+    if (network || changes.has(Change::Ping)) {
         for (const auto& window : m_windows) {
-            if (window)
+            if (window && network)
                 window->networkChanged();
+            else if (window)
+                window->pingChanged();
         }
     }
 }

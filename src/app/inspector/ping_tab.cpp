@@ -4,8 +4,8 @@
 #include "host/qt_text.h"
 #include "inspector/console_view.h"
 #include "inspector/fields.h"
-#include "inspector/flow_layout.h"
 #include "inspector/send_row.h"
+#include "inspector/shortcut_buttons.h"
 #include "model/device_ports.h"
 #include "style/palette.h"
 
@@ -18,14 +18,6 @@ namespace zyp::app {
 namespace {
 
 const QString kPlaceholder = QStringLiteral("C:\\>_");
-
-QString shortcutSheet() {
-    return palette::sheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3;"
-                       " border-radius: 6px; padding: 4px 9px; font-size: 11px; }"
-                       "QPushButton:hover { background: %4; }"),
-        palette::kWhite, palette::kSlate700, palette::kSlate200, palette::kSlate50);
-}
 
 } // namespace
 
@@ -47,9 +39,10 @@ PingTab::PingTab(const InspectorContext& context, QWidget* parent)
     connect(m_send, &SendRow::sent, this, &PingTab::start);
     section->add(m_send);
 
-    m_shortcutRow = new QWidget(section);
-    m_shortcutRow->setStyleSheet(shortcutSheet());
-    m_shortcutLayout = new FlowLayout(6, m_shortcutRow);
+    m_shortcutRow = new ShortcutButtons(section);
+    connect(m_shortcutRow, &ShortcutButtons::chosen, this, [this](int index) {
+        ping(qtText(m_shortcuts[static_cast<std::size_t>(index)].address));
+    });
     section->add(m_shortcutRow);
 
     m_console = new ConsoleView(ConsoleView::Wrap::Lines, 150, section);
@@ -68,6 +61,11 @@ void PingTab::refresh(const InspectorContext& context) {
         showSession(*context.workspace);
 }
 
+void PingTab::pingChanged(const editor::Workspace& workspace) {
+    if (m_console)
+        showSession(workspace);
+}
+
 void PingTab::ping(const QString& target) {
     if (!m_send)
         return;
@@ -84,20 +82,11 @@ void PingTab::start(const QString& target) {
 void PingTab::showShortcuts(std::vector<inspector::PingShortcut> shortcuts) {
     if (shortcuts == m_shortcuts)
         return;
-    for (auto* button : m_shortcutButtons)
-        discardLater(button);
-    m_shortcutButtons.clear();
-    for (const auto& shortcut : shortcuts) {
-        auto* button = new QPushButton(qtText(shortcut.text), m_shortcutRow);
-        const QString address = qtText(shortcut.address);
-        button->setToolTip(address);
-        button->setCursor(Qt::PointingHandCursor);
-        connect(button, &QPushButton::clicked, this, [this, address] { ping(address); });
-        m_shortcutLayout->addWidget(button);
-        m_shortcutButtons.push_back(button);
-    }
-    m_shortcutRow->setVisible(!shortcuts.empty());
+    std::vector<ShortcutButtons::Entry> entries;
+    for (const auto& shortcut : shortcuts)
+        entries.push_back({qtText(shortcut.text), qtText(shortcut.address)});
     m_shortcuts = std::move(shortcuts);
+    m_shortcutRow->setEntries(std::move(entries));
 }
 
 void PingTab::showSession(const editor::Workspace& workspace) {

@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-class QPushButton;
-
 namespace zyp::app {
 
 class ConsoleView;
-class FlowLayout;
 class SendRow;
+class ShortcutButtons;
 
 // The Ping tab: an address field with " Ping", a button for every address worth pinging and a
 // console that shows the workspace's ping session while this device is its source. A device that
@@ -23,6 +21,7 @@ class PingTab : public TabBody {
 public:
     PingTab(const InspectorContext& context, QWidget* parent);
     void refresh(const InspectorContext& context) override;
+    void pingChanged(const editor::Workspace& workspace) override;
 
     // Puts the address in the field and pings it, as a shortcut button does.
     void ping(const QString& target);
@@ -36,9 +35,7 @@ private:
     editor::Workspace* m_workspace;
     std::string m_deviceId;
     SendRow* m_send = nullptr;
-    QWidget* m_shortcutRow = nullptr;
-    FlowLayout* m_shortcutLayout = nullptr;
-    std::vector<QPushButton*> m_shortcutButtons;
+    ShortcutButtons* m_shortcutRow = nullptr;
     std::vector<inspector::PingShortcut> m_shortcuts;
     ConsoleView* m_console = nullptr;
     std::optional<int> m_shownSession; // the id of the session whose lines are shown

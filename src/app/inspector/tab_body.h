@@ -39,6 +39,9 @@ class TabBody : public QWidget {
 public:
     using QWidget::QWidget;
     virtual void refresh(const InspectorContext& context) = 0;
+    // Only the ping session moved on (a new line, or done). Most tabs do not show it; the
+    // Ping tab updates its console without rebuilding anything else.
+    virtual void pingChanged(const editor::Workspace&) {}
 };
 
 // The body of one tab of one device window. `placeholders` are the window's IP placeholders.

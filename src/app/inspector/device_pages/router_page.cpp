@@ -3,6 +3,7 @@
 #include "inspector/device_pages/page_frame.h"
 #include "inspector/fields.h"
 #include "model/device_config.h"
+#include "model/device_ports.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,8 +15,9 @@ RouterPage::RouterPage(const model::Device& device, editor::Workspace& workspace
                        editor::Scheduler& scheduler, QWidget* parent)
     : QWidget(parent), m_workspace(workspace), m_deviceId(device.id),
       m_label(QString::fromStdString(device.label)) {
+    model::DhcpScope opened;
     if (const model::DhcpScope* scope = model::dhcpScopeOf(device))
-        m_scope = *scope;
+        opened = *scope;
     auto* column = pageColumn(this, TitleLook::Cyan, QStringLiteral("server-cog"),
                               QStringLiteral("RouterOS Web Management"),
                               QStringLiteral("Gateway & DHCP-server: %1").arg(m_label));
@@ -24,9 +26,9 @@ RouterPage::RouterPage(const model::Device& device, editor::Workspace& workspace
     m_lanAddress = new Ipv4Field(QStringLiteral("LAN IP-adres (gateway)"), {}, fields);
     m_lanAddress->setText(QString::fromStdString(model::textOf(device.config.ipAddress)));
     m_startIp = new Ipv4Field(QStringLiteral("DHCP start IP-reeks"), {}, fields);
-    m_startIp->setText(QString::fromStdString(model::textOf(m_scope.startIp)));
+    m_startIp->setText(QString::fromStdString(model::textOf(opened.startIp)));
     m_endIp = new Ipv4Field(QStringLiteral("DHCP eind IP-reeks"), {}, fields);
-    m_endIp->setText(QString::fromStdString(model::textOf(m_scope.endIp)));
+    m_endIp->setText(QString::fromStdString(model::textOf(opened.endIp)));
     fields->add(m_lanAddress);
     fields->add(m_startIp);
     fields->add(m_endIp);
@@ -46,16 +48,22 @@ RouterPage::RouterPage(const model::Device& device, editor::Workspace& workspace
 }
 
 void RouterPage::save() {
+    // The rest of the scope as it is now, not as it was when the page opened: a DNS server or
+    // mask saved in the router's window meanwhile must not be undone by this page.
+    model::DhcpScope current;
+    if (const auto* device = model::deviceById(m_workspace.live(), m_deviceId))
+        if (const model::DhcpScope* scope = model::dhcpScopeOf(*device))
+            current = *scope;
     const std::string lan = m_lanAddress->text().toStdString();
     model::DhcpScope scope;
     scope.startIp = m_startIp->text().toStdString();
     scope.endIp = m_endIp->text().toStdString();
     scope.gateway = lan;
-    const std::string& dns = model::textOf(m_scope.dns);
+    const std::string& dns = model::textOf(current.dns);
     scope.dns = dns.empty() ? lan : dns;
-    scope.dns2 = m_scope.dns2;
-    scope.subnetMask = m_scope.subnetMask;
-    scope.kept = m_scope.kept; // members this program does not know survive the save
+    scope.dns2 = current.dns2;
+    scope.subnetMask = current.subnetMask;
+    scope.kept = current.kept; // members this program does not know survive the save
     m_workspace.applyRouterLan(m_deviceId, lan, std::move(scope));
     m_confirmation->showFor(QStringLiteral(" Instellingen opgeslagen op %1").arg(m_label));
 }

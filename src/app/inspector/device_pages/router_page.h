@@ -25,7 +25,6 @@ private:
     editor::Workspace& m_workspace;
     model::DeviceId m_deviceId;
     QString m_label;
-    model::DhcpScope m_scope; // the scope as it was when the page opened
     Ipv4Field* m_lanAddress;
     Ipv4Field* m_startIp;
     Ipv4Field* m_endIp;
