@@ -163,23 +163,31 @@ TEST(HelpDrift, MenuPathsNameRowsTheMenusHave) {
     EXPECT_GT(paths, 20);
 }
 
+// A command's shortcut texts as the articles write them: "Ctrl Q / Alt F4" gives "Ctrl + Q"
+// and "Alt + F4".
+std::vector<std::string> writtenShortcuts(const editor::Command& command) {
+    const auto text = editor::shortcutText(command, false);
+    std::vector<std::string> written;
+    if (text.empty() || text == "Binnenkort beschikbaar")
+        return written;
+    for (std::size_t from = 0; from <= text.size();) {
+        const auto bar = std::min(text.find(" / ", from), text.size());
+        std::string key;
+        for (const char c : text.substr(from, bar - from))
+            key += c == ' ' ? std::string(" + ") : std::string(1, c);
+        written.push_back(key);
+        from = bar + 3;
+    }
+    return written;
+}
+
 // The key combinations the program knows, written as the articles write them ("Ctrl + O"):
 // the shortcut texts and the key chords of the command table, and the canvas gestures.
 std::set<std::string> knownKeys() {
     std::set<std::string> keys = {"Shift + klik", "Ctrl + scrollwiel"};
-    const auto written = [](std::string_view shortcut) {
-        std::string out;
-        for (const char c : shortcut)
-            out += c == ' ' ? std::string(" + ") : std::string(1, c);
-        return out;
-    };
     for (const auto& command : editor::commandTable()) {
-        auto text = editor::shortcutText(command, false);
-        for (std::size_t from = 0; from <= text.size();) {
-            const auto bar = std::min(text.find(" / ", from), text.size());
-            keys.insert(written(text.substr(from, bar - from)));
-            from = bar + 3;
-        }
+        for (const auto& key : writtenShortcuts(command))
+            keys.insert(key);
         for (const auto& chord : command.keys) {
             if (chord.key != editor::KeyPress::Key::Character || !chord.command)
                 continue;
@@ -239,17 +247,8 @@ TEST(HelpDrift, ShortcutOverviewListsEveryCommandShortcut) {
     for (const auto& row : rows)
         listed += " / " + row + " / ";
     for (const auto& command : editor::commandTable()) {
-        auto text = editor::shortcutText(command, false);
-        if (text.empty() || text == "Binnenkort beschikbaar")
-            continue;
-        for (std::size_t from = 0; from <= text.size();) {
-            const auto bar = std::min(text.find(" / ", from), text.size());
-            std::string key;
-            for (const char c : text.substr(from, bar - from))
-                key += c == ' ' ? std::string(" + ") : std::string(1, c);
+        for (const auto& key : writtenShortcuts(command))
             EXPECT_NE(listed.find(" " + key + " "), std::string::npos) << key;
-            from = bar + 3;
-        }
     }
 }
 

@@ -29,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
         BoldCase{"EmptyPairIsNoMark", "****", {{"****", false}}},
         BoldCase{"ThreeAsterisks", "***a**", {{"*a", true}}},
         BoldCase{"Unpaired", "a ** b", {{"a ** b", false}}},
-        BoldCase{"NotAcrossLines", "**a\nb** **c**", {{"**a\nb** ", false}, {"c", true}}},
+        BoldCase{"NotAcrossLines", "**a\nb** c", {{"**a\nb** c", false}}},
+        BoldCase{"NextLineAfterAnOpenMark", "**a\n**b**", {{"**a\n", false}, {"b", true}}},
         BoldCase{"Empty", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

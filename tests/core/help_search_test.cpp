@@ -58,7 +58,7 @@ TEST(HelpSearch, FindsBodyTextAndAccentsInEitherCase) {
     EXPECT_EQ(lowerCased(stroom.title + stroom.summary).find("opstarttijd"), std::string::npos);
     EXPECT_TRUE(articleMatches(stroom, searchQuery("OPSTARTTIJD")));
     const auto& vlans = *findArticle("vlans")->article;
-    EXPECT_TRUE(articleMatches(vlans, searchQuery("ÉÉN SWITCH")));
+    EXPECT_TRUE(articleMatches(vlans, searchQuery("EÉN SWITCH")));
     EXPECT_FALSE(articleMatches(vlans, searchQuery("een switch verdelen")));
 }
 

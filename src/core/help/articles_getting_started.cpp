@@ -64,14 +64,17 @@ Article theScreen() {
                                           "Rechter Inspectorpaneel tonen."},
                   }),
             heading("IP-tabel"),
-            paragraph("Met de knop \"📊 Genereer IP-tabel\" op het werkvlak open je een overzicht "
-                      "van alle IP-adressen in je netwerk: welk apparaat, welke poort en welk "
-                      "adres."),
-            paragraph(
-                "Gebruiken twee apparaten in hetzelfde netwerk hetzelfde adres, dan staat dat "
-                "in de tabel als conflict. Zie ook 'Statuskleuren'."),
-            paragraph("De tabel kijkt naar het netwerk zoals het nu is. Verander je iets, open de "
-                      "tabel dan opnieuw."),
+            paragraph("Met de knop \"📊 Genereer IP-tabel\" onder het werkvlak open je een "
+                      "overzicht van alle IP-adressen in je netwerk, met per regel de Naam, het "
+                      "Type, het IP-adres, het Subnetmasker, het Domein / Segment, het VLAN en de "
+                      "Status."),
+            paragraph("Twee apparaten mogen hetzelfde adres alleen hebben als ze in "
+                      "verschillende netwerken zitten. Gebruiken twee apparaten in hetzelfde "
+                      "netwerk hetzelfde adres, dan staat die regel in het rood als conflict. Zie "
+                      "ook 'Statuskleuren'."),
+            paragraph("Zo vind je snel een tikfout in een adres, of een apparaat dat nog geen "
+                      "adres heeft. Staan er nog geen apparaten op het werkvlak, dan zie je "
+                      "\"Plaats eerst apparaten op het werkvlak.\""),
             heading("Toolbox"),
             table({"Groep", "Apparaten"},
                   {
