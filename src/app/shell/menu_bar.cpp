@@ -1,5 +1,6 @@
 #include "shell/menu_bar.h"
 
+#include "editor/menu_rows.h"
 #include "host/workspace_controller.h"
 #include "shell/command_table.h"
 #include "shell/menu_panel.h"
@@ -35,6 +36,14 @@ QMenu::indicator:checked { background: %9; border-color: %9;
 )";
 
 constexpr int kPanelMinimumWidth = 220;
+
+QString text(std::string_view label) {
+    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+}
+
+QString title(editor::Menu menu) {
+    return text(editor::menuTitle(menu));
+}
 
 QWidgetAction* labelRow(QMenu* menu, QLabel* label) {
     auto* row = new QWidgetAction(menu);
@@ -103,7 +112,7 @@ QAction* MenuBar::addCommand(QMenu* menu, editor::CommandId id) {
 
 void MenuBar::buildFileMenu() {
     using editor::CommandId;
-    m_file = addPanel(QStringLiteral("BESTAND"));
+    m_file = addPanel(title(editor::Menu::File));
     addCommand(m_file, CommandId::NewTab);
     addCommand(m_file, CommandId::OpenFile);
     m_file->addSeparator();
@@ -122,7 +131,7 @@ void MenuBar::buildFileMenu() {
 
 void MenuBar::buildEditMenu() {
     using editor::CommandId;
-    m_edit = addPanel(QStringLiteral("BEWERKEN"));
+    m_edit = addPanel(title(editor::Menu::Edit));
     addCommand(m_edit, CommandId::Undo);
     addCommand(m_edit, CommandId::Redo);
     m_edit->addSeparator();
@@ -133,18 +142,17 @@ void MenuBar::buildEditMenu() {
 }
 
 void MenuBar::buildViewMenu() {
-    m_view = addPanel(QStringLiteral("BEELD"));
+    m_view = addPanel(title(editor::Menu::View));
     auto set = [this](const char* key) {
         return [this, key](bool on) { m_controller.updateSettings({{key, on}}); };
     };
-    m_grid = toggle(m_view, QStringLiteral("Raster tonen (Grid)"), set("gridVisible"));
-    m_snapping =
-        toggle(m_view, QStringLiteral("Uitlijnen op raster (Snapping)"), set("snappingEnabled"));
+    m_grid = toggle(m_view, text(editor::kGridToggle), set("gridVisible"));
+    m_snapping = toggle(m_view, text(editor::kSnappingToggle), set("snappingEnabled"));
 
     auto* listRow = new QWidget;
     auto* layout = new QHBoxLayout(listRow);
     layout->setContentsMargins(8, 4, 8, 4);
-    auto* label = new QLabel(QStringLiteral("Achtergrondkleur canvas"));
+    auto* label = new QLabel(text(editor::kBackgroundList));
     label->setStyleSheet(palette::sheet(
         QStringLiteral("font-size: 13px; font-weight: 600; color: %1;"), palette::kSlate800));
     m_background = new QComboBox;
@@ -170,8 +178,8 @@ void MenuBar::buildViewMenu() {
     m_view->addAction(list);
 
     m_view->addSeparator();
-    m_inspectorPanel = toggle(m_view, QStringLiteral("Rechter Inspectorpaneel tonen"),
-                              set("inspectorPanelVisible"));
+    m_inspectorPanel =
+        toggle(m_view, text(editor::kInspectorPanelToggle), set("inspectorPanelVisible"));
     m_view->addSeparator();
     addCommand(m_view, editor::CommandId::ZoomIn);
     addCommand(m_view, editor::CommandId::ZoomOut);
@@ -184,23 +192,21 @@ void MenuBar::buildViewMenu() {
 }
 
 void MenuBar::buildOptionsMenu() {
-    m_options = addPanel(QStringLiteral("OPTIES"));
+    m_options = addPanel(title(editor::Menu::Options));
     auto& ws = m_controller.workspace();
-    m_deviceInfo = toggle(m_options, QStringLiteral("Apparaat-info tonen"),
+    m_deviceInfo = toggle(m_options, text(editor::kDeviceInfoToggle),
                           [&ws](bool on) { ws.setShowDeviceInfo(on); });
-    m_advancedRoles = toggle(m_options, QStringLiteral("Geavanceerde serverrollen toestaan"),
+    m_advancedRoles = toggle(m_options, text(editor::kAdvancedRolesToggle),
                              [&ws](bool on) { ws.setAllowAdvancedServerRoles(on); });
-    m_routerWebGui =
-        toggle(m_options, QStringLiteral("Web-interface beheer toestaan op Enterprise Routers"),
-               [this](bool on) {
-                   m_controller.updateSettings({{"allowEnterpriseRouterWebGui", on}});
-               });
+    m_routerWebGui = toggle(m_options, text(editor::kRouterWebGuiToggle), [this](bool on) {
+        m_controller.updateSettings({{"allowEnterpriseRouterWebGui", on}});
+    });
     m_options->addSeparator();
     addCommand(m_options, editor::CommandId::Settings);
 }
 
 void MenuBar::buildHelpMenu() {
-    m_help = addPanel(QStringLiteral("HELP"));
+    m_help = addPanel(title(editor::Menu::Help));
     addCommand(m_help, editor::CommandId::Help);
     addCommand(m_help, editor::CommandId::About);
 }

@@ -14,7 +14,37 @@ std::vector<std::string> times(int count, std::string line) {
     return std::vector<std::string>(static_cast<std::size_t>(count), line);
 }
 
-std::vector<std::string> failureLines(std::optional<PingReason> reason, const std::string& name) {
+std::string header(std::string_view name) {
+    return "Pingen naar " + std::string(name) + " met 32 bytes data:";
+}
+
+PingOutcome outcomeFor(const NetworkView& view, const Device& source,
+                       const TargetResolution& target) {
+    const auto& device = *target.device;
+    switch (target.kind) {
+    case TargetKind::EnterpriseRouterInterface: {
+        const auto* interface = model::enterpriseInterfaceAt(device, target.port);
+        return {device.label, interface ? interface->ipAddress : std::nullopt,
+                interfaceReach(view, source, device, target.port)};
+    }
+    case TargetKind::RouterWan: {
+        const auto* assignment = routerWanAssignment(device, view.assignments());
+        return {device.label,
+                assignment ? std::optional<std::string>(assignment->ipAddress) : std::nullopt,
+                routerWanReach(view, source, device, "ICMP", std::nullopt)};
+    }
+    case TargetKind::ServerManagement:
+        return {device.label, model::oobOf(device)->ipAddress,
+                managementPortReach(view, source, device)};
+    default:
+        return pingVerdict(view, source, device);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> pingFailureLines(std::optional<PingReason> reason,
+                                          const std::string& name) {
     if (!reason)
         return {"Onbekende fout."};
     switch (*reason) {
@@ -48,35 +78,6 @@ std::vector<std::string> failureLines(std::optional<PingReason> reason, const st
     return {"Onbekende fout."};
 }
 
-std::string header(std::string_view name) {
-    return "Pingen naar " + std::string(name) + " met 32 bytes data:";
-}
-
-PingOutcome outcomeFor(const NetworkView& view, const Device& source,
-                       const TargetResolution& target) {
-    const auto& device = *target.device;
-    switch (target.kind) {
-    case TargetKind::EnterpriseRouterInterface: {
-        const auto* interface = model::enterpriseInterfaceAt(device, target.port);
-        return {device.label, interface ? interface->ipAddress : std::nullopt,
-                interfaceReach(view, source, device, target.port)};
-    }
-    case TargetKind::RouterWan: {
-        const auto* assignment = routerWanAssignment(device, view.assignments());
-        return {device.label,
-                assignment ? std::optional<std::string>(assignment->ipAddress) : std::nullopt,
-                routerWanReach(view, source, device, "ICMP", std::nullopt)};
-    }
-    case TargetKind::ServerManagement:
-        return {device.label, model::oobOf(device)->ipAddress,
-                managementPortReach(view, source, device)};
-    default:
-        return pingVerdict(view, source, device);
-    }
-}
-
-} // namespace
-
 int randomReplyTime() {
     static thread_local std::mt19937 generator{std::random_device{}()};
     return std::uniform_int_distribution<int>(1, 8)(generator);
@@ -104,7 +105,7 @@ PingPlan planPing(const NetworkView& view, const Device& source, std::string_vie
     plan.header =
         header(outcome->address ? outcome->name + " [" + *outcome->address + "]" : outcome->name);
     if (!outcome->verdict.ok) {
-        plan.lines = failureLines(outcome->verdict.reason, outcome->name);
+        plan.lines = pingFailureLines(outcome->verdict.reason, outcome->name);
         return plan;
     }
     const auto address = outcome->address.value_or("");

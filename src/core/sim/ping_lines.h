@@ -21,6 +21,11 @@ struct PingPlan {
     std::vector<std::string> lines;
 };
 
+// The lines a failed ping shows for its reason, with the target's name; the help texts quote
+// every one of them.
+std::vector<std::string> pingFailureLines(std::optional<PingReason> reason,
+                                          const std::string& name);
+
 // The reply time of one "Antwoord van" line, 1 to 8 ms.
 using ReplyTime = std::function<int()>;
 int randomReplyTime();
