@@ -102,7 +102,7 @@ void chooseArticle(benchmark::State& state) {
     QApplication::processEvents();
     auto* tree = window.help().tree();
     app::HelpArticleRow* rows[] = {tree->articleRow(QStringLiteral("ping-fouten")),
-                           tree->articleRow(QStringLiteral("ip-klassen"))};
+                                   tree->articleRow(QStringLiteral("ip-klassen"))};
     int turn = 0;
     for (auto _ : state) {
         emit rows[turn]->clicked();

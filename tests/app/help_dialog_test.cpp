@@ -292,7 +292,7 @@ private slots:
         QTest::addColumn<QSize>("window");
         QTest::addColumn<bool>("scrolls");
         QTest::newRow("1280x900") << QSize(1280, 900) << false;
-        QTest::newRow("500x600") << QSize(500, 600) << true;
+        QTest::newRow("640x600") << QSize(640, 600) << true;
     }
     void wideTablesScrollSidewaysOnTheirOwn() {
         QFETCH(QSize, window);

@@ -76,6 +76,7 @@ HelpTableBlock::HelpTableBlock(const help::Block& block, QWidget* parent) : QScr
     const int columns = static_cast<int>(block.headers.size());
     const int rows = static_cast<int>(block.rows.size());
     std::vector<int> columnMinimum(static_cast<std::size_t>(columns), 0);
+    std::vector<int> columnNatural(static_cast<std::size_t>(columns), 0);
     auto addCell = [&](int row, int column, const QString& text, const QFont& cellFont) {
         auto* label = new QLabel(text, table);
         label->setTextFormat(Qt::PlainText);
@@ -88,8 +89,11 @@ HelpTableBlock::HelpTableBlock(const help::Block& block, QWidget* parent) : QScr
         label->setProperty("lastRow", row == rows);
         if (row == 0 && (column == 0 || column == columns - 1))
             label->setProperty("corner", columns == 1 ? "both" : column == 0 ? "left" : "right");
+        const QFontMetrics metrics(cellFont);
         auto& minimum = columnMinimum[static_cast<std::size_t>(column)];
-        minimum = std::max(minimum, widestWord(QFontMetrics(cellFont), text) + 2 * kCellPaddingX);
+        minimum = std::max(minimum, widestWord(metrics, text) + 2 * kCellPaddingX);
+        auto& natural = columnNatural[static_cast<std::size_t>(column)];
+        natural = std::max(natural, metrics.horizontalAdvance(text) + 2 * kCellPaddingX);
         grid->addWidget(label, row, column);
         m_cells[static_cast<std::size_t>(row)].push_back(label);
     };
@@ -112,6 +116,9 @@ HelpTableBlock::HelpTableBlock(const help::Block& block, QWidget* parent) : QScr
         for (const auto& line : m_cells)
             line[static_cast<std::size_t>(c)]->setMinimumWidth(minimum);
         m_minimumWidth += minimum;
+        // The room beyond the minimum goes to the columns by the length of their longest line,
+        // so a short first column does not take half the table.
+        grid->setColumnStretch(c, std::max(minimum, columnNatural[static_cast<std::size_t>(c)]));
     }
     table->setMinimumWidth(m_minimumWidth);
     setWidget(table);
