@@ -20,8 +20,8 @@ set(ZYP_LINE_ICONS
     triangle-exclamation-point rotate-ccw chart-column
     # tab bar, dialog frame, toasts
     plus x circle-check
-    # IP-table dialog
-    table
+    # IP-table dialog; help dialog
+    table search
     # device windows: tabs, header, sections, list rows
     wifi terminal globe lock shield shield-off shield-alert server-cog layers arrow-left-right
     square-terminal signpost hard-drive grip-vertical pin power check trash-2 clock tag send

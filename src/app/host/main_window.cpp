@@ -6,6 +6,7 @@
 #include "editor/canvas_view.h"
 #include "editor/toast_stack.h"
 #include "editor/toolbox_drop.h"
+#include "help/help_dialog.h"
 #include "host/key_router.h"
 #include "host/qt_host_services.h"
 #include "host/qt_scheduler.h"
@@ -117,7 +118,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
     connect(m_controller.get(), &WorkspaceController::changed, this, &MainWindow::changed);
     connect(m_controller.get(), &WorkspaceController::settingsChanged, this,
             [this] { changed(editor::ChangeSet::all()); });
-    buildOverlays();
+    buildOverlays(*services.scheduler);
     // After the overlays: the device windows lie beneath them.
     m_inspectors =
         new InspectorWindows(*m_controller, *services.scheduler, *m_inspectorPanel, *this);
@@ -152,14 +153,14 @@ void MainWindow::buildCommands() {
     m_commands->setRun(CommandId::About, [&ws] { ws.setOpen(editor::Dialog::About, true); });
 }
 
-void MainWindow::buildOverlays() {
+void MainWindow::buildOverlays(editor::Scheduler& scheduler) {
     auto& ws = m_controller->workspace();
     const auto ipTable = createIpTableWindow(this);
     m_ipTableFrame = ipTable.frame;
     m_ipTable = ipTable.body;
     connect(m_ipTableFrame, &FloatingDialog::closed, this,
             [&ws] { ws.setOpen(editor::Dialog::IpTable, false); });
-    // Settings, help and About show their frame; their content comes later.
+    // Settings and About show their frame; their content comes later.
     auto titled = [this, &ws](const char* icon, const QString& title, editor::Dialog dialog) {
         auto* frame = new FloatingDialog(QString::fromLatin1(icon), title, this);
         frame->addCloseFooter();
@@ -167,7 +168,11 @@ void MainWindow::buildOverlays() {
         return frame;
     };
     m_settingsFrame = titled("settings", QStringLiteral("Instellingen"), editor::Dialog::Settings);
-    m_helpFrame = titled("circle-question-mark", QStringLiteral("Help"), editor::Dialog::Help);
+    const auto help = createHelpWindow(this, scheduler);
+    m_helpFrame = help.frame;
+    m_help = help.body;
+    connect(m_helpFrame, &FloatingDialog::closed, this,
+            [&ws] { ws.setOpen(editor::Dialog::Help, false); });
     m_aboutFrame = titled("info", QStringLiteral("Over ZYP-tool"), editor::Dialog::About);
 
     m_prompt = new UnsavedChangesPrompt(this);

@@ -25,6 +25,7 @@ class CommandTable;
 class KeyRouter;
 class AppErrorPanel;
 class FloatingDialog;
+class HelpDialog;
 class InspectorPanel;
 class InspectorWindows;
 class IpTableDialog;
@@ -59,6 +60,8 @@ public:
     CommandTable& commands() { return *m_commands; }
     InspectorPanel& inspectorPanel() { return *m_inspectorPanel; }
     InspectorWindows& inspectors() { return *m_inspectors; }
+    // The help dialog's body; opening an article shows it once the help dialog is open.
+    HelpDialog& help() { return *m_help; }
 
     // Opens a project file given on the command line.
     void openPath(const QString& path);
@@ -79,7 +82,7 @@ private:
     void changed(editor::ChangeSet changes);
     void placeClickedItem(const QString& itemKey);
     void buildCommands();
-    void buildOverlays();
+    void buildOverlays(editor::Scheduler& scheduler);
     void showDialogs();
     void answerPrompt(int answer);
 
@@ -103,6 +106,7 @@ private:
     FloatingDialog* m_settingsFrame = nullptr;
     FloatingDialog* m_helpFrame = nullptr;
     FloatingDialog* m_aboutFrame = nullptr;
+    HelpDialog* m_help = nullptr;
     AppErrorPanel* m_errorPanel = nullptr;
     bool m_closing = false;
 };
