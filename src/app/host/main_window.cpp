@@ -2,6 +2,7 @@
 
 #include "app_info.h"
 #include "canvas/canvas_widget.h"
+#include "dialogs/about_dialog.h"
 #include "dialogs/ip_table_dialog.h"
 #include "editor/canvas_view.h"
 #include "editor/toast_stack.h"
@@ -14,6 +15,7 @@
 #include "inspector/inspector_panel.h"
 #include "inspector/inspector_windows.h"
 #include "model/placement.h"
+#include "settings/settings_dialog.h"
 #include "shell/app_error_panel.h"
 #include "shell/command_table.h"
 #include "shell/floating_dialog.h"
@@ -117,7 +119,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
     connect(m_controller.get(), &WorkspaceController::changed, this, &MainWindow::changed);
     connect(m_controller.get(), &WorkspaceController::settingsChanged, this,
             [this] { changed(editor::ChangeSet::all()); });
-    buildOverlays();
+    buildOverlays(*services.scheduler);
     // After the overlays: the device windows lie beneath them.
     m_inspectors =
         new InspectorWindows(*m_controller, *services.scheduler, *m_inspectorPanel, *this);
@@ -152,23 +154,27 @@ void MainWindow::buildCommands() {
     m_commands->setRun(CommandId::About, [&ws] { ws.setOpen(editor::Dialog::About, true); });
 }
 
-void MainWindow::buildOverlays() {
+void MainWindow::buildOverlays(editor::Scheduler& scheduler) {
     auto& ws = m_controller->workspace();
     const auto ipTable = createIpTableWindow(this);
     m_ipTableFrame = ipTable.frame;
     m_ipTable = ipTable.body;
     connect(m_ipTableFrame, &FloatingDialog::closed, this,
             [&ws] { ws.setOpen(editor::Dialog::IpTable, false); });
-    // Settings, help and About show their frame; their content comes later.
-    auto titled = [this, &ws](const char* icon, const QString& title, editor::Dialog dialog) {
-        auto* frame = new FloatingDialog(QString::fromLatin1(icon), title, this);
-        frame->addCloseFooter();
+    auto closes = [this, &ws](FloatingDialog* frame, editor::Dialog dialog) {
         connect(frame, &FloatingDialog::closed, this, [&ws, dialog] { ws.setOpen(dialog, false); });
         return frame;
     };
-    m_settingsFrame = titled("settings", QStringLiteral("Instellingen"), editor::Dialog::Settings);
+    // Help shows its frame; its content comes later.
+    auto titled = [this, closes](const char* icon, const QString& title, editor::Dialog dialog) {
+        auto* frame = new FloatingDialog(QString::fromLatin1(icon), title, this);
+        frame->addCloseFooter();
+        return closes(frame, dialog);
+    };
+    m_settingsFrame = closes(createSettingsWindow(this, *m_controller, scheduler).frame,
+                             editor::Dialog::Settings);
     m_helpFrame = titled("circle-question-mark", QStringLiteral("Help"), editor::Dialog::Help);
-    m_aboutFrame = titled("info", QStringLiteral("Over ZYP-tool"), editor::Dialog::About);
+    m_aboutFrame = closes(createAboutWindow(this).frame, editor::Dialog::About);
 
     m_prompt = new UnsavedChangesPrompt(this);
     connect(m_prompt, &UnsavedChangesPrompt::cancelRequested, this, [this] { answerPrompt(0); });

@@ -79,7 +79,7 @@ private:
     void changed(editor::ChangeSet changes);
     void placeClickedItem(const QString& itemKey);
     void buildCommands();
-    void buildOverlays();
+    void buildOverlays(editor::Scheduler& scheduler);
     void showDialogs();
     void answerPrompt(int answer);
 
