@@ -99,6 +99,11 @@ TEST(NumberField, ArrowStepsStayInTheRangeAndTextsAreShort) {
     EXPECT_EQ(numberText(11), "11");
     EXPECT_EQ(numberText(2.5), "2.5");
     EXPECT_EQ(numberText(0), "0");
+    // Stored as the defaults are: 11, not 11.0.
+    EXPECT_EQ(storedNumber(11).dump(), "11");
+    EXPECT_EQ(storedNumber(-3).dump(), "-3");
+    EXPECT_EQ(storedNumber(2.5).dump(), "2.5");
+    EXPECT_EQ(storedNumber(1e300).dump(), "1e+300");
 }
 
 std::vector<int> ticked(const GlobalSettings& settings) {

@@ -29,7 +29,8 @@ DeviceSettingsPage::DeviceSettingsPage(Store store, QWidget* parent)
     m_poolSize->setObjectName(QStringLiteral("settingsPoolSize"));
     m_poolSize->setMaximumWidth(320);
     connect(m_poolSize, &NumberField::edited, this, [this](const QString& text) {
-        this->store({{"dhcpPoolSize", editor::typedNumber(text.toStdString())}});
+        this->store(
+            {{"dhcpPoolSize", editor::storedNumber(editor::typedNumber(text.toStdString()))}});
     });
     rows()->addWidget(m_poolSize);
     rows()->addWidget(hint(

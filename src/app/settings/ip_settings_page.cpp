@@ -22,7 +22,6 @@ IpSettingsPage::IpSettingsPage(Store store, QWidget* parent)
     rows()->addWidget(m_range);
 
     m_summary = new InfoBox(InfoBox::Tone::Neutral, QStringLiteral("info"), this);
-    m_summary->setObjectName(QStringLiteral("settingsRangeSummary"));
     rows()->addWidget(m_summary);
 
     m_mode = new OptionRow({{QStringLiteral("DHCP (Automatisch)"), QStringLiteral("dhcp")},
@@ -39,7 +38,7 @@ IpSettingsPage::IpSettingsPage(Store store, QWidget* parent)
     m_dns->setObjectName(QStringLiteral("settingsDns"));
     const auto storeOctet = [this](NumberField* field, const char* key) {
         connect(field, &NumberField::edited, this, [this, key](const QString& text) {
-            this->store({{key, editor::typedNumber(text.toStdString())}});
+            this->store({{key, editor::storedNumber(editor::typedNumber(text.toStdString()))}});
         });
     };
     storeOctet(m_gateway, "defaultGatewayHostOctet");

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 namespace zyp::app {
 
@@ -120,15 +119,6 @@ bool NumberField::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     }
-    case QEvent::Wheel:
-        // Only a field being typed in: a wheel passing over it scrolls the page.
-        if (input()->hasFocus()) {
-            const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
-            if (delta != 0)
-                step(delta > 0 ? 1 : -1);
-            return true;
-        }
-        break;
     default:
         break;
     }

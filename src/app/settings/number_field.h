@@ -10,8 +10,8 @@ namespace zyp::app {
 
 class TextField;
 
-// A labelled number input with up and down arrows (and the arrow keys and the mouse wheel) that
-// step within its range, and a hint line below. What is typed is not held to the range: the
+// A labelled number input with up and down arrows (and the arrow keys) that step within its
+// range, and a hint line below. What is typed is not held to the range: the
 // caller decides how the typed text is stored.
 class NumberField : public QWidget {
     Q_OBJECT

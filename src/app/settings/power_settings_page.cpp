@@ -25,7 +25,8 @@ PowerSettingsPage::PowerSettingsPage(Store store, QWidget* parent)
     m_bootTime->setObjectName(QStringLiteral("settingsBootTime"));
     m_bootTime->setMaximumWidth(220);
     connect(m_bootTime, &NumberField::edited, this, [this](const QString& text) {
-        this->store({{"bootTimeSeconds", editor::typedBootTime(text.toStdString())}});
+        this->store(
+            {{"bootTimeSeconds", editor::storedNumber(editor::typedBootTime(text.toStdString()))}});
     });
     rows()->addWidget(m_bootTime);
     rows()->addWidget(hint(QStringLiteral("Hoe lang een apparaat na het inschakelen in de "

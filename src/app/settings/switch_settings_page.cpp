@@ -1,11 +1,11 @@
 #include "editor/settings_form.h"
 #include "host/qt_text.h"
 #include "inspector/fields.h"
+#include "inspector/flow_layout.h"
 #include "settings/settings_pages.h"
 #include "style/palette.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -18,9 +18,8 @@ SwitchSettingsPage::SwitchSettingsPage(Store store, QWidget* parent)
         palette::sheet(QStringLiteral("QCheckBox { font-size: 13px; color: %1; spacing: 7px; }"
                                       "QCheckBox:disabled { color: %2; }"),
                        palette::kSlate700, palette::kSlate400));
-    auto* line = new QHBoxLayout(boxes);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(18);
+    // The five boxes wrap in a narrow window.
+    auto* line = new FlowLayout(14, boxes);
     for (const int size : model::kSwitchPortCounts) {
         auto* box = new QCheckBox(qtText(editor::switchSizeText(size)), boxes);
         box->setObjectName(QStringLiteral("settingsSwitchSize%1").arg(size));
@@ -29,7 +28,6 @@ SwitchSettingsPage::SwitchSettingsPage(Store store, QWidget* parent)
         // clicked, unlike toggled, comes only from the user.
         connect(box, &QCheckBox::clicked, this, [this, size](bool on) { sizeClicked(size, on); });
     }
-    line->addStretch(1);
     rows()->addWidget(labelledRow(QStringLiteral("Beschikbare switches"), boxes, this));
     rows()->addWidget(hint(
         QStringLiteral("Alleen aangevinkte varianten zijn te kiezen als standaard hieronder en bij "

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace zyp::editor {
 
@@ -104,6 +105,14 @@ double typedNumber(std::string_view text) {
 
 double typedBootTime(std::string_view text) {
     return std::clamp(typedNumber(text), 0.0, kLongestBootSeconds);
+}
+
+Json storedNumber(double value) {
+    // Beyond 2^53 a double no longer holds every whole number; such values stay as they are.
+    constexpr double kExactWhole = 9007199254740992.0;
+    if (std::isfinite(value) && std::trunc(value) == value && std::abs(value) <= kExactWhole)
+        return static_cast<std::int64_t>(value);
+    return value;
 }
 
 double steppedNumber(double value, int steps, double lowest, double highest) {

@@ -50,6 +50,8 @@ std::string hostPreviewHint(std::string_view rangeText, double octet);
 double typedNumber(std::string_view text);
 // The boot time as typed, held to 0..10 seconds.
 double typedBootTime(std::string_view text);
+// A typed number as it is stored: a whole number without a decimal point, as the defaults are.
+model::Json storedNumber(double value);
 // The value one arrow step (or `steps` of them) away, rounded to a whole number and held to the
 // field's range.
 double steppedNumber(double value, int steps, double lowest, double highest);
