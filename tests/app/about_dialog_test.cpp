@@ -63,6 +63,7 @@ private slots:
         AboutHarness h;
         QTest::mouseClick(h.dialog()->tabButton(AboutTab::Features), Qt::LeftButton);
         QCOMPARE(h.dialog()->tab(), AboutTab::Features);
+        QCoreApplication::processEvents();
         auto* notes = h.dialog()->page(AboutTab::Features);
         QVERIFY(notes->isVisibleTo(h.dialog()));
         QVERIFY(!h.dialog()->page(AboutTab::About)->isVisibleTo(h.dialog()));

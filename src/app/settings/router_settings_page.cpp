@@ -161,9 +161,12 @@ void RouterSettingsPage::showChips(const model::GlobalSettings& settings) {
     }
     for (const auto& chip : chips) {
         const int port = chip.port;
-        layout->addWidget(portChip(chip, m_chips, [this, port] {
+        auto* shown = portChip(chip, m_chips, [this, port] {
             store(editor::openPortsWithout(this->settings(), port));
-        }));
+        });
+        layout->addWidget(shown);
+        // At once, not a turn of the event loop later as a layout would.
+        shown->show();
     }
 }
 
