@@ -380,6 +380,14 @@ private slots:
         QVERIFY(router->portInput()->text().isEmpty());
         QVERIFY(!router->isVisibleTo(h.dialog()));
         QVERIFY(h.dialog()->page(SettingsCategory::Ip)->isVisibleTo(h.dialog()));
+
+        // Also when the category is chosen again in the sidebar.
+        h.page(SettingsCategory::Router);
+        QTest::keyClicks(router->portInput(), QStringLiteral("99"));
+        QTest::mouseClick(h.dialog()->categoryButton(SettingsCategory::Power), Qt::LeftButton);
+        QTest::mouseClick(h.dialog()->categoryButton(SettingsCategory::Router), Qt::LeftButton);
+        QCOMPARE(h.dialog()->category(), SettingsCategory::Router);
+        QVERIFY(router->portInput()->text().isEmpty());
     }
 
     void showOptionOpensADialogOnItsPage_data() {

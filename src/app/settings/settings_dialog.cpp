@@ -158,6 +158,9 @@ SettingsDialog::SettingsDialog(WorkspaceController& controller, editor::Schedule
 SettingsDialog::~SettingsDialog() = default;
 
 void SettingsDialog::showCategory(SettingsCategory category) {
+    // A category shown anew starts without the half-typed text it was left with.
+    if (category != m_category)
+        page(category)->startAfresh();
     m_category = category;
     const auto& info = editor::categoryInfo(category);
     m_title->setText(qtText(info.label));
