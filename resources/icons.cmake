@@ -26,7 +26,9 @@ set(ZYP_LINE_ICONS
     wifi terminal globe lock shield shield-off shield-alert server-cog layers arrow-left-right
     square-terminal signpost hard-drive grip-vertical pin power check trash-2 clock tag send
     # Inspector panel
-    panel-right-close panel-right-open)
+    panel-right-close panel-right-open
+    # settings and About dialogs
+    chevron-up refresh-cw sparkles)
 
 set(ZYP_LUCIDE_DIR "${PROJECT_SOURCE_DIR}/node_modules/lucide-static")
 

@@ -5,6 +5,7 @@
 #include "host/inspect_request.h"
 #include "host/main_window.h"
 #include "host/qt_translations.h"
+#include "host/show_request.h"
 #include "host/tab_actions.h"
 #include "host/workspace_controller.h"
 #include "inspector/browser_tab.h"
@@ -28,7 +29,7 @@ namespace {
 // --float is given. `--size WxH` renders the window at that size instead. `--ping TARGET` and
 // `--console LINE` (repeatable, in their order) run in the first window first, and `--browse TEXT`
 // requests TEXT in the open Webbrowser tab; the picture shows their result once the timers have
-// run.
+// run. `--show help[:SLUG]|settings[:CATEGORY]|about[:TAB]` opens that dialog on top.
 bool screenshotRequested(int argc, char* argv[]) {
     return argc >= 3 && std::strcmp(argv[1], "--screenshot") == 0;
 }
@@ -65,6 +66,7 @@ int writeScreenshot(const QStringList& arguments) {
     std::optional<QSize> size;
     std::vector<zyp::app::TabAction> actions;
     std::optional<QString> browse;
+    std::optional<zyp::app::ShowRequest> show;
     for (qsizetype i = 2; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (argument == QLatin1String("--size") && i + 1 < arguments.size()) {
@@ -84,6 +86,13 @@ int writeScreenshot(const QStringList& arguments) {
             actions.push_back({kind, arguments.at(++i)});
         } else if (argument == QLatin1String("--browse") && i + 1 < arguments.size()) {
             browse = arguments.at(++i);
+        } else if (argument == QLatin1String("--show") && i + 1 < arguments.size()) {
+            show = zyp::app::parseShowRequest(arguments.at(++i));
+            if (!show) {
+                qCritical("Onbekend venster: %s (gebruik help, settings of about).",
+                          qPrintable(arguments.at(i)));
+                return 2;
+            }
         } else if (argument == QLatin1String("--float")) {
             floating = true;
         } else if (file.isEmpty() && !argument.startsWith(QLatin1Char('-'))) {
@@ -128,6 +137,13 @@ int writeScreenshot(const QStringList& arguments) {
     // settle before the picture is taken.
     for (int pass = 0; pass < 3; ++pass)
         QApplication::processEvents();
+    if (show) {
+        if (const auto error = zyp::app::openShowRequest(window, *show)) {
+            qCritical("%s", qPrintable(*error));
+            return 2;
+        }
+        QApplication::processEvents();
+    }
     const bool saved = window.grab().save(arguments.at(1), "PNG");
     if (!saved)
         qCritical("Kon %s niet schrijven.", qPrintable(arguments.at(1)));

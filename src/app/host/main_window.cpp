@@ -2,6 +2,7 @@
 
 #include "app_info.h"
 #include "canvas/canvas_widget.h"
+#include "dialogs/about_dialog.h"
 #include "dialogs/ip_table_dialog.h"
 #include "editor/canvas_view.h"
 #include "editor/toast_stack.h"
@@ -15,6 +16,7 @@
 #include "inspector/inspector_panel.h"
 #include "inspector/inspector_windows.h"
 #include "model/placement.h"
+#include "settings/settings_dialog.h"
 #include "shell/app_error_panel.h"
 #include "shell/command_table.h"
 #include "shell/floating_dialog.h"
@@ -160,20 +162,16 @@ void MainWindow::buildOverlays(editor::Scheduler& scheduler) {
     m_ipTable = ipTable.body;
     connect(m_ipTableFrame, &FloatingDialog::closed, this,
             [&ws] { ws.setOpen(editor::Dialog::IpTable, false); });
-    // Settings and About show their frame; their content comes later.
-    auto titled = [this, &ws](const char* icon, const QString& title, editor::Dialog dialog) {
-        auto* frame = new FloatingDialog(QString::fromLatin1(icon), title, this);
-        frame->addCloseFooter();
+    auto closes = [this, &ws](FloatingDialog* frame, editor::Dialog dialog) {
         connect(frame, &FloatingDialog::closed, this, [&ws, dialog] { ws.setOpen(dialog, false); });
         return frame;
     };
-    m_settingsFrame = titled("settings", QStringLiteral("Instellingen"), editor::Dialog::Settings);
+    m_settingsFrame = closes(createSettingsWindow(this, *m_controller, scheduler).frame,
+                             editor::Dialog::Settings);
     const auto help = createHelpWindow(this, scheduler);
-    m_helpFrame = help.frame;
+    m_helpFrame = closes(help.frame, editor::Dialog::Help);
     m_help = help.body;
-    connect(m_helpFrame, &FloatingDialog::closed, this,
-            [&ws] { ws.setOpen(editor::Dialog::Help, false); });
-    m_aboutFrame = titled("info", QStringLiteral("Over ZYP-tool"), editor::Dialog::About);
+    m_aboutFrame = closes(createAboutWindow(this).frame, editor::Dialog::About);
 
     m_prompt = new UnsavedChangesPrompt(this);
     connect(m_prompt, &UnsavedChangesPrompt::cancelRequested, this, [this] { answerPrompt(0); });

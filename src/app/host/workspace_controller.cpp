@@ -58,6 +58,10 @@ void WorkspaceController::updateSettings(const model::Json& partial) {
     m_settings.updateSettings(partial);
 }
 
+void WorkspaceController::resetSettings() {
+    m_settings.resetDefaults();
+}
+
 const files::KeyPreparation& WorkspaceController::projectKey() {
     return m_key.get();
 }

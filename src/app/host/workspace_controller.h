@@ -32,6 +32,8 @@ public:
     const model::GlobalSettings& settings() const { return m_settings.settings(); }
     // Members replace the current settings, which are stored at once.
     void updateSettings(const model::Json& partial);
+    // Every setting back to its default, stored at once.
+    void resetSettings();
 
     // The key, prepared on first use; the notice tells once where a new key file was made.
     const files::KeyPreparation& projectKey();

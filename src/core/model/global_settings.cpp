@@ -11,7 +11,6 @@ namespace zyp::model {
 
 namespace {
 
-constexpr std::array<int, 5> kSwitchPortCounts{4, 8, 12, 16, 24};
 const std::vector<int> kDefaultSwitchVariants{4, 8, 16};
 
 constexpr int kLowestPort = 1;

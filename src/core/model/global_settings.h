@@ -2,6 +2,7 @@
 
 #include "model/network.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ inline constexpr std::string_view kDefaultWebHtml = "<!DOCTYPE html>\n"
                                                     "server.</p>\n"
                                                     "  </body>\n"
                                                     "</html>";
+
+// The switch sizes of the catalogue, smallest first.
+inline constexpr std::array<int, 5> kSwitchPortCounts{4, 8, 12, 16, 24};
 
 // Every known setting with its default value, in the order a saved record lists them.
 const Json& defaultSettingsRecord();
