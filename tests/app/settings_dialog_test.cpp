@@ -5,6 +5,7 @@
 #include "settings/settings_dialog.h"
 #include "settings/settings_pages.h"
 #include "shell/floating_dialog.h"
+#include "shell/menu_bar.h"
 #include "window_harness.h"
 
 #include <QCheckBox>
