@@ -63,8 +63,8 @@ TEST_P(PictureBounds, HoldEveryDeviceAndRouteWithTheMarginAndLittleMore) {
     const Box network = networkExtent(canvas);
     const Box& b = picture.bounds;
     // Everything with the margin around it; beyond that only what sticks out of a device (the
-    // status dot, badges, a wrapped label).
-    constexpr double kOutside = 16;
+    // status dot, the badge under a port such as a router's WAN, a wrapped label).
+    constexpr double kOutside = 24;
     EXPECT_LE(b.left, network.left - kPictureMargin);
     EXPECT_LE(b.top, network.top - kPictureMargin);
     EXPECT_GE(b.right, network.right + kPictureMargin);
