@@ -48,10 +48,11 @@ set(CPACK_PACKAGE_CONTACT ${ZYP_MAINTAINER})
 set(CPACK_PACKAGE_VENDOR "ZYP-tool")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching program for drawing and testing computer networks")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Students draw a small network on a canvas (PCs, servers, switches, routers, a WAN port),\n"
-    "configure the devices and test the network with ping, a simulated web browser and an IP\n"
-    "table. All text in the program is Dutch. The package also holds zyp-check, which runs the\n"
-    "same simulation on project files from the command line and grades a class.")
+    "Students draw a small network on a canvas (PCs, servers, switches,\n"
+    "routers, a WAN port), configure the devices and test the network with\n"
+    "ping, a simulated web browser and an IP table. All text in the program\n"
+    "is Dutch. The package also holds zyp-check, which runs the same\n"
+    "simulation on project files from the command line and grades a class.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

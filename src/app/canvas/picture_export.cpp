@@ -38,7 +38,10 @@ std::optional<QByteArray> pngFile(const scene::NetworkPicture& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    // The fastest compression: a picture is mostly white and squeezes well anyway, and a large
+    // network's picture has tens of millions of pixels.
+    constexpr int kFastestCompression = 80;
+    if (!image.save(&buffer, "PNG", kFastestCompression))
         return std::nullopt;
     return bytes;
 }
@@ -75,7 +78,8 @@ QImage pictureImage(const scene::NetworkPicture& picture) {
     const double scale = scene::pictureScaleFor(picture.bounds);
     const QSize size(static_cast<int>(std::ceil(bounds.width() * scale)),
                      static_cast<int>(std::ceil(bounds.height() * scale)));
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    // Opaque: the page is white, and three bytes a pixel are less to compress than four.
+    QImage image(size, QImage::Format_RGB32);
     if (image.isNull())
         return image;
     const int dotsPerMetre = static_cast<int>(std::lround(kScreenDotsPerMetre * scale));
