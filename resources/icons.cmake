@@ -9,7 +9,7 @@ set(ZYP_LINE_ICONS
     # devices
     monitor network router ethernet-port server sliders
     # BESTAND menu
-    file-plus folder-open save save-all file-braces file-clock door-open
+    file-plus folder-open save save-all file-braces file-image file-clock door-open
     # BEWERKEN menu and the canvas context menu
     undo-2 redo-2 scissors copy clipboard trash settings-2
     # BEELD, OPTIES and HELP menus

@@ -4,6 +4,7 @@
 #include "host/guarded_application.h"
 #include "host/inspect_request.h"
 #include "host/main_window.h"
+#include "host/picture_command.h"
 #include "host/qt_translations.h"
 #include "host/show_request.h"
 #include "host/tab_actions.h"
@@ -12,6 +13,7 @@
 #include "style/app_style.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QSize>
 #include <QTimer>
 #include <cstdlib>
@@ -154,13 +156,19 @@ int writeScreenshot(const QStringList& arguments) {
 
 int main(int argc, char* argv[]) {
     const bool screenshot = screenshotRequested(argc, argv);
-    if (screenshot && !std::getenv("QT_QPA_PLATFORM"))
+    const bool picture = zyp::app::pictureExportRequested(argc, argv);
+    if ((screenshot || picture) && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     zyp::app::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZYP-tool"));
     QApplication::setOrganizationName(QStringLiteral("lanlab"));
+    // Ties the windows to the menu entry zyp-tool.desktop and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zyp-tool"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/zyp-tool.svg")));
     zyp::app::setUpAppFonts();
     zyp::app::applyAppStyle();
+    if (picture)
+        return zyp::app::runPictureExport(QApplication::arguments().mid(2));
     if (!zyp::app::installQtDutch(app))
         qInfo("Qt's Dutch texts were not found; the file dialogs stay English.");
 

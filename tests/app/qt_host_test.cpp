@@ -191,6 +191,28 @@ private slots:
                  QStringLiteral("Lanlab-bestand (*.zyp);;JSON (*.json *.txt)"));
     }
 
+    void aNameWithoutExtensionGetsTheChosenType_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("path");
+        const QString png = QStringLiteral("PNG-afbeelding (*.png)");
+        const QString svg = QStringLiteral("SVG-afbeelding (*.svg)");
+        QTest::newRow("svg chosen") << "/klas/netwerk" << svg << "/klas/netwerk.svg";
+        QTest::newRow("png chosen") << "/klas/netwerk" << png << "/klas/netwerk.png";
+        QTest::newRow("typed extension wins") << "/klas/netwerk.png" << svg << "/klas/netwerk.png";
+        QTest::newRow("dot in a folder") << "/klas.v2/netwerk" << svg << "/klas.v2/netwerk.svg";
+        QTest::newRow("no type reported") << "/klas/netwerk" << QString() << "/klas/netwerk";
+    }
+
+    void aNameWithoutExtensionGetsTheChosenType() {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QFETCH(QString, path);
+        const std::vector<zyp::editor::FileFilter> filters{{"PNG-afbeelding", {"png"}},
+                                                           {"SVG-afbeelding", {"svg"}}};
+        QCOMPARE(zyp::app::withChosenExtension(typed, chosen, filters), path);
+    }
+
     void timersFireOnceAndCancelledOnesNever() {
         zyp::app::QtScheduler scheduler;
         int fired = 0;

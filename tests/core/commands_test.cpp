@@ -12,9 +12,10 @@ namespace {
 using Id = CommandId;
 
 // Commands whose rule never looks at the workspace.
-const std::set<Id> kAlwaysEnabled{Id::NewTab,     Id::OpenFile, Id::SaveTab, Id::SaveWorkspace,
-                                  Id::ExportJson, Id::Exit,     Id::ZoomIn,  Id::ZoomOut,
-                                  Id::ResetView,  Id::Settings, Id::Help,    Id::About};
+const std::set<Id> kAlwaysEnabled{
+    Id::NewTab,        Id::OpenFile, Id::SaveTab, Id::SaveWorkspace, Id::ExportJson,
+    Id::ExportPicture, Id::Exit,     Id::ZoomIn,  Id::ZoomOut,       Id::ResetView,
+    Id::Settings,      Id::Help,     Id::About};
 
 // Two PCs joined by a cable; nothing selected.
 struct Fixture {

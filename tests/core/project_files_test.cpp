@@ -221,5 +221,58 @@ TEST_F(ProjectFilesTest, RefusedFilesShowTheirMessageAndChangeNothing) {
     EXPECT_EQ(host.messages.size(), 1u);
 }
 
+TEST_F(ProjectFilesTest, PictureExportWritesTheFormatTheChosenNameAsksFor) {
+    struct Case {
+        const char* path;
+        PictureFormat format;
+    };
+    const Case cases[] = {{"/klas/net.png", PictureFormat::Png},
+                          {"/klas/net.SVG", PictureFormat::Svg},
+                          {"/klas/net.svg.png", PictureFormat::Png},
+                          {"/klas/svg", PictureFormat::Png}};
+    for (const auto& c : cases) {
+        host.savePath = c.path;
+        std::vector<PictureFormat> asked;
+        ASSERT_TRUE(projectFiles.exportPicture([&asked](PictureFormat format) {
+            asked.push_back(format);
+            return std::optional<std::string>(format == PictureFormat::Svg ? "<svg/>" : "PNG");
+        })) << c.path;
+        EXPECT_EQ(asked, std::vector<PictureFormat>{c.format}) << c.path;
+        EXPECT_EQ(host.files.at(c.path), c.format == PictureFormat::Svg ? "<svg/>" : "PNG");
+    }
+    EXPECT_EQ(host.savedTitles.back(), "Netwerk exporteren als afbeelding");
+    EXPECT_EQ(host.proposedNames.back(), "Netwerk 1.png");
+    EXPECT_EQ(toasts.back(), "Netwerk geëxporteerd als afbeelding");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ProjectFilesTest, PictureExportReportsWhatWentWrongAndWhere) {
+    int rendered = 0;
+    const auto render = [&rendered](std::optional<std::string> content) {
+        return [&rendered, content](PictureFormat) {
+            ++rendered;
+            return content;
+        };
+    };
+    host.savePath.reset();
+    EXPECT_FALSE(projectFiles.exportPicture(render("PNG")));
+    EXPECT_EQ(rendered, 0); // cancelled before anything was drawn
+    EXPECT_TRUE(host.messages.empty());
+
+    host.savePath = "/alleen-lezen/net.png";
+    host.writeError = "Toegang geweigerd";
+    EXPECT_FALSE(projectFiles.exportPicture(render("PNG")));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0],
+              "Kon het bestand niet opslaan: /alleen-lezen/net.png (Toegang geweigerd).");
+
+    host.writeError.clear();
+    EXPECT_FALSE(projectFiles.exportPicture(render(std::nullopt)));
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1], "Kon de afbeelding niet maken: /alleen-lezen/net.png.");
+    EXPECT_FALSE(host.files.contains("/alleen-lezen/net.png"));
+    EXPECT_TRUE(toasts.empty());
+}
+
 } // namespace
 } // namespace zyp::editor

@@ -58,10 +58,30 @@ QPen qtPen(const scene::Stroke& stroke, bool roundCaps) {
     return pen;
 }
 
+// The layers of a soft shadow, around the shape's own place.
+void paintShadowLayers(QPainter& p, const QPainterPath& path, const scene::Shadow& shadow) {
+    const int layers = std::max(1, static_cast<int>(std::ceil(shadow.blur / 3)));
+    QColor color = qtColor(shadow.color);
+    color.setAlphaF(color.alphaF() / layers);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 1; i <= layers; ++i) {
+        p.setPen(QPen(color, 2.0 * i * shadow.blur / layers / 2));
+        p.drawPath(path);
+    }
+    p.fillPath(path, color);
+}
+
 // A soft shadow: a few widening translucent copies of the shape, drawn once per shape size, zoom
 // and look into a cached picture, since stroking them again on every frame costs more than the
-// rest of a device.
+// rest of a device. Vector output gets the copies themselves.
 void paintShadow(QPainter& painter, const QPainterPath& path, const scene::Shadow& shadow) {
+    if (paintsVectors(painter)) {
+        painter.save();
+        painter.translate(shadow.dx, shadow.dy);
+        paintShadowLayers(painter, path, shadow);
+        painter.restore();
+        return;
+    }
     const QRectF bounds = path.boundingRect();
     const qreal scale = painter.transform().m11() * painter.device()->devicePixelRatioF();
     const double spread = shadow.blur + 1;
@@ -83,15 +103,7 @@ void paintShadow(QPainter& painter, const QPainterPath& path, const scene::Shado
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(scale, scale);
         p.translate(spread - bounds.left(), spread - bounds.top());
-        const int layers = std::max(1, static_cast<int>(std::ceil(shadow.blur / 3)));
-        QColor color = qtColor(shadow.color);
-        color.setAlphaF(color.alphaF() / layers);
-        p.setBrush(Qt::NoBrush);
-        for (int i = 1; i <= layers; ++i) {
-            p.setPen(QPen(color, 2.0 * i * shadow.blur / layers / 2));
-            p.drawPath(path);
-        }
-        p.fillPath(path, color);
+        paintShadowLayers(p, path, shadow);
         p.end();
         picture = QPixmap::fromImage(std::move(image));
         QPixmapCache::insert(key, picture);

@@ -1,6 +1,7 @@
 #include "canvas/shape_sprites.h"
 
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <cmath>
@@ -37,10 +38,24 @@ SpriteCache& cache() {
 
 } // namespace
 
+bool paintsVectors(const QPainter& painter) {
+    const auto* engine = painter.paintEngine();
+    if (engine == nullptr)
+        return false;
+    switch (engine->type()) {
+    case QPaintEngine::SVG:
+    case QPaintEngine::Pdf:
+    case QPaintEngine::Picture:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool drawShapeSprite(QPainter& painter, const QRectF& worldBounds, const QByteArray& look,
                      const std::function<void(QPainter&)>& draw) {
     const QTransform world = painter.worldTransform();
-    if (world.type() > QTransform::TxScale || worldBounds.isEmpty())
+    if (world.type() > QTransform::TxScale || worldBounds.isEmpty() || paintsVectors(painter))
         return false;
     const qreal ratio = painter.device()->devicePixelRatioF();
     const qreal scaleX = world.m11() * ratio;

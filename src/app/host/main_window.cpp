@@ -2,6 +2,7 @@
 
 #include "app_info.h"
 #include "canvas/canvas_widget.h"
+#include "canvas/picture_export.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/ip_table_dialog.h"
 #include "editor/canvas_view.h"
@@ -141,6 +142,9 @@ void MainWindow::buildCommands() {
     m_commands->setRun(CommandId::SaveWorkspace, [this] { m_controller->files().saveWorkspace(); });
     m_commands->setRun(CommandId::ExportJson,
                        [this] { m_controller->files().exportNetworkJson(); });
+    m_commands->setRun(CommandId::ExportPicture, [this, &ws] {
+        m_controller->files().exportPicture(activeTabPicture(ws, m_controller->settings()));
+    });
     m_commands->setRun(CommandId::Exit, [this] { close(); });
     m_commands->setRun(CommandId::ZoomIn, [this] { m_canvas->zoomIn(); });
     m_commands->setRun(CommandId::ZoomOut, [this] { m_canvas->zoomOut(); });

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -38,6 +39,17 @@ QString dialogFilter(const std::vector<editor::FileFilter>& filters) {
     return lines.join(QStringLiteral(";;"));
 }
 
+QString withChosenExtension(const QString& path, const QString& chosenFilter,
+                            const std::vector<editor::FileFilter>& filters) {
+    if (!QFileInfo(path).suffix().isEmpty())
+        return path;
+    for (const auto& filter : filters) {
+        if (!filter.extensions.empty() && dialogFilter({filter}) == chosenFilter)
+            return path + QLatin1Char('.') + QString::fromStdString(filter.extensions.front());
+    }
+    return path;
+}
+
 QtHostServices::QtHostServices(QWidget& window, std::function<void()> destroy,
                                std::function<void(std::string_view)> messageSink)
     : m_window(window), m_destroy(std::move(destroy)), m_messageSink(std::move(messageSink)) {}
@@ -54,12 +66,14 @@ QtHostServices::openDialog(std::string_view title, const std::vector<editor::Fil
 std::optional<std::string>
 QtHostServices::saveDialog(std::string_view title, std::string_view proposedName,
                            const std::vector<editor::FileFilter>& filters) {
-    // The path is used as the dialog returns it.
+    // The path is used as the dialog returns it, with the chosen type's extension when none was
+    // typed: the file can then be opened again, and an export writes the type that was chosen.
+    QString chosenFilter;
     const auto path = QFileDialog::getSaveFileName(&m_window, qtText(title), qtText(proposedName),
-                                                   dialogFilter(filters));
+                                                   dialogFilter(filters), &chosenFilter);
     if (path.isEmpty())
         return std::nullopt;
-    return path.toStdString();
+    return withChosenExtension(path, chosenFilter, filters).toStdString();
 }
 
 editor::HostServices::ReadResult QtHostServices::readTextFile(const std::string& path) {

@@ -39,4 +39,9 @@ private:
 // "Naam (*.zyp *.json)" lines joined by ";;", as the file dialogs take them.
 QString dialogFilter(const std::vector<editor::FileFilter>& filters);
 
+// A name the user typed without an extension gets the first one of the file type chosen in the
+// save dialog (`chosenFilter` as the dialog reports it); any other path stays as it is.
+QString withChosenExtension(const QString& path, const QString& chosenFilter,
+                            const std::vector<editor::FileFilter>& filters);
+
 } // namespace zyp::app

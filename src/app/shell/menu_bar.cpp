@@ -124,6 +124,7 @@ void MenuBar::buildFileMenu() {
         QStringLiteral("font-size: 11px; font-weight: bold; color: %1;"), palette::kSlate400));
     labelRow(m_file, section)->setEnabled(false);
     addCommand(m_file, CommandId::ExportJson);
+    addCommand(m_file, CommandId::ExportPicture);
     addCommand(m_file, CommandId::ConvertOlderVersions);
     m_file->addSeparator();
     addCommand(m_file, CommandId::Exit);

@@ -23,6 +23,7 @@ enum class CommandId : std::uint8_t {
     SaveTab,
     SaveWorkspace,
     ExportJson,
+    ExportPicture,
     ConvertOlderVersions,
     Exit,
     Undo,
@@ -40,7 +41,7 @@ enum class CommandId : std::uint8_t {
     About,
     Properties,
 };
-inline constexpr std::size_t kCommandCount = 21;
+inline constexpr std::size_t kCommandCount = 22;
 
 // A key press as the window saw it.
 struct KeyPress {

@@ -2,6 +2,8 @@
 
 #include "files/open_project.h"
 
+#include <algorithm>
+#include <cctype>
 #include <variant>
 
 namespace zyp::editor {
@@ -11,6 +13,18 @@ FileKindInfo fileKind(FileKind kind) {
         return {
             "Netwerk exporteren als JSON", {"JSON-bestand", {"json"}}, "json", "application/json"};
     return {"Netwerk opslaan", {"Lanlab-bestand", {"zyp"}}, "zyp", "application/octet-stream"};
+}
+
+std::string saveFailedMessage(std::string_view path, std::string_view reason) {
+    std::string text = "Kon het bestand niet opslaan: ";
+    text.append(path).append(" (").append(reason).append(").");
+    return text;
+}
+
+std::string pictureFailedMessage(std::string_view path) {
+    std::string text = "Kon de afbeelding niet maken: ";
+    text.append(path).append(".");
+    return text;
 }
 
 ProjectFiles::ProjectFiles(Workspace& workspace, HostServices& host, KeySource key, Toast toast)
@@ -27,12 +41,14 @@ bool ProjectFiles::saveTextFile(const std::string& text, std::string_view propos
                                 FileKind kind) {
     const auto info = fileKind(kind);
     const auto path = m_host.saveDialog(info.title, proposedName, {info.filter});
-    if (!path)
-        return false;
-    const auto error = m_host.writeTextFile(*path, text);
+    return path && writeChosenFile(*path, text);
+}
+
+bool ProjectFiles::writeChosenFile(const std::string& path, const std::string& content) {
+    const auto error = m_host.writeTextFile(path, content);
     if (!error.empty()) {
         // Saying nothing would let a student believe the work is safe.
-        m_host.showMessage("Kon het bestand niet opslaan: " + *path + " (" + error + ").");
+        m_host.showMessage(saveFailedMessage(path, error));
         return false;
     }
     return true;
@@ -79,6 +95,35 @@ bool ProjectFiles::exportNetworkJson() {
     if (!saveTextFile(files::writeTabDocument(m_workspace.live()), name, FileKind::Json))
         return false;
     m_toast(kExportedToast);
+    return true;
+}
+
+PictureFormat pictureFormatOf(std::string_view path) {
+    constexpr std::string_view kSvg = ".svg";
+    if (path.size() < kSvg.size())
+        return PictureFormat::Png;
+    const auto end = path.substr(path.size() - kSvg.size());
+    const bool svg = std::equal(end.begin(), end.end(), kSvg.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+    return svg ? PictureFormat::Svg : PictureFormat::Png;
+}
+
+bool ProjectFiles::exportPicture(const PictureRenderer& render) {
+    const auto* tab = m_workspace.tab(m_workspace.activeTabId());
+    const auto name = (tab ? tab->name : std::string("netwerk")) + ".png";
+    const auto path = m_host.saveDialog(kPictureDialogTitle, name,
+                                        {{"PNG-afbeelding", {"png"}}, {"SVG-afbeelding", {"svg"}}});
+    if (!path)
+        return false;
+    const auto content = render(pictureFormatOf(*path));
+    if (!content) {
+        m_host.showMessage(pictureFailedMessage(*path));
+        return false;
+    }
+    if (!writeChosenFile(*path, *content))
+        return false;
+    m_toast(kPictureExportedToast);
     return true;
 }
 

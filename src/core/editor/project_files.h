@@ -5,6 +5,7 @@
 #include "files/secure_container.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,20 @@ inline constexpr std::string_view kWorkspaceFileName = "netwerk-werkmap.zyp";
 inline constexpr std::string_view kTabSavedToast = "Netwerk opgeslagen";
 inline constexpr std::string_view kWorkspaceSavedToast = "Werkmap opgeslagen";
 inline constexpr std::string_view kExportedToast = "Netwerk geëxporteerd als JSON";
+inline constexpr std::string_view kPictureDialogTitle = "Netwerk exporteren als afbeelding";
+inline constexpr std::string_view kPictureExportedToast = "Netwerk geëxporteerd als afbeelding";
+
+// What a failed write of a file the user chose shows: the path and the system's reason.
+std::string saveFailedMessage(std::string_view path, std::string_view reason);
+
+// When the picture itself cannot be made (too large for memory, a failing encoder).
+std::string pictureFailedMessage(std::string_view path);
+
+enum class PictureFormat { Png, Svg };
+// SVG for a name ending in .svg (any case), PNG for anything else.
+PictureFormat pictureFormatOf(std::string_view path);
+// The file content of the active tab's picture in a format; none when it cannot be made.
+using PictureRenderer = std::function<std::optional<std::string>(PictureFormat)>;
 
 // Saving, exporting and opening project files: the dialogs and file access come from the host,
 // the content and its fingerprints from the workspace, captured before any dialog shows.
@@ -39,6 +54,8 @@ public:
     bool saveActiveTab();
     bool saveWorkspace();
     bool exportNetworkJson();
+    // The save dialog offers PNG and SVG; the chosen name decides which one is written.
+    bool exportPicture(const PictureRenderer& render);
     void openProjectFile();
     // A path the user gave another way, such as on the command line.
     void openProjectPath(const std::string& path);
@@ -51,6 +68,8 @@ public:
 
 private:
     std::optional<std::string> sealed(const std::string& text);
+    // Writes a whole file the user chose; a failure is shown with the path and the reason.
+    bool writeChosenFile(const std::string& path, const std::string& content);
 
     Workspace& m_workspace;
     HostServices& m_host;
