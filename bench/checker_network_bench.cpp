@@ -25,8 +25,7 @@ model::Network dhcpNetwork(int pcCount) {
         net.devices.push_back(std::move(device));
         return net.devices.back().id;
     };
-    auto cable = [&](const std::string& a, std::int64_t pa, const std::string& b,
-                     std::int64_t pb) {
+    auto cable = [&](const std::string& a, std::int64_t pa, const std::string& b, std::int64_t pb) {
         model::Cable c;
         c.id = id();
         c.from = {a, pa, {}};
@@ -72,6 +71,38 @@ model::Network dhcpNetwork(int pcCount) {
     return net;
 }
 
+// `pairCount` pairs of static PCs, each pair joined by its own cable: as many segments as pairs.
+model::Network manySegments(int pairCount) {
+    model::Network net;
+    for (int i = 0; i < 2 * pairCount; ++i) {
+        model::Device pc;
+        pc.id = "d" + std::to_string(i + 1);
+        pc.type = model::DeviceType::Pc;
+        pc.label = "PC-" + std::to_string(i + 1);
+        pc.config.ipMode = "static";
+        pc.config.ipAddress =
+            "10.0." + std::to_string(i / 2 / 250) + "." + std::to_string(i / 2 % 250 + 1 + i % 2);
+        pc.config.subnetMask = "255.255.0.0";
+        net.devices.push_back(std::move(pc));
+        if (i % 2 == 1) {
+            model::Cable cable;
+            cable.id = "c" + std::to_string(i);
+            cable.from = {net.devices[net.devices.size() - 2].id, 0, {}};
+            cable.to = {net.devices.back().id, 0, {}};
+            net.cables.push_back(std::move(cable));
+        }
+    }
+    return net;
+}
+
+void statusOfManySegments(benchmark::State& state) {
+    const auto net = manySegments(static_cast<int>(state.range(0)) / 2);
+    for (auto _ : state) {
+        const sim::NetworkEvaluation evaluation(net.devices, net.cables, true);
+        benchmark::DoNotOptimize(evaluation.status.activeRoutes.size());
+    }
+}
+
 void ipTableOfDhcpNetwork(benchmark::State& state) {
     const auto net = dhcpNetwork(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -87,13 +118,13 @@ void pingAcrossDhcpNetwork(benchmark::State& state) {
     for (auto _ : state) {
         const sim::NetworkEvaluation evaluation(net.devices, net.cables, true);
         const auto& last = net.devices.back();
-        benchmark::DoNotOptimize(
-            sim::planPing(evaluation.view, *evaluation.view.device(last.id), "10.0.0.1",
-                          [] { return 1; }));
+        benchmark::DoNotOptimize(sim::planPing(evaluation.view, *evaluation.view.device(last.id),
+                                               "10.0.0.1", [] { return 1; }));
     }
 }
 
 } // namespace
 
 BENCHMARK(ipTableOfDhcpNetwork)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(statusOfManySegments)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(pingAcrossDhcpNetwork)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);

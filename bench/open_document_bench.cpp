@@ -24,9 +24,8 @@ std::string documentOfDevices(std::int64_t count) {
     for (std::int64_t i = 1; i <= count; ++i) {
         const auto n = std::to_string(i);
         text += (i > 1 ? ",\n" : "\n");
-        text += R"(    {"id": "d)" + n + R"(", "type": "PC", "label": "PC-)" + n +
-                R"(", "x": )" + std::to_string(i % 1000 * 120) + R"(, "y": )" +
-                std::to_string(i / 1000 * 140) +
+        text += R"(    {"id": "d)" + n + R"(", "type": "PC", "label": "PC-)" + n + R"(", "x": )" +
+                std::to_string(i % 1000 * 120) + R"(, "y": )" + std::to_string(i / 1000 * 140) +
                 R"(, "config": {"ipMode": "static", "ipAddress": "10.)" +
                 std::to_string(i / 62500) + "." + std::to_string(i / 250 % 250) + "." +
                 std::to_string(i % 250 + 1) +

@@ -34,15 +34,15 @@ std::string sealed(std::string_view text) {
 }
 
 std::string scenarioText(const char* name) {
-    const auto path = std::filesystem::path(ZYP_TEST_SOURCE_DIR) / "scenarios" / name /
-                      "network.json";
+    const auto path =
+        std::filesystem::path(ZYP_TEST_SOURCE_DIR) / "scenarios" / name / "network.json";
     return model::readWholeFile(path.string()).value();
 }
 
 std::string pcRecord(int number, std::string_view x = "0", std::string_view y = "0") {
     return R"({"id": "d)" + std::to_string(number) + R"(", "type": "PC", "label": "PC-)" +
-           std::to_string(number) + R"(", "x": )" + std::string(x) + R"(, "y": )" +
-           std::string(y) + R"(, "config": {"ipMode": "static", "ipAddress": "10.0.)" +
+           std::to_string(number) + R"(", "x": )" + std::string(x) + R"(, "y": )" + std::string(y) +
+           R"(, "config": {"ipMode": "static", "ipAddress": "10.0.)" +
            std::to_string(number / 250 % 250) + "." + std::to_string(number % 250 + 1) +
            R"(", "subnetMask": "255.0.0.0"}})";
 }
@@ -64,7 +64,8 @@ std::string manyDevices(int count) {
     std::vector<std::string> devices;
     devices.reserve(static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i)
-        devices.push_back(pcRecord(i, std::to_string(i % 1000 * 120), std::to_string(i / 1000 * 140)));
+        devices.push_back(
+            pcRecord(i, std::to_string(i % 1000 * 120), std::to_string(i / 1000 * 140)));
     return networkOf(devices, cableRecord("c1", "d1", "d2"));
 }
 
@@ -84,8 +85,20 @@ void exercise(const model::Network& network, const std::string& documentText) {
     for (const auto* device : {&network.devices.front(), &network.devices.back()}) {
         // A view centred on the device, so far-away devices are drawn too.
         const editor::CanvasView view{1, 500 - device->x, 350 - device->y};
-        const auto scene = scene::buildCanvasScene({network, derived, settings, selection, view,
-                                                    1000, 700, true, {}, {}, {}, {}, nullptr, 0,
+        const auto scene = scene::buildCanvasScene({network,
+                                                    derived,
+                                                    settings,
+                                                    selection,
+                                                    view,
+                                                    1000,
+                                                    700,
+                                                    true,
+                                                    {},
+                                                    {},
+                                                    {},
+                                                    {},
+                                                    nullptr,
+                                                    0,
                                                     scene::estimatedTextWidth});
         EXPECT_FALSE(scene.world.empty());
     }
@@ -156,17 +169,17 @@ const HostileFile kHostileFiles[] = {
      {}},
     {"extreme_coordinates",
      [] {
-         return sealed(networkOf({pcRecord(1, "1e308", "-1e308"), pcRecord(2, "-0", "-0.0"),
-                                  pcRecord(3, "1.7976931348623157e308", "4.9e-324")},
-                                 cableRecord("c1", "d1", "d2") + "," +
-                                     cableRecord("c2", "d2", "d3")));
+         return sealed(
+             networkOf({pcRecord(1, "1e308", "-1e308"), pcRecord(2, "-0", "-0.0"),
+                        pcRecord(3, "1.7976931348623157e308", "4.9e-324")},
+                       cableRecord("c1", "d1", "d2") + "," + cableRecord("c2", "d2", "d3")));
      },
      {}},
     {"duplicate_ids",
      [] {
-         return sealed(networkOf({pcRecord(1), pcRecord(1), pcRecord(2)},
-                                 cableRecord("d1", "d1", "d2") + "," +
-                                     cableRecord("d2", "d1", "d1")));
+         return sealed(
+             networkOf({pcRecord(1), pcRecord(1), pcRecord(2)},
+                       cableRecord("d1", "d1", "d2") + "," + cableRecord("d2", "d1", "d1")));
      },
      {}},
     {"duplicate_member_names",
@@ -182,11 +195,12 @@ const HostileFile kHostileFiles[] = {
          return sealed(text.replace(text.find("PC-1"), 0, "\xc0\xaf"));
      },
      messages::kNotJson},
-    {"invalid_utf8_outside_strings",
-     [] { return sealed(networkOf({pcRecord(1)}) + "\xff"); }, messages::kNotJson},
+    {"invalid_utf8_outside_strings", [] { return sealed(networkOf({pcRecord(1)}) + "\xff"); },
+     messages::kNotJson},
     {"byte_order_mark", [] { return sealed("\xEF\xBB\xBF" + networkOf({pcRecord(1)})); }, {}},
     {"byte_order_mark_before_container",
-     [] { return "\xEF\xBB\xBF" + sealed(networkOf({pcRecord(1)})); }, {}},
+     [] { return "\xEF\xBB\xBF" + sealed(networkOf({pcRecord(1)})); },
+     {}},
     {"crlf_line_ends",
      [] {
          std::string crlf;

@@ -5,8 +5,8 @@
 #include "model/device_ports.h"
 
 #include <cmath>
-#include <limits>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace zyp::editor {
 namespace {

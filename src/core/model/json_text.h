@@ -8,8 +8,9 @@
 
 namespace zyp::model {
 
-// Levels of arrays and objects allowed; far deeper than any record the program writes. The JSON library copies, compares and writes
-// nested values recursively, so a deeper text could exhaust the stack; it is refused on reading.
+// Levels of arrays and objects allowed; far deeper than any record the program writes. The JSON
+// library copies, compares and writes nested values recursively, so a deeper text could exhaust the
+// stack; it is refused on reading.
 inline constexpr int kMaxJsonNesting = 256;
 
 // None when the text is not JSON (trailing bytes of any kind, a NUL byte included, make it not

@@ -1,9 +1,9 @@
 #include "sim/address_assignment.h"
 
 #include "model/address_notation.h"
+#include "model/ascii_text.h"
 #include "model/device_config.h"
 #include "model/device_ports.h"
-#include "model/ascii_text.h"
 
 #include <algorithm>
 #include <unordered_set>
