@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 #include <variant>
 
 namespace zyp::cli {
@@ -272,12 +273,26 @@ Outcome<CheckResult> console(const model::Network& network, const Request& reque
     return CheckResult{kRan, joinLines(state.log), ""};
 }
 
-std::string labelOf(const model::Network& network, const std::string& key) {
-    const auto* device = model::deviceById(network, sim::deviceIdOfNode(key));
-    if (!device)
-        return key;
-    return key.ends_with("::ifwan") ? device->label + " (WAN)" : device->label;
-}
+// Device names by id, the first of equal ids, as model::deviceById finds them; built once, as a
+// status lists thousands of assignments.
+class DeviceLabels {
+public:
+    explicit DeviceLabels(const model::Network& network) {
+        m_labelOf.reserve(network.devices.size());
+        for (const auto& device : network.devices)
+            m_labelOf.emplace(device.id, &device.label);
+    }
+
+    std::string of(const std::string& key) const {
+        const auto it = m_labelOf.find(sim::deviceIdOfNode(key));
+        if (it == m_labelOf.end())
+            return key;
+        return key.ends_with("::ifwan") ? *it->second + " (WAN)" : *it->second;
+    }
+
+private:
+    std::unordered_map<std::string, const std::string*> m_labelOf;
+};
 
 CheckResult status(const model::Network& network, const model::GlobalSettings& settings,
                    bool json) {
@@ -301,21 +316,22 @@ CheckResult status(const model::Network& network, const model::GlobalSettings& s
                               {"hops", hopsJson(route.hops)}});
         return {kRan, jsonOut({{"assignments", assignments}, {"activeRoutes", routes}}), ""};
     }
+    const DeviceLabels labels(network);
     std::string out = "DHCP-toewijzingen:\n";
     if (status.assignments.empty())
         out += "  (geen)\n";
     for (const auto& a : status.assignments) {
-        out += "  " + labelOf(network, a.deviceId) + "\t" + a.ipAddress + "\t" + a.subnetMask +
+        out += "  " + labels.of(a.deviceId) + "\t" + a.ipAddress + "\t" + a.subnetMask +
                "\tgateway " + (a.gateway.empty() ? "-" : a.gateway) + "\tDNS " +
-               (a.dns.empty() ? "-" : a.dns) + "\tvan " + labelOf(network, a.serverDeviceId) + "\n";
+               (a.dns.empty() ? "-" : a.dns) + "\tvan " + labels.of(a.serverDeviceId) + "\n";
     }
     out += "Actieve routes:\n";
     if (status.activeRoutes.empty())
         out += "  (geen)\n";
     for (const auto& route : status.activeRoutes) {
-        std::string path = labelOf(network, route.fromDeviceId);
+        std::string path = labels.of(route.fromDeviceId);
         for (const auto& hop : route.hops)
-            path += " -> " + labelOf(network, hop.toDeviceId);
+            path += " -> " + labels.of(hop.toDeviceId);
         out += "  " + path + "\n";
     }
     return {kRan, out, ""};

@@ -24,9 +24,16 @@ TEST(JsonText, ReadsWhatIsJsonAndRefusesTheRest) {
         {"{\"a\": 1,}", false},
         {"", false},
         {"null", true},
+        // Brackets inside strings, also after an escaped quote, are not nesting.
+        {"[\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"]", true},
+        // Trailing bytes are refused whatever they are; the library alone stops at a NUL.
+        {std::string(R"({"devices":[],"cables":[]} })"), false},
+        {std::string(R"({"devices":[],"cables":[]})") + std::string("\0garbage", 8), false},
+        {std::string(R"({"devices":[],"cables":[]})") + std::string(1, '\0'), false},
+        {std::string(R"({"a": "x)") + std::string(1, '\0') + "\"}", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(parseJsonText(c.text).has_value(), c.readable) << c.text.substr(0, 40);
+        EXPECT_EQ(parseJsonText(c.text).has_value(), c.readable) << c.text.substr(0, 60);
 }
 
 TEST(JsonText, WritingNeverThrows) {

@@ -1,5 +1,6 @@
 #include "editor/derive.h"
 #include "files/document_text.h"
+#include "model/device_ports.h"
 #include "model/json_text.h"
 #include "model/whole_file.h"
 #include "network_builder.h"
@@ -195,12 +196,14 @@ TEST(NetworkStatus, DeviceAndPortStatuses) {
     const auto server = b.add("server-generic", "Server-1");
     b.setInterface(router, 1, "10.0.0.1", "255.0.0.0");
     const auto toRouter = b.cable(pc, 0, router, 1);
-    auto& s = b.device(server);
-    s.config.serverRoles->oobManagement =
+    // Through b.device() each time: adding a device may move the list, and a reference kept
+    // from before would write into freed memory instead of switching the server off.
+    b.device(server).config.serverRoles->oobManagement =
         model::OobManagement{true, "10.9.0.1", "255.255.0.0", "", {}};
     const auto admin = b.pc("Admin", "10.9.0.2", "255.255.0.0");
     const auto toMgmt = b.cable(admin, 0, server, 1);
-    s.powerState = "off";
+    b.device(server).powerState = "off";
+    ASSERT_FALSE(model::isPoweredOn(b.device(server)));
 
     const auto& devices = b.network.devices;
     const auto& cables = b.network.cables;

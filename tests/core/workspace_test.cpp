@@ -1,10 +1,12 @@
 #include "editor/device_geometry.h"
 #include "editor/manual_scheduler.h"
 #include "editor/workspace.h"
+#include "files/open_project.h"
 #include "model/device_ports.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace zyp::editor {
 namespace {
@@ -305,6 +307,56 @@ TEST_F(WorkspaceTest, CopyAndPaste) {
               model::idNumber(ws.live().cables[0].id) - 2);
     EXPECT_GT(model::idNumber(ws.live().devices[0].id), 15);
     EXPECT_EQ(ws.live().devices[0].label, "PC-1");
+}
+
+// Positions far out on the number line: sums and midpoints of them must not overflow, as an
+// infinite position is written as null and the file would not open again.
+TEST_F(WorkspaceTest, PositionsStayFiniteFarOut) {
+    constexpr double kFar = 1.7e308;
+    struct Case {
+        const char* name;
+        std::vector<double> ys; // of the copied devices
+        std::optional<Position> pasteAt;
+    };
+    const Case cases[] = {
+        {"one device, paste at a point", {kFar}, Position{0, 0}},
+        {"one device, paste beside it", {kFar}, std::nullopt},
+        {"two far devices, paste at a point", {kFar, kFar}, Position{100, 100}},
+        {"both ends of the line", {kFar, -kFar}, Position{0, -kFar}},
+        {"paste far from a group far the other way", {-kFar}, Position{0, kFar}},
+    };
+    for (const auto& c : cases) {
+        ws.replaceActiveNetwork({});
+        std::vector<DeviceId> copied;
+        for (const double y : c.ys) {
+            copied.push_back(place("pc"));
+            ws.moveDevices({{copied.back(), model::Point{0, y, {}}}});
+        }
+        ws.select(copied, {});
+        ws.copy();
+        ws.paste(c.pasteAt);
+        ws.paste(c.pasteAt);
+        ASSERT_EQ(ws.live().devices.size(), 3 * c.ys.size()) << c.name;
+        for (const auto& d : ws.live().devices)
+            EXPECT_TRUE(std::isfinite(d.x) && std::isfinite(d.y)) << c.name << ": " << d.y;
+        const auto text = files::writeTabDocument(ws.live());
+        EXPECT_TRUE(std::holds_alternative<files::OpenedNetwork>(files::readDocumentText(text)))
+            << c.name;
+    }
+
+    // A move or a cable bend past the end of the line stops at the largest finite position.
+    ws.replaceActiveNetwork({});
+    const auto pc = place("pc");
+    const auto other = place("pc");
+    const auto cable = *ws.addCable({pc, 0, {}}, {other, 0, {}});
+    const double inf = std::numeric_limits<double>::infinity();
+    ws.moveDevices({{pc, model::Point{-inf, inf, {}}}},
+                   {{cable, std::vector<model::Point>{{inf, std::nan(""), {}}}}});
+    EXPECT_EQ(device(pc).x, -std::numeric_limits<double>::max());
+    EXPECT_EQ(device(pc).y, std::numeric_limits<double>::max());
+    const auto& bend = ws.live().cables.front().waypoints->front();
+    EXPECT_EQ(bend.x, std::numeric_limits<double>::max());
+    EXPECT_EQ(bend.y, 0);
 }
 
 TEST(ClipboardNames, NextFreeName) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <numeric>
 #include <unordered_map>
 
 namespace zyp::editor {
@@ -66,13 +67,14 @@ std::optional<PasteResult> paste(const model::Network& network, const model::Net
         auto [minY, maxY] =
             std::minmax_element(clipboard.devices.begin(), clipboard.devices.end(),
                                 [](const auto& a, const auto& b) { return a.y < b.y; });
-        dx = snapCoordinate(at->x - (minX->x + maxX->x) / 2);
-        dy = snapCoordinate(at->y - (minY->y + maxY->y) / 2);
+        // std::midpoint, as the sum of two far-away coordinates overflows.
+        dx = finiteCoordinate(snapCoordinate(at->x - std::midpoint(minX->x, maxX->x)));
+        dy = finiteCoordinate(snapCoordinate(at->y - std::midpoint(minY->y, maxY->y)));
     }
     const auto moved = [&](std::vector<model::Point> points) {
         for (auto& point : points) {
-            point.x += dx;
-            point.y += dy;
+            point.x = finiteCoordinate(point.x + dx);
+            point.y = finiteCoordinate(point.y + dy);
         }
         return points;
     };
@@ -85,8 +87,8 @@ std::optional<PasteResult> paste(const model::Network& network, const model::Net
     for (const auto& original : clipboard.devices) {
         auto device = original;
         device.id = ids.next();
-        device.x += dx;
-        device.y += dy;
+        device.x = finiteCoordinate(device.x + dx);
+        device.y = finiteCoordinate(device.y + dy);
         device.label = nextFreeName(original.label, names);
         names.insert(device.label);
         newIds.emplace(original.id, device.id);
@@ -106,8 +108,8 @@ std::optional<PasteResult> paste(const model::Network& network, const model::Net
         result.network.cables.push_back(std::move(cable));
     }
     for (auto& device : result.movedClipboard.devices) {
-        device.x += dx;
-        device.y += dy;
+        device.x = finiteCoordinate(device.x + dx);
+        device.y = finiteCoordinate(device.y + dy);
     }
     for (auto& cable : result.movedClipboard.cables) {
         if (cable.waypoints)

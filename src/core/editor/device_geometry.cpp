@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zyp::editor {
 
@@ -41,6 +42,13 @@ PortPlacement switchPort(std::int64_t portCount, std::int64_t port) {
 
 double snapCoordinate(double value) {
     return std::floor(value / kGridSize + 0.5) * kGridSize;
+}
+
+double finiteCoordinate(double value) {
+    if (std::isnan(value))
+        return 0;
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    return std::clamp(value, -kLargest, kLargest);
 }
 
 double deviceWidth(model::DeviceType type, std::int64_t portCount) {

@@ -22,6 +22,11 @@ struct PortPlacement {
 // Round to the grid, halves upwards.
 double snapCoordinate(double value);
 
+// A file may place a device anywhere a number reaches, but sums of such places can overflow; an
+// infinite position could not be written to a file that opens again. Infinities become the
+// largest finite value of their sign, and a NaN becomes 0.
+double finiteCoordinate(double value);
+
 double deviceWidth(model::DeviceType type, std::int64_t portCount);
 PortPlacement portPlacement(model::DeviceType type, std::int64_t portCount, std::int64_t port);
 

@@ -30,6 +30,14 @@ template <class Id, class T> void keepOnly(std::vector<Id>& ids, const T& keep) 
               ids.end());
 }
 
+std::vector<model::Point> finitePoints(std::vector<model::Point> points) {
+    for (auto& point : points) {
+        point.x = finiteCoordinate(point.x);
+        point.y = finiteCoordinate(point.y);
+    }
+    return points;
+}
+
 } // namespace
 
 Workspace::Workspace(model::GlobalSettings settings, Scheduler& scheduler)
@@ -422,6 +430,8 @@ void Workspace::setCableWaypoints(const CableId& cableId,
     auto next = m_live;
     for (auto& cable : next.cables) {
         if (cable.id == cableId) {
+            if (waypoints)
+                waypoints = finitePoints(std::move(*waypoints));
             if (cable.waypoints == waypoints)
                 return;
             cable.waypoints = std::move(waypoints);
@@ -451,15 +461,15 @@ void Workspace::moveDevices(const DevicePlaces& positions, const CableWaypoints&
         const auto it = placeOf.find(device.id);
         if (it == placeOf.end() || (device.x == it->second->x && device.y == it->second->y))
             continue;
-        device.x = it->second->x;
-        device.y = it->second->y;
+        device.x = finiteCoordinate(it->second->x);
+        device.y = finiteCoordinate(it->second->y);
         changed = true;
     }
     for (auto& cable : next.cables) {
         const auto it = waypointsOf.find(cable.id);
         if (it == waypointsOf.end() || cable.waypoints == *it->second)
             continue;
-        cable.waypoints = *it->second;
+        cable.waypoints = finitePoints(*it->second);
         changed = true;
     }
     // A pointer move within the same grid step changes nothing and costs nothing.

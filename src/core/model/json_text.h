@@ -8,11 +8,13 @@
 
 namespace zyp::model {
 
-// Levels of arrays and objects allowed; far deeper than any record the program writes. The JSON library copies, compares and writes
-// nested values recursively, so a deeper text could exhaust the stack; it is refused on reading.
+// Levels of arrays and objects allowed; far deeper than any record the program writes. The JSON
+// library copies, compares and writes nested values recursively, so a deeper text could exhaust the
+// stack; it is refused on reading.
 inline constexpr int kMaxJsonNesting = 256;
 
-// None when the text is not JSON, is not valid UTF-8, or nests deeper than kMaxJsonNesting.
+// None when the text is not JSON (trailing bytes of any kind, a NUL byte included, make it not
+// JSON), is not valid UTF-8, or nests deeper than kMaxJsonNesting. Linear in the text's length.
 std::optional<Json> parseJsonText(std::string_view text);
 
 // JSON text with `indent` spaces per level (-1: compact) and non-ASCII characters as they are.

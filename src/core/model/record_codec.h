@@ -230,7 +230,10 @@ template <FieldRecord Record> std::optional<Record> readRecord(const Json& objec
     Record record{};
     Json kept = Json::object();
     std::size_t requiredRead = 0;
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        // Named references, not structured bindings: the lambda below captures them.
+        const auto& key = item.key();
+        const auto& value = item.value();
         MemberReading reading;
         std::apply([&](const auto&... f) { (readIfNamed(key, value, record, f, reading), ...); },
                    Fields<Record>::list);
@@ -247,9 +250,11 @@ template <FieldRecord Record> std::optional<Record> readRecord(const Json& objec
     return record;
 }
 
+template <FieldRecord Record> Json writeRecord(const Record& record);
+
 template <FieldRecord T> struct ValueCodec<T> {
     static std::optional<T> read(const Json& j) { return readRecord<T>(j, true); }
-    static Json write(const T& v);
+    static Json write(const T& v) { return writeRecord(v); }
 };
 
 template <class Record, class Value>
@@ -275,10 +280,6 @@ template <FieldRecord Record> Json writeRecord(const Record& record) {
             out[key] = value;
     }
     return out;
-}
-
-template <FieldRecord T> Json ValueCodec<T>::write(const T& v) {
-    return writeRecord(v);
 }
 
 } // namespace zyp::model::codec

@@ -1,9 +1,9 @@
 #include "sim/address_assignment.h"
 
 #include "model/address_notation.h"
+#include "model/ascii_text.h"
 #include "model/device_config.h"
 #include "model/device_ports.h"
-#include "model/ascii_text.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -85,6 +85,21 @@ bool wanFirewallAllows(const Device& router, std::string_view protocol,
     return ruleListDecides(firewallOf(router), protocol, port);
 }
 
+Assignments::Assignments(std::initializer_list<Assignment> assignments) {
+    for (const auto& assignment : assignments)
+        push_back(assignment);
+}
+
+void Assignments::push_back(Assignment assignment) {
+    m_indexOf.emplace(assignment.deviceId, m_list.size());
+    m_list.push_back(std::move(assignment));
+}
+
+const Assignment* Assignments::find(std::string_view clientKey) const {
+    const auto it = m_indexOf.find(std::string(clientKey));
+    return it == m_indexOf.end() ? nullptr : &m_list[it->second];
+}
+
 Assignments assignAddresses(const Devices& devices, const Cables& usable) {
     return assignAddresses(devices, buildGraph(usable, devices));
 }
@@ -150,21 +165,14 @@ std::optional<EffectiveAddress> effectiveAddress(const Device& device,
         return EffectiveAddress{address, mask, textOf(device.config.gateway),
                                 textOf(device.config.dns), std::nullopt};
     }
-    for (const auto& assignment : assignments) {
-        if (assignment.deviceId == device.id)
-            return EffectiveAddress{assignment.ipAddress, assignment.subnetMask, assignment.gateway,
-                                    assignment.dns, assignment.dns2};
-    }
+    if (const auto* assignment = assignments.find(device.id))
+        return EffectiveAddress{assignment->ipAddress, assignment->subnetMask, assignment->gateway,
+                                assignment->dns, assignment->dns2};
     return std::nullopt;
 }
 
 const Assignment* routerWanAssignment(const Device& router, const Assignments& assignments) {
-    const auto key = routerWanNode(router.id);
-    for (const auto& assignment : assignments) {
-        if (assignment.deviceId == key)
-            return &assignment;
-    }
-    return nullptr;
+    return assignments.find(routerWanNode(router.id));
 }
 
 } // namespace zyp::sim

@@ -2,9 +2,11 @@
 
 #include "sim/segment_graph.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zyp::sim {
@@ -21,7 +23,30 @@ struct Assignment {
     std::optional<std::string> dns2;
     bool operator==(const Assignment&) const = default;
 };
-using Assignments = std::vector<Assignment>;
+// The addresses handed out, in the order they were handed out, found by client in constant time:
+// the engine asks for the address of every device, and a network may hold thousands of clients.
+class Assignments {
+public:
+    Assignments() = default;
+    Assignments(std::initializer_list<Assignment> assignments);
+
+    // The first assignment to a client is the one it uses.
+    void push_back(Assignment assignment);
+    const Assignment* find(std::string_view clientKey) const;
+
+    auto begin() const { return m_list.begin(); }
+    auto end() const { return m_list.end(); }
+    std::size_t size() const { return m_list.size(); }
+    bool empty() const { return m_list.empty(); }
+    const Assignment& operator[](std::size_t index) const { return m_list[index]; }
+    const Assignment& front() const { return m_list.front(); }
+    const Assignment& back() const { return m_list.back(); }
+    bool operator==(const Assignments& other) const { return m_list == other.m_list; }
+
+private:
+    std::vector<Assignment> m_list;
+    std::unordered_map<std::string, std::size_t> m_indexOf;
+};
 
 // The address a device actually uses.
 struct EffectiveAddress {

@@ -79,11 +79,12 @@ NetworkStatus networkStatus(const Devices& devices, const Cables& usable,
     for (const auto& device : devices)
         addresses.emplace(device.id, effectiveAddress(device, status.assignments));
 
+    const SegmentMembers segments(devices, usable, graph);
     std::unordered_set<std::string> visited;
     for (const auto& device : devices) {
         if (visited.contains(device.id))
             continue;
-        const auto segment = segmentDevices(device.id, devices, usable, graph);
+        const auto segment = segments.of(device.id);
         visited.insert(segment.begin(), segment.end());
 
         // Groups by (network number, mask as stored), in order of their first member.

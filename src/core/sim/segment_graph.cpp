@@ -306,16 +306,16 @@ std::vector<std::string> reachSet(std::string_view key, const SegmentGraph& grap
     const int start = graph.nodeOf(key);
     if (start < 0)
         return met;
-    std::vector<char> seen(graph.nodeCount(), 0);
+    // As large as the segment, not the graph: a network of many small segments asks once per
+    // segment.
+    std::unordered_set<int> seen{start};
     std::vector<int> stack{start};
-    seen[static_cast<std::size_t>(start)] = 1;
     while (!stack.empty()) {
         const int node = stack.back();
         stack.pop_back();
         for (const auto& edge : graph.edgesOf(node)) {
-            if (seen[static_cast<std::size_t>(edge.to)])
+            if (!seen.insert(edge.to).second)
                 continue;
-            seen[static_cast<std::size_t>(edge.to)] = 1;
             met.push_back(graph.keyOf(edge.to));
             stack.push_back(edge.to);
         }
@@ -325,15 +325,25 @@ std::vector<std::string> reachSet(std::string_view key, const SegmentGraph& grap
 
 std::vector<std::string> segmentDevices(std::string_view deviceId, const Devices& devices,
                                         const Cables& cables, const SegmentGraph& graph) {
-    const DeviceIndex index(devices);
-    const auto vlans = vlansInUse(devices);
-    const auto* device = index.find(deviceId);
-    std::vector<std::string> keys;
+    return SegmentMembers(devices, cables, graph).of(deviceId);
+}
+
+SegmentMembers::SegmentMembers(const Devices& devices, const Cables& cables,
+                               const SegmentGraph& graph)
+    : m_index(devices), m_vlans(vlansInUse(devices)), m_graph(graph) {
     for (const auto& cable : cables) {
-        for (const auto* end : {&cable.from, &cable.to}) {
-            if (model::deviceIdOf(*end) != deviceId)
-                continue;
-            for (auto& node : endNodes(device, deviceId, model::portIndexOf(*end), vlans))
+        for (const auto* end : {&cable.from, &cable.to})
+            m_cabledPorts[model::deviceIdOf(*end)].push_back(model::portIndexOf(*end));
+    }
+}
+
+std::vector<std::string> SegmentMembers::of(std::string_view deviceId) const {
+    const auto* device = m_index.find(deviceId);
+    std::vector<std::string> keys;
+    if (const auto ports = m_cabledPorts.find(std::string(deviceId));
+        ports != m_cabledPorts.end()) {
+        for (const auto port : ports->second) {
+            for (auto& node : endNodes(device, deviceId, port, m_vlans))
                 keys.push_back(std::move(node.key));
         }
     }
@@ -345,7 +355,7 @@ std::vector<std::string> segmentDevices(std::string_view deviceId, const Devices
     for (const auto& key : keys) {
         if (!seenKeys.insert(key).second)
             continue;
-        for (const auto& node : reachSet(key, graph)) {
+        for (const auto& node : reachSet(key, m_graph)) {
             seenKeys.insert(node);
             auto id = deviceIdOfNode(node);
             if (seenDevices.insert(id).second)

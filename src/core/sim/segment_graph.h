@@ -106,6 +106,21 @@ std::vector<std::string> reachSet(std::string_view key, const SegmentGraph& grap
 std::vector<std::string> segmentDevices(std::string_view deviceId, const Devices& devices,
                                         const Cables& cables, const SegmentGraph& graph);
 
+// segmentDevices for many devices of one network: the device index, the VLANs in use and the
+// cabled ports of every device are gathered once, so asking for every device stays linear.
+class SegmentMembers {
+public:
+    SegmentMembers(const Devices& devices, const Cables& cables, const SegmentGraph& graph);
+    std::vector<std::string> of(std::string_view deviceId) const;
+
+private:
+    DeviceIndex m_index;
+    std::vector<std::int64_t> m_vlans;
+    // The ports of each device that cable ends name, in cable order, the from end first.
+    std::unordered_map<std::string, std::vector<std::int64_t>> m_cabledPorts;
+    const SegmentGraph& m_graph;
+};
+
 // Fewest cables from one node to another; among equals the first in edge order.
 std::optional<CablePath> shortestPath(std::string_view from, std::string_view to,
                                       const SegmentGraph& graph);
