@@ -241,7 +241,7 @@ Article enterpriseRouter() {
                       {"User EXEC", "EnterpriseRouter-1>", "Alleen kijken; hier begin je"},
                       {"Privileged EXEC", "EnterpriseRouter-1#", "Alles bekijken met show"},
                       {"Global configuration", "EnterpriseRouter-1(config)#",
-                       "Routes en de naam instellen"},
+                       "Routes instellen, een interface kiezen"},
                       {"Interface configuration", "EnterpriseRouter-1(config-if)#",
                        "Eén interface instellen"},
                   }),
@@ -261,7 +261,9 @@ Article enterpriseRouter() {
                 "no shutdown",
             }),
             paragraph("Zonder no shutdown blijft de interface uit (administratively down). Het "
-                      "adres van de interface is de gateway voor de apparaten in dat netwerk."),
+                      "adres van de interface is de gateway voor de apparaten in dat netwerk. "
+                      "Wil je daarna een andere interface instellen, typ dan eerst exit: vanuit "
+                      "(config-if)# kun je niet direct naar een andere interface."),
             heading("Routes"),
             paragraph("Netwerken die direct aan een interface hangen, kent de router vanzelf. "
                       "Voor andere netwerken voeg je een statische route toe:"),
