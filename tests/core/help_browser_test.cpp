@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OpeningCase{"Known", "dhcp-server", "servers", true},
                       OpeningCase{"Last", "browser-fouten", "probleemoplossing", true},
                       OpeningCase{"Unknown", "bestaat-niet", "aan-de-slag", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct FollowCase {
     const char* name;
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FollowCase{"BlanksAreNoSearch", "stroom", "   ", "stroom"},
                       FollowCase{"BodyTextFindsStroom", "snelstartgids", "opstarttijd", "stroom"},
                       FollowCase{"UnknownSlugFollows", "bestaat-niet", "icmp", "servers"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The selection follows only when the trimmed query changes: a student who picks another
 // article while searching keeps it when a blank is typed.

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoldCase{"NotAcrossLines", "**a\nb** c", {{"**a\nb** c", false}}},
         BoldCase{"NextLineAfterAnOpenMark", "**a\n**b**", {{"**a\n", false}, {"b", true}}},
         BoldCase{"Empty", "", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PlainText, WithoutBoldMarksKeepsTheText) {
     EXPECT_EQ(withoutBoldMarks("Klik op **Opslaan** en **sluit**."), "Klik op Opslaan en sluit.");

@@ -29,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SearchQuery,
                                            QueryCase{"AccentKept", "Kopiëren", "kopiëren"},
                                            QueryCase{"LatinExtended", "ŁÓDŹ", "łódź"},
                                            QueryCase{"OtherScriptsUnchanged", "→ ⌘", "→ ⌘"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Lists the titles of the articles a query finds, per category label.
 std::vector<std::pair<std::string, std::vector<std::string>>> found(std::string_view fieldText) {

@@ -237,7 +237,7 @@ const HostileFile kHostileFiles[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(OpenProject, HostileFiles, ::testing::ValuesIn(kHostileFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Values of another type for a member: one plain value and one container, both different from
 // the type the member has.

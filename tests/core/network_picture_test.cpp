@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  c.net.network.cables.front().waypoints =
                                      std::vector<model::Point>{{200, 900, {}}, {400, 900, {}}};
                              }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(NetworkPicture, FollowsTheNetworkNotTheView) {
     Canvas canvas;

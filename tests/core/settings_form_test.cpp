@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         ToggleCase{"DefaultNotOffered", {8, 16}, 24, 24, true, sizes({8, 16, 24}, 8)},
         ToggleCase{
             "UnusableListStartsFromTheDefaults", {99}, 4, 24, true, sizes({4, 8, 16, 24}, 4)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PortChips, OneChipPerOpenPortWithItsService) {
     const auto chips = portChips(with({{"consumerRouterOpenPorts", {443, 80, 80, 0, 8080}}}));
