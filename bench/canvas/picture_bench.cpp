@@ -35,7 +35,18 @@ void exportSvg(benchmark::State& state) {
     exportPicture(state, editor::PictureFormat::Svg);
 }
 
+// Painting alone, without encoding: how much of a PNG export is the drawing.
+void paintPng(benchmark::State& state) {
+    const bench::OpenWorkspace open(static_cast<int>(state.range(0)));
+    const auto& ws = open.workspace;
+    const auto picture =
+        app::networkPicture(ws.live(), ws.derived(), ws.settings(), ws.showDeviceInfo());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(app::pictureImage(picture));
+}
+
 } // namespace
 
+BENCHMARK(paintPng)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(exportPng)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(exportSvg)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);

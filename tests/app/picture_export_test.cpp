@@ -82,6 +82,13 @@ private slots:
             QVERIFY2(!isWhite(pixels.pixel(x, y)), device.label.c_str()); // its border
         }
 
+        // The file is painted and encoded a band of rows at a time; it holds exactly the picture
+        // painted whole, seams and all.
+        QVERIFY(pixels.height() > 512);
+        const auto png = app::pictureFile(picture, editor::PictureFormat::Png);
+        QVERIFY(png.has_value());
+        QCOMPARE(decoded(png->toStdString()), pixels);
+
         // The SVG has the same size in world units.
         const auto svg = app::pictureFile(picture, editor::PictureFormat::Svg);
         QVERIFY(svg.has_value());

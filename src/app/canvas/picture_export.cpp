@@ -1,11 +1,17 @@
 #include "canvas/picture_export.h"
 
+#include "canvas/png_writer.h"
 #include "canvas/scene_painter.h"
 
 #include <QBuffer>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zyp::app {
 
@@ -31,19 +37,68 @@ void paintPicture(QPainter& painter, const scene::NetworkPicture& picture) {
         paintItem(painter, item);
 }
 
+// Rows of pixels painted at a time: a large picture is painted and encoded band by band, so it
+// never has to exist whole in memory, and one band's buffer is reused for all of them.
+constexpr int kBandRows = 256;
+// Room around an item's extent when deciding whether it reaches a band: antialiased edges and
+// text that runs slightly past its box.
+constexpr double kBandSlack = 8;
+
+struct PixelSize {
+    QSize size;
+    double scale = 1;
+    int dotsPerMetre = 0;
+};
+
+PixelSize pixelSizeOf(const scene::NetworkPicture& picture) {
+    const QRectF bounds = boundsRect(picture.bounds);
+    const double scale = scene::pictureScaleFor(picture.bounds);
+    return {QSize(static_cast<int>(std::ceil(bounds.width() * scale)),
+                  static_cast<int>(std::ceil(bounds.height() * scale))),
+            scale, static_cast<int>(std::lround(kScreenDotsPerMetre * scale))};
+}
+
+// Paints the rows from `top` down into `band` (as many as it holds): the page and the items that
+// reach those rows, in their order.
+void paintBand(QImage& band, const scene::NetworkPicture& picture, const PixelSize& pixels, int top,
+               const std::vector<scene::Box>& extents) {
+    band.fill(qtColor(picture.scene.background));
+    const double worldTop = picture.bounds.top + top / pixels.scale;
+    const double worldBottom = worldTop + band.height() / pixels.scale;
+    QPainter painter(&band);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.scale(pixels.scale, pixels.scale);
+    painter.translate(-picture.bounds.left, -worldTop);
+    const auto& items = picture.scene.world;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (extents[i].bottom + kBandSlack < worldTop || extents[i].top - kBandSlack > worldBottom)
+            continue;
+        paintItem(painter, items[i]);
+    }
+}
+
+std::vector<scene::Box> extentsOf(const scene::NetworkPicture& picture) {
+    std::vector<scene::Box> extents;
+    extents.reserve(picture.scene.world.size());
+    for (const auto& item : picture.scene.world)
+        extents.push_back(scene::itemExtent(item));
+    return extents;
+}
+
 std::optional<QByteArray> pngFile(const scene::NetworkPicture& picture) {
-    const QImage image = pictureImage(picture);
-    if (image.isNull())
+    const PixelSize pixels = pixelSizeOf(picture);
+    // Opaque: the page is white, and three bytes a pixel are less to compress than four.
+    QImage band(pixels.size.width(), std::min(kBandRows, pixels.size.height()),
+                QImage::Format_RGB32);
+    if (band.isNull())
         return std::nullopt;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    // The fastest compression: a picture is mostly white and squeezes well anyway, and a large
-    // network's picture has tens of millions of pixels.
-    constexpr int kFastestCompression = 80;
-    if (!image.save(&buffer, "PNG", kFastestCompression))
-        return std::nullopt;
-    return bytes;
+    const auto extents = extentsOf(picture);
+    PngWriter writer(pixels.size.width(), pixels.size.height(), pixels.dotsPerMetre);
+    for (int top = 0; top < pixels.size.height(); top += band.height()) {
+        paintBand(band, picture, pixels, top, extents);
+        writer.writeRows(band, std::min(band.height(), pixels.size.height() - top));
+    }
+    return writer.finish();
 }
 
 std::optional<QByteArray> svgFile(const scene::NetworkPicture& picture) {
@@ -74,21 +129,13 @@ scene::NetworkPicture networkPicture(const model::Network& network, const editor
 }
 
 QImage pictureImage(const scene::NetworkPicture& picture) {
-    const QRectF bounds = boundsRect(picture.bounds);
-    const double scale = scene::pictureScaleFor(picture.bounds);
-    const QSize size(static_cast<int>(std::ceil(bounds.width() * scale)),
-                     static_cast<int>(std::ceil(bounds.height() * scale)));
-    // Opaque: the page is white, and three bytes a pixel are less to compress than four.
-    QImage image(size, QImage::Format_RGB32);
+    const PixelSize pixels = pixelSizeOf(picture);
+    QImage image(pixels.size, QImage::Format_RGB32);
     if (image.isNull())
         return image;
-    const int dotsPerMetre = static_cast<int>(std::lround(kScreenDotsPerMetre * scale));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    paintPicture(painter, picture);
-    painter.end();
+    image.setDotsPerMeterX(pixels.dotsPerMetre);
+    image.setDotsPerMeterY(pixels.dotsPerMetre);
+    paintBand(image, picture, pixels, 0, extentsOf(picture));
     return image;
 }
 
@@ -100,6 +147,9 @@ std::optional<QByteArray> pictureFile(const scene::NetworkPicture& picture,
 editor::PictureRenderer activeTabPicture(const editor::Workspace& workspace,
                                          const model::GlobalSettings& settings) {
     return [&workspace, &settings](editor::PictureFormat format) -> std::optional<std::string> {
+        // A large network's picture takes a moment; the pointer shows the program is busy.
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
         const auto picture = networkPicture(workspace.live(), workspace.derived(), settings,
                                             workspace.showDeviceInfo());
         const auto file = pictureFile(picture, format);

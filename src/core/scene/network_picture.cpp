@@ -8,9 +8,7 @@
 
 namespace zyp::scene {
 
-namespace {
-
-Box extentOf(const Item& item) {
+Box itemExtent(const Item& item) {
     return std::visit(
         [](const auto& shape) -> Box {
             using T = std::decay_t<decltype(shape)>;
@@ -51,6 +49,8 @@ Box extentOf(const Item& item) {
         item.shape);
 }
 
+namespace {
+
 bool drawsNothing(const Item& item) {
     const auto* line = std::get_if<PolylineShape>(&item.shape);
     return item.opacity <= 0 || (line && line->points.empty());
@@ -63,7 +63,7 @@ Box pictureBounds(const std::vector<Item>& items, double margin) {
     for (const auto& item : items) {
         if (drawsNothing(item))
             continue;
-        const Box box = extentOf(item);
+        const Box box = itemExtent(item);
         all = all ? Box{std::min(all->left, box.left), std::min(all->top, box.top),
                         std::max(all->right, box.right), std::max(all->bottom, box.bottom)}
                   : box;

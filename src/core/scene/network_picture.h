@@ -32,6 +32,9 @@ struct NetworkPicture {
 
 NetworkPicture buildNetworkPicture(const PictureInput& input);
 
+// The area an item covers, strokes and shadows included.
+Box itemExtent(const Item& item);
+
 // The area everything in `items` covers, strokes and shadows included, grown by `margin`; a box
 // of twice the margin around the origin when there is nothing.
 Box pictureBounds(const std::vector<Item>& items, double margin);
