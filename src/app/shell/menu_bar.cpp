@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QWidgetAction>
 #include <cmath>
+#include <functional>
 
 namespace zyp::app {
 
@@ -68,11 +69,19 @@ MenuBar::MenuBar(WorkspaceController& controller, const CommandTable& commands, 
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
     setFont(titleFont);
     setFixedHeight(36);
-    buildFileMenu();
-    buildEditMenu();
-    buildViewMenu();
-    buildOptionsMenu();
-    buildHelpMenu();
+    using editor::Menu;
+    m_file = addPanel(title(Menu::File));
+    m_edit = addPanel(title(Menu::Edit));
+    m_view = addPanel(title(Menu::View));
+    m_options = addPanel(title(Menu::Options));
+    m_help = addPanel(title(Menu::Help));
+    for (const auto& row : editor::menuRows())
+        addRow(row);
+    // The view menu ends with the zoom, a state to read rather than a row to choose.
+    m_zoomLine = new QLabel;
+    m_zoomLine->setStyleSheet(palette::sheet(
+        QStringLiteral("font-size: 12px; font-weight: bold; color: %1;"), palette::kSlate500));
+    labelRow(m_view, m_zoomLine)->setEnabled(false);
     for (auto* menu : {m_file, m_edit, m_view, m_options, m_help})
         static_cast<MenuPanel*>(menu)->fitWidthToRows();
     refresh();
@@ -88,73 +97,91 @@ QAction* MenuBar::action(const QString& label) const {
     return nullptr;
 }
 
-namespace {
-
-QAction* toggle(QMenu* menu, const QString& label, std::function<void(bool)> set) {
-    auto* row = menu->addAction(label);
-    row->setCheckable(true);
-    row->setProperty(kKeepsMenuOpen, true);
-    QObject::connect(row, &QAction::triggered, menu, [set = std::move(set)](bool on) { set(on); });
-    return row;
-}
-
-} // namespace
-
 QMenu* MenuBar::addPanel(const QString& title) {
     auto* panel = new MenuPanel(title, kPanelMinimumWidth, this);
     addMenu(panel);
     return panel;
 }
 
-QAction* MenuBar::addCommand(QMenu* menu, editor::CommandId id) {
-    return m_commands.addRow(menu, id, kIconColor);
+QMenu* MenuBar::panel(editor::Menu menu) const {
+    switch (menu) {
+    case editor::Menu::File:
+        return m_file;
+    case editor::Menu::Edit:
+        return m_edit;
+    case editor::Menu::View:
+        return m_view;
+    case editor::Menu::Options:
+        return m_options;
+    case editor::Menu::Help:
+        return m_help;
+    }
+    return m_help;
 }
 
-void MenuBar::buildFileMenu() {
-    using editor::CommandId;
-    m_file = addPanel(title(editor::Menu::File));
-    addCommand(m_file, CommandId::NewTab);
-    addCommand(m_file, CommandId::OpenFile);
-    m_file->addSeparator();
-    addCommand(m_file, CommandId::SaveTab);
-    addCommand(m_file, CommandId::SaveWorkspace);
-    m_file->addSeparator();
-    auto* section = new QLabel(QStringLiteral("Exporteren / Importeren").toUpper());
-    section->setStyleSheet(palette::sheet(
-        QStringLiteral("font-size: 11px; font-weight: bold; color: %1;"), palette::kSlate400));
-    labelRow(m_file, section)->setEnabled(false);
-    addCommand(m_file, CommandId::ExportJson);
-    addCommand(m_file, CommandId::ExportPicture);
-    addCommand(m_file, CommandId::ConvertOlderVersions);
-    m_file->addSeparator();
-    addCommand(m_file, CommandId::Exit);
+void MenuBar::addRow(const editor::MenuRow& row) {
+    QMenu* menu = panel(row.menu);
+    if (row.separatorBefore)
+        menu->addSeparator();
+    switch (row.kind) {
+    case editor::RowKind::Command:
+        m_commands.addRow(menu, *row.command, kIconColor);
+        break;
+    case editor::RowKind::Heading: {
+        auto* heading = new QLabel(text(row.label).toUpper());
+        heading->setStyleSheet(palette::sheet(
+            QStringLiteral("font-size: 11px; font-weight: bold; color: %1;"), palette::kSlate400));
+        labelRow(menu, heading)->setEnabled(false);
+        break;
+    }
+    case editor::RowKind::Toggle:
+        addToggle(menu, row.label);
+        break;
+    case editor::RowKind::List:
+        addBackgroundList(menu, row.label);
+        break;
+    }
 }
 
-void MenuBar::buildEditMenu() {
-    using editor::CommandId;
-    m_edit = addPanel(title(editor::Menu::Edit));
-    addCommand(m_edit, CommandId::Undo);
-    addCommand(m_edit, CommandId::Redo);
-    m_edit->addSeparator();
-    addCommand(m_edit, CommandId::Cut);
-    addCommand(m_edit, CommandId::Copy);
-    addCommand(m_edit, CommandId::Paste);
-    addCommand(m_edit, CommandId::DeleteSelection);
-}
-
-void MenuBar::buildViewMenu() {
-    m_view = addPanel(title(editor::Menu::View));
-    auto set = [this](const char* key) {
+void MenuBar::addToggle(QMenu* menu, std::string_view label) {
+    auto& ws = m_controller.workspace();
+    const auto setting = [this](const char* key) -> std::function<void(bool)> {
         return [this, key](bool on) { m_controller.updateSettings({{key, on}}); };
     };
-    m_grid = toggle(m_view, text(editor::kGridToggle), set("gridVisible"));
-    m_snapping = toggle(m_view, text(editor::kSnappingToggle), set("snappingEnabled"));
+    struct Binding {
+        std::string_view label;
+        QAction* MenuBar::*row;
+        std::function<void(bool)> set;
+    };
+    const Binding bindings[] = {
+        {editor::kGridToggle, &MenuBar::m_grid, setting("gridVisible")},
+        {editor::kSnappingToggle, &MenuBar::m_snapping, setting("snappingEnabled")},
+        {editor::kInspectorPanelToggle, &MenuBar::m_inspectorPanel,
+         setting("inspectorPanelVisible")},
+        {editor::kRouterWebGuiToggle, &MenuBar::m_routerWebGui,
+         setting("allowEnterpriseRouterWebGui")},
+        {editor::kDeviceInfoToggle, &MenuBar::m_deviceInfo,
+         [&ws](bool on) { ws.setShowDeviceInfo(on); }},
+        {editor::kAdvancedRolesToggle, &MenuBar::m_advancedRoles,
+         [&ws](bool on) { ws.setAllowAdvancedServerRoles(on); }},
+    };
+    for (const auto& binding : bindings) {
+        if (binding.label != label)
+            continue;
+        auto* row = menu->addAction(text(label));
+        row->setCheckable(true);
+        row->setProperty(kKeepsMenuOpen, true);
+        connect(row, &QAction::triggered, menu, [set = binding.set](bool on) { set(on); });
+        this->*binding.row = row;
+    }
+}
 
+void MenuBar::addBackgroundList(QMenu* menu, std::string_view label) {
     auto* listRow = new QWidget;
     auto* layout = new QHBoxLayout(listRow);
     layout->setContentsMargins(8, 4, 8, 4);
-    auto* label = new QLabel(text(editor::kBackgroundList));
-    label->setStyleSheet(palette::sheet(
+    auto* caption = new QLabel(text(label));
+    caption->setStyleSheet(palette::sheet(
         QStringLiteral("font-size: 13px; font-weight: 600; color: %1;"), palette::kSlate800));
     m_background = new QComboBox;
     m_background->setStyleSheet(palette::sheet(
@@ -165,51 +192,18 @@ void MenuBar::buildViewMenu() {
                                                            {"white", "Effen wit"},
                                                            {"gray", "Grijs"},
                                                            {"dark", "Donker"}};
-    for (const auto& [value, text] : choices)
-        m_background->addItem(QString::fromUtf8(text), QString::fromLatin1(value));
+    for (const auto& [value, choice] : choices)
+        m_background->addItem(QString::fromUtf8(choice), QString::fromLatin1(value));
     connect(m_background, &QComboBox::activated, this, [this](int index) {
         m_controller.updateSettings(
             {{"canvasBgColor", m_background->itemData(index).toString().toStdString()}});
     });
-    layout->addWidget(label);
+    layout->addWidget(caption);
     layout->addStretch();
     layout->addWidget(m_background);
-    auto* list = new QWidgetAction(m_view);
+    auto* list = new QWidgetAction(menu);
     list->setDefaultWidget(listRow);
-    m_view->addAction(list);
-
-    m_view->addSeparator();
-    m_inspectorPanel =
-        toggle(m_view, text(editor::kInspectorPanelToggle), set("inspectorPanelVisible"));
-    m_view->addSeparator();
-    addCommand(m_view, editor::CommandId::ZoomIn);
-    addCommand(m_view, editor::CommandId::ZoomOut);
-    addCommand(m_view, editor::CommandId::ResetView);
-    addCommand(m_view, editor::CommandId::FitAll);
-    m_zoomLine = new QLabel;
-    m_zoomLine->setStyleSheet(palette::sheet(
-        QStringLiteral("font-size: 12px; font-weight: bold; color: %1;"), palette::kSlate500));
-    labelRow(m_view, m_zoomLine)->setEnabled(false);
-}
-
-void MenuBar::buildOptionsMenu() {
-    m_options = addPanel(title(editor::Menu::Options));
-    auto& ws = m_controller.workspace();
-    m_deviceInfo = toggle(m_options, text(editor::kDeviceInfoToggle),
-                          [&ws](bool on) { ws.setShowDeviceInfo(on); });
-    m_advancedRoles = toggle(m_options, text(editor::kAdvancedRolesToggle),
-                             [&ws](bool on) { ws.setAllowAdvancedServerRoles(on); });
-    m_routerWebGui = toggle(m_options, text(editor::kRouterWebGuiToggle), [this](bool on) {
-        m_controller.updateSettings({{"allowEnterpriseRouterWebGui", on}});
-    });
-    m_options->addSeparator();
-    addCommand(m_options, editor::CommandId::Settings);
-}
-
-void MenuBar::buildHelpMenu() {
-    m_help = addPanel(title(editor::Menu::Help));
-    addCommand(m_help, editor::CommandId::Help);
-    addCommand(m_help, editor::CommandId::About);
+    menu->addAction(list);
 }
 
 void MenuBar::refresh() {

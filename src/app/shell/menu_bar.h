@@ -1,8 +1,9 @@
 #pragma once
 
-#include "editor/commands.h"
+#include "editor/menu_rows.h"
 
 #include <QMenuBar>
+#include <string_view>
 
 class QAction;
 class QComboBox;
@@ -14,7 +15,8 @@ namespace zyp::app {
 class CommandTable;
 class WorkspaceController;
 
-// BESTAND, BEWERKEN, BEELD, OPTIES and HELP. The command rows come from the command table; the
+// BESTAND, BEWERKEN, BEELD, OPTIES and HELP, built from the menu rows. The command rows come from
+// the command table; the
 // toggles, the background list and the zoom line show the workspace's state. The menus keep
 // nothing but which menu is open.
 class MenuBar : public QMenuBar {
@@ -35,12 +37,10 @@ public:
 
 private:
     QMenu* addPanel(const QString& title);
-    QAction* addCommand(QMenu* menu, editor::CommandId id);
-    void buildFileMenu();
-    void buildEditMenu();
-    void buildViewMenu();
-    void buildOptionsMenu();
-    void buildHelpMenu();
+    QMenu* panel(editor::Menu menu) const;
+    void addRow(const editor::MenuRow& row);
+    void addToggle(QMenu* menu, std::string_view label);
+    void addBackgroundList(QMenu* menu, std::string_view label);
 
     WorkspaceController& m_controller;
     const CommandTable& m_commands;

@@ -6,36 +6,45 @@ namespace zyp::editor {
 
 namespace {
 
-constexpr MenuRow commandRow(Menu menu, CommandId id) {
-    return {menu, id, {}};
+constexpr MenuRow commandRow(Menu menu, CommandId id, bool separatorBefore = false) {
+    return {menu, RowKind::Command, id, {}, separatorBefore};
 }
+
+constexpr MenuRow otherRow(Menu menu, RowKind kind, std::string_view label,
+                           bool separatorBefore = false) {
+    return {menu, kind, std::nullopt, label, separatorBefore};
+}
+
+constexpr bool kRule = true;
 
 constexpr MenuRow kRows[] = {
     commandRow(Menu::File, CommandId::NewTab),
     commandRow(Menu::File, CommandId::OpenFile),
-    commandRow(Menu::File, CommandId::SaveTab),
+    commandRow(Menu::File, CommandId::SaveTab, kRule),
     commandRow(Menu::File, CommandId::SaveWorkspace),
+    otherRow(Menu::File, RowKind::Heading, kExportHeading, kRule),
     commandRow(Menu::File, CommandId::ExportJson),
+    commandRow(Menu::File, CommandId::ExportPicture),
     commandRow(Menu::File, CommandId::ConvertOlderVersions),
-    commandRow(Menu::File, CommandId::Exit),
+    commandRow(Menu::File, CommandId::Exit, kRule),
     commandRow(Menu::Edit, CommandId::Undo),
     commandRow(Menu::Edit, CommandId::Redo),
-    commandRow(Menu::Edit, CommandId::Cut),
+    commandRow(Menu::Edit, CommandId::Cut, kRule),
     commandRow(Menu::Edit, CommandId::Copy),
     commandRow(Menu::Edit, CommandId::Paste),
     commandRow(Menu::Edit, CommandId::DeleteSelection),
-    {Menu::View, std::nullopt, kGridToggle},
-    {Menu::View, std::nullopt, kSnappingToggle},
-    {Menu::View, std::nullopt, kBackgroundList},
-    {Menu::View, std::nullopt, kInspectorPanelToggle},
-    commandRow(Menu::View, CommandId::ZoomIn),
+    otherRow(Menu::View, RowKind::Toggle, kGridToggle),
+    otherRow(Menu::View, RowKind::Toggle, kSnappingToggle),
+    otherRow(Menu::View, RowKind::List, kBackgroundList),
+    otherRow(Menu::View, RowKind::Toggle, kInspectorPanelToggle, kRule),
+    commandRow(Menu::View, CommandId::ZoomIn, kRule),
     commandRow(Menu::View, CommandId::ZoomOut),
     commandRow(Menu::View, CommandId::ResetView),
     commandRow(Menu::View, CommandId::FitAll),
-    {Menu::Options, std::nullopt, kDeviceInfoToggle},
-    {Menu::Options, std::nullopt, kAdvancedRolesToggle},
-    {Menu::Options, std::nullopt, kRouterWebGuiToggle},
-    commandRow(Menu::Options, CommandId::Settings),
+    otherRow(Menu::Options, RowKind::Toggle, kDeviceInfoToggle),
+    otherRow(Menu::Options, RowKind::Toggle, kAdvancedRolesToggle),
+    otherRow(Menu::Options, RowKind::Toggle, kRouterWebGuiToggle),
+    commandRow(Menu::Options, CommandId::Settings, kRule),
     commandRow(Menu::Help, CommandId::Help),
     commandRow(Menu::Help, CommandId::About),
 };

@@ -17,7 +17,8 @@ enum class Menu : std::uint8_t { File, Edit, View, Options, Help };
 // "BESTAND", "BEWERKEN", "BEELD", "OPTIES", "HELP".
 std::string_view menuTitle(Menu menu);
 
-// Rows that are not commands: toggles and the background list.
+// Rows that are not commands: a heading, toggles and the background list.
+inline constexpr std::string_view kExportHeading = "Exporteren / Importeren";
 inline constexpr std::string_view kGridToggle = "Raster tonen (Grid)";
 inline constexpr std::string_view kSnappingToggle = "Uitlijnen op raster (Snapping)";
 inline constexpr std::string_view kBackgroundList = "Achtergrondkleur canvas";
@@ -27,13 +28,18 @@ inline constexpr std::string_view kAdvancedRolesToggle = "Geavanceerde serverrol
 inline constexpr std::string_view kRouterWebGuiToggle =
     "Web-interface beheer toestaan op Enterprise Routers";
 
+enum class RowKind : std::uint8_t { Command, Toggle, List, Heading };
+
 struct MenuRow {
     Menu menu{};
-    std::optional<CommandId> command; // none for a toggle or list row
+    RowKind kind{};
+    std::optional<CommandId> command; // for a command row
     std::string_view label{};
+    bool separatorBefore = false; // a rule between this row and the one above
 };
 
-// Every row with a label of every menu, menu by menu in the order shown.
+// Every row with a label of every menu, menu by menu in the order shown; the menu bar is built
+// from these.
 std::span<const MenuRow> menuRows();
 
 // The sections of the settings dialog (OPTIES > Instellingen), in the order listed.
