@@ -241,19 +241,9 @@ void BrowserTab::showPageContent(const InspectorContext* context) {
     if (!isDevicePage(page.status) || !m_workspace)
         return;
     // The device page is separate from the browser: its own widget, looked up by id.
-    InspectorContext pageContext;
-    if (context) {
-        pageContext = *context;
-    } else {
-        const auto& ws = *m_workspace;
-        pageContext.device = model::deviceById(ws.live(), m_deviceId);
-        pageContext.network = &ws.live();
-        pageContext.derived = &ws.derived();
-        pageContext.settings = &ws.settings();
-        pageContext.allowAdvancedServerRoles = ws.allowAdvancedServerRoles();
-        pageContext.workspace = m_workspace;
-        pageContext.scheduler = m_scheduler;
-    }
+    const InspectorContext pageContext =
+        context ? *context
+                : liveContext(*m_workspace, m_workspace->settings(), m_scheduler, m_deviceId);
     if (!model::deviceById(*pageContext.network, page.deviceId))
         return;
     m_devicePage = createDevicePage(page.status, page.deviceId, pageContext, m_frame);

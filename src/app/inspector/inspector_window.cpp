@@ -136,15 +136,9 @@ const model::Device* InspectorWindow::device() const {
 }
 
 InspectorContext InspectorWindow::context(const model::Device& device) const {
-    const auto& ws = m_controller.workspace();
-    InspectorContext context;
+    auto context =
+        liveContext(m_controller.workspace(), m_controller.settings(), &m_scheduler, device.id);
     context.device = &device;
-    context.network = &ws.live();
-    context.derived = &ws.derived();
-    context.settings = &m_controller.settings();
-    context.allowAdvancedServerRoles = ws.allowAdvancedServerRoles();
-    context.workspace = &m_controller.workspace();
-    context.scheduler = &m_scheduler;
     return context;
 }
 

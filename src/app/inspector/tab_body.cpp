@@ -1,5 +1,6 @@
 #include "inspector/tab_body.h"
 
+#include "editor/workspace.h"
 #include "inspector/browser_tab.h"
 #include "inspector/console_tab.h"
 #include "inspector/dhcp_role_tab.h"
@@ -15,8 +16,22 @@
 #include "inspector/switch_general_tab.h"
 #include "inspector/switch_vlan_tab.h"
 #include "inspector/web_role_tab.h"
+#include "model/device_ports.h"
 
 namespace zyp::app {
+
+InspectorContext liveContext(editor::Workspace& workspace, const model::GlobalSettings& settings,
+                             editor::Scheduler* scheduler, std::string_view deviceId) {
+    InspectorContext context;
+    context.device = model::deviceById(workspace.live(), deviceId);
+    context.network = &workspace.live();
+    context.derived = &workspace.derived();
+    context.settings = &settings;
+    context.allowAdvancedServerRoles = workspace.allowAdvancedServerRoles();
+    context.workspace = &workspace;
+    context.scheduler = scheduler;
+    return context;
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "model/global_settings.h"
 
 #include <QWidget>
+#include <string_view>
 
 namespace zyp::editor {
 class Scheduler;
@@ -28,6 +29,11 @@ struct InspectorContext {
     editor::Workspace* workspace = nullptr;
     editor::Scheduler* scheduler = nullptr;
 };
+
+// The context of a device of the workspace's live network as it is now; its device is none when
+// no device has that id any more.
+InspectorContext liveContext(editor::Workspace& workspace, const model::GlobalSettings& settings,
+                             editor::Scheduler* scheduler, std::string_view deviceId);
 
 // The content of one tab. A body builds its widgets once and writes each edit into the draft
 // holder. The window calls `refresh` after every draft change and every change of the saved
