@@ -430,10 +430,10 @@ private slots:
 
     // The desktop's store is QSettings; a new window reads what the old one stored.
     void settingsAreKeptAcrossARestart() {
-        // In this test process the second window reads the defaults back although the first one
-        // holds the typed value; the program itself keeps them (checked by hand). Until the
-        // difference is found this case does not run.
-        QSKIP("Open: the store's second write does not reach the file in the test process.");
+        // The program names itself before any setting is read; without a name QSettings stores
+        // nothing.
+        QCoreApplication::setOrganizationName(QStringLiteral("lanlab-test"));
+        QCoreApplication::setApplicationName(QStringLiteral("zyp-settings-test"));
         QTemporaryDir dir;
         QSettings::setDefaultFormat(QSettings::IniFormat);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
