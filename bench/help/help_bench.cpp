@@ -1,11 +1,10 @@
 // The help dialog as the program shows it: building its body with the window, opening it from
 // the HELP menu and painting it, one keystroke in its search field, and choosing another article.
+#include "bench_window.h"
 #include "editor/manual_scheduler.h"
 #include "help/help_dialog.h"
 #include "help/help_tree_view.h"
-#include "host/main_window.h"
 #include "host/workspace_controller.h"
-#include "model/settings_store.h"
 #include "shell/command_table.h"
 #include "shell/floating_dialog.h"
 
@@ -14,29 +13,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
 using namespace zyp;
 
-struct Window {
-    model::MemorySettingsStore store;
-    editor::ManualScheduler clock;
-    std::unique_ptr<app::MainWindow> window;
+struct Window : bench::BenchWindow {
     app::FloatingDialog* frame = nullptr;
 
-    Window() {
-        files::KeySources keys;
-        keys.environmentValue = "MDEyMzQ1Njc4OWFiY2RlZjAxMjM0NTY3ODlhYmNkZWY=";
-        window = std::make_unique<app::MainWindow>(
-            app::WindowServices{&store, &clock, nullptr, keys, [](std::string_view) {}});
-        window->setAttribute(Qt::WA_DontShowOnScreen);
-        window->resize(1280, 900);
-        window->show();
+    Window() : BenchWindow(1280, 900) {
         frame = window->findChild<app::FloatingDialog*>(QStringLiteral("helpFrame"));
-        QApplication::processEvents();
     }
     void open() {
         window->commands().run(editor::CommandId::Help);
@@ -118,13 +104,3 @@ BENCHMARK(searchKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(chooseArticle)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,6 +1,7 @@
 // The device window as the program shows it: opening a server's window (four roles switched on)
 // on a generated school network and painting it, one keystroke in a field of its shown tab, and
 // a ping played out in a PC's Ping tab, and a large student web page in the Webbrowser tab.
+#include "bench_window.h"
 #include "editor/manual_scheduler.h"
 #include "generated_network.h"
 #include "host/main_window.h"
@@ -11,34 +12,21 @@
 #include "inspector/tab_body.h"
 #include "inspector/web_page_box.h"
 #include "inspector/web_page_view.h"
-#include "model/settings_store.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
 using namespace zyp;
 
-struct OpenWindow {
-    model::MemorySettingsStore store;
-    editor::ManualScheduler clock;
-    std::unique_ptr<app::MainWindow> window;
+struct OpenWindow : bench::BenchWindow {
     model::DeviceId server;
     model::DeviceId pc; // a PC in VLAN 1
 
-    explicit OpenWindow(int deviceCount) {
-        files::KeySources keys;
-        keys.environmentValue = "MDEyMzQ1Njc4OWFiY2RlZjAxMjM0NTY3ODlhYmNkZWY=";
-        window = std::make_unique<app::MainWindow>(
-            app::WindowServices{&store, &clock, nullptr, keys, [](std::string_view) {}});
-        window->setAttribute(Qt::WA_DontShowOnScreen);
-        window->resize(1280, 800);
-        window->show();
+    explicit OpenWindow(int deviceCount) : BenchWindow(1280, 800) {
         auto generated = bench::generateNetwork(deviceCount);
         bench::layOutNetwork(generated.network);
         for (auto& device : generated.network.devices) {
@@ -169,13 +157,3 @@ BENCHMARK(showLargeWebPage)->Arg(64)->Arg(1024)->Arg(4096)->Unit(benchmark::kMil
 BENCHMARK(renderWholeWebPage)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
