@@ -3,8 +3,7 @@
 #include "inspector/draft_holder.h"
 #include "inspector/inspector_window.h"
 #include "inspector/inspector_windows.h"
-#include "model/id_counter.h"
-#include "model/placement.h"
+#include "network_builder.h"
 #include "window_harness.h"
 
 #include <QLabel>
@@ -26,27 +25,15 @@ struct Lab {
     std::string pc, sw, router, enterprise, server;
 
     Lab() {
-        model::Network network;
-        model::IdCounter ids;
-        const auto add = [&](std::string_view item, const std::string& label, double x) {
-            auto device =
-                model::newDevice(*model::itemByKey(item), x, 200, h.ws().settings(), network, ids);
-            device.label = label;
-            network.devices.push_back(device);
-            return device.id;
-        };
-        pc = add("pc", "PC-1", 100);
-        sw = add("switch", "Switch-1", 300);
-        network.devices.back().portCount = 8;
-        router = add("router", "Router-1", 500);
-        enterprise = add("enterprise-router", "Core-1", 700);
-        server = add("server-web", "Webserver-1", 900);
-        model::Cable cable;
-        cable.id = ids.next();
-        cable.from = {pc, 0, {}};
-        cable.to = {sw, 1, {}};
-        network.cables.push_back(cable);
-        h.ws().replaceActiveNetwork(network);
+        testing::NetworkBuilder b;
+        pc = b.add("pc", "PC-1", 100, 200);
+        sw = b.add("switch", "Switch-1", 300, 200);
+        b.device(sw).portCount = 8;
+        router = b.add("router", "Router-1", 500, 200);
+        enterprise = b.add("enterprise-router", "Core-1", 700, 200);
+        server = b.add("server-web", "Webserver-1", 900, 200);
+        b.cable(pc, 0, sw, 1);
+        h.ws().replaceActiveNetwork(b.network);
     }
 
     editor::Workspace& ws() { return h.ws(); }
@@ -61,13 +48,7 @@ struct Lab {
         ws().replaceActiveNetwork(network);
     }
     std::unique_ptr<app::TabBody> page(sim::PageStatus status, const std::string& id) {
-        app::InspectorContext context;
-        context.device = model::deviceById(ws().live(), id);
-        context.network = &ws().live();
-        context.derived = &ws().derived();
-        context.settings = &ws().settings();
-        context.workspace = &ws();
-        context.scheduler = &h.clock;
+        const auto context = app::liveContext(ws(), ws().settings(), &h.clock, id);
         std::unique_ptr<app::TabBody> body(app::createDevicePage(status, id, context, nullptr));
         if (body) {
             body->resize(560, 700);

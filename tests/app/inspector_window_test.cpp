@@ -8,8 +8,7 @@
 #include "inspector/slot_frame.h"
 #include "inspector/window_header.h"
 #include "inspector/window_shadow.h"
-#include "model/id_counter.h"
-#include "model/placement.h"
+#include "network_builder.h"
 #include "window_harness.h"
 
 #include <QLabel>
@@ -35,25 +34,12 @@ struct Classroom {
     std::string cable;
 
     Classroom() {
-        model::Network network;
-        model::IdCounter ids;
-        const auto add = [&](std::string_view item, const std::string& label, double x) {
-            auto device =
-                model::newDevice(*model::itemByKey(item), x, 200, h.ws().settings(), network, ids);
-            device.label = label;
-            network.devices.push_back(device);
-            return device.id;
-        };
-        pc = add("pc", "PC-1", 100);
-        server = add("server-web", "Webserver-1", 300);
-        sw = add("switch", "Switch-1", 500);
-        model::Cable c;
-        c.id = ids.next();
-        c.from = {pc, 0, {}};
-        c.to = {sw, 1, {}};
-        cable = c.id;
-        network.cables.push_back(c);
-        h.ws().replaceActiveNetwork(network);
+        testing::NetworkBuilder b;
+        pc = b.add("pc", "PC-1", 100, 200);
+        server = b.add("server-web", "Webserver-1", 300, 200);
+        sw = b.add("switch", "Switch-1", 500, 200);
+        cable = b.cable(pc, 0, sw, 1);
+        h.ws().replaceActiveNetwork(b.network);
         h.window->resize(1280, 900);
         QCoreApplication::processEvents();
     }

@@ -18,9 +18,9 @@ public:
     model::GlobalSettings settings;
 
     // Places a device from a toolbox item and names it; returns its id.
-    std::string add(std::string_view itemKey, std::string label) {
+    std::string add(std::string_view itemKey, std::string label, double x = 0, double y = 0) {
         const auto* item = model::itemByKey(itemKey);
-        auto device = model::newDevice(*item, 0, 0, settings, network, m_ids);
+        auto device = model::newDevice(*item, x, y, settings, network, m_ids);
         device.label = std::move(label);
         network.devices.push_back(device);
         return device.id;
