@@ -13,7 +13,10 @@ constexpr std::int64_t kLargestCountedId = 999'999'999'999'999;
 } // namespace
 
 std::string IdCounter::next() {
-    return "d" + std::to_string(m_next++);
+    // Appended rather than "d" + …: GCC 12 warns falsely about the latter in optimised builds.
+    std::string id = "d";
+    id += std::to_string(m_next++);
+    return id;
 }
 
 void IdCounter::raiseTo(std::int64_t next) {
