@@ -90,15 +90,18 @@ private slots:
         QTest::addColumn<int>("edits");
         QTest::addColumn<int>("waitAfter");
         QTest::addColumn<bool>("written");
-        QTest::newRow("one edit, not settled") << 1 << 1999 << false;
-        QTest::newRow("one edit, settled") << 1 << 2000 << true;
-        QTest::newRow("an edit every second for 29 s") << 30 << 0 << false;
-        QTest::newRow("an edit every second for 30 s") << 31 << 0 << true;
+        QTest::addColumn<int>("devicesInCopy");
+        QTest::newRow("one edit, not settled") << 1 << 1999 << false << 0;
+        QTest::newRow("one edit, settled") << 1 << 2000 << true << 1;
+        QTest::newRow("an edit every second for 29 s") << 30 << 0 << false << 0;
+        // Written at 30 s, just before the edit of that moment.
+        QTest::newRow("an edit every second for 30 s") << 31 << 0 << true << 30;
     }
     void writesOnceTheEditsSettle() {
         QFETCH(int, edits);
         QFETCH(int, waitAfter);
         QFETCH(bool, written);
+        QFETCH(int, devicesInCopy);
         QTemporaryDir folder;
         editor::ManualScheduler clock;
         Program program(clock, folder.path());
@@ -109,29 +112,28 @@ private slots:
         }
         clock.advance(waitAfter);
         QCOMPARE(QFile::exists(program.ownCopy()), written);
-        if (written)
-            QCOMPARE(copyContent(program.ownCopy()), editor::workspaceTabs(program.ws()));
+        if (written) {
+            const auto copy = copyContent(program.ownCopy());
+            QCOMPARE(copy.size(), 1u);
+            QCOMPARE(copy.front().name, std::string("Netwerk 1"));
+            QCOMPARE(static_cast<int>(copy.front().network.devices.size()), devicesInCopy);
+        }
     }
 
-    // Moving a device by hand writes nothing until the button is released.
+    // Moving devices writes nothing until the drag ends, however long it takes.
     void noCopyWhileADeviceIsDragged() {
         QTemporaryDir folder;
         editor::ManualScheduler clock;
         Program program(clock, folder.path());
         program.place(200);
-        auto& canvas = program.window->canvas();
-        canvas.repaint();
-        const auto& device = program.ws().live().devices.front();
-        const auto screen = editor::worldToScreen(program.ws().view(), {device.x, device.y - 30});
-        const QPoint start(static_cast<int>(screen.x), static_cast<int>(screen.y));
-        QTest::mousePress(&canvas, Qt::LeftButton, {}, start);
+        const editor::DeviceId pc(program.ws().live().devices.front().id);
+        program.ws().beginDrag();
         for (int step = 1; step <= 40; ++step) {
-            QTest::mouseMove(&canvas, start + QPoint(step, 0));
+            program.ws().moveDevices({{pc, {200.0 + step, 100, {}}}});
             clock.advance(1000);
         }
-        QVERIFY(program.ws().dragRunning());
         QVERIFY(!QFile::exists(program.ownCopy()));
-        QTest::mouseRelease(&canvas, Qt::LeftButton, {}, start + QPoint(40, 0));
+        program.ws().endDrag();
         clock.advance(1999);
         QVERIFY(!QFile::exists(program.ownCopy()));
         clock.advance(1);

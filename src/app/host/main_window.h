@@ -48,7 +48,7 @@ struct WindowServices {
     // Where messages go instead of a message box, for runs without anyone to click OK.
     std::function<void(std::string_view)> messageSink;
     // Where copies of unsaved work are kept; empty keeps none (pictures, tests that do not ask).
-    QString recoveryFolder;
+    QString recoveryFolder{};
 };
 
 // The one window of the program: menu bar, tab bar, toolbox and canvas around the workspace.

@@ -44,6 +44,10 @@ RecoveryOffer::~RecoveryOffer() {
         m_files.release(copy);
 }
 
+RecoveryPrompt* RecoveryOffer::prompt() const {
+    return m_prompt.data();
+}
+
 void RecoveryOffer::start() {
     m_waiting = m_files.claimOrphans();
     offerNext();

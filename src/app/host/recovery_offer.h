@@ -21,7 +21,6 @@ class WorkspaceController;
 // newest first: restore (which ends the offer), delete, or keep for a later start. A copy that
 // cannot be read is reported and set aside, never deleted.
 class RecoveryOffer : public QObject {
-    Q_OBJECT
 public:
     RecoveryOffer(QWidget& window, WorkspaceController& controller, RecoveryFiles& files,
                   editor::HostServices& host);
@@ -29,7 +28,7 @@ public:
 
     void start();
     // The prompt, once a copy was offered.
-    RecoveryPrompt* prompt() const { return m_prompt; }
+    RecoveryPrompt* prompt() const;
 
 private:
     void offerNext();
