@@ -75,8 +75,19 @@ void fingerprintWorkspace(benchmark::State& state) {
     }
 }
 
+// What the window's thread does for a recovery copy that is sealed elsewhere: a copy of all tabs.
+// Sealing itself is saveWorkspace.
+void captureWorkspaceTabs(benchmark::State& state) {
+    const auto tabs = workspaceOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto copy = tabs;
+        benchmark::DoNotOptimize(copy);
+    }
+}
+
 } // namespace
 
 BENCHMARK(saveWorkspace)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(openWorkspace)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(fingerprintWorkspace)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(captureWorkspaceTabs)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);

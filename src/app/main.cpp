@@ -6,6 +6,7 @@
 #include "host/main_window.h"
 #include "host/picture_command.h"
 #include "host/qt_translations.h"
+#include "host/recovery_files.h"
 #include "host/show_request.h"
 #include "host/tab_actions.h"
 #include "host/workspace_controller.h"
@@ -175,17 +176,22 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = QApplication::arguments().mid(1);
     if (screenshot)
         return writeScreenshot(arguments);
-    auto first = std::make_unique<zyp::app::MainWindow>();
+    // Only the program a student works in keeps recovery copies; pictures never do.
+    const auto makeWindow = [] {
+        zyp::app::WindowServices services;
+        services.recoveryFolder = zyp::app::defaultRecoveryFolder();
+        return std::make_unique<zyp::app::MainWindow>(services);
+    };
+    auto first = makeWindow();
 
     // "App herladen" replaces the window by a fresh one; what was not saved is gone.
     std::unique_ptr<zyp::app::MainWindow> current;
     std::function<void(std::unique_ptr<zyp::app::MainWindow>)> install;
-    install = [&current, &install](std::unique_ptr<zyp::app::MainWindow> next) {
+    install = [&current, &install, &makeWindow](std::unique_ptr<zyp::app::MainWindow> next) {
         QObject::connect(next.get(), &zyp::app::MainWindow::reloadRequested, next.get(),
-                         [&install] {
-                             QTimer::singleShot(0, [&install] {
-                                 install(std::make_unique<zyp::app::MainWindow>());
-                             });
+                         [&install, &makeWindow] {
+                             QTimer::singleShot(0,
+                                                [&install, &makeWindow] { install(makeWindow()); });
                          });
         next->show();
         if (current) {
@@ -211,6 +217,8 @@ int main(int argc, char* argv[]) {
         // A project given on the command line, as a file manager passes it.
         if (!arguments.isEmpty() && !arguments.front().startsWith(QLatin1Char('-')))
             window.openPath(arguments.front());
+        // Last, so the question lies on top of whatever was opened.
+        window.offerRecovery();
     });
     return QApplication::exec();
 }

@@ -13,6 +13,8 @@
 #include "host/qt_host_services.h"
 #include "host/qt_scheduler.h"
 #include "host/qt_settings_store.h"
+#include "host/recovery_keeper.h"
+#include "host/recovery_offer.h"
 #include "host/workspace_controller.h"
 #include "inspector/inspector_panel.h"
 #include "inspector/inspector_windows.h"
@@ -60,9 +62,12 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
             *this, [this] { closeWithoutAsking(); }, services.messageSink);
         services.host = m_ownHost.get();
     }
+    m_host = services.host;
     m_controller = std::make_unique<WorkspaceController>(
         *services.settingsStore, *services.scheduler, *services.host,
         services.keySources ? *services.keySources : files::defaultKeySources());
+    if (!services.recoveryFolder.isEmpty())
+        m_controller->keepRecoveryCopies(services.recoveryFolder);
     m_toasts = std::make_unique<editor::ToastStack>(*services.scheduler);
     auto& ws = m_controller->workspace();
 
@@ -280,6 +285,15 @@ void MainWindow::placeClickedItem(const QString& itemKey) {
     ws.createDevice(*item, at.x, at.y);
 }
 
+void MainWindow::offerRecovery() {
+    auto* recovery = m_controller->recovery();
+    if (!recovery || m_recoveryOffer)
+        return;
+    m_recoveryOffer =
+        std::make_unique<RecoveryOffer>(*this, *m_controller, recovery->files(), *m_host);
+    m_recoveryOffer->start();
+}
+
 void MainWindow::openPath(const QString& path) {
     m_controller->files().openProjectPath(path.toStdString());
 }
@@ -313,6 +327,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // With unsaved work the workspace refuses and shows the exit prompt.
     if (m_closing || m_controller->workspace().allowWindowClose()) {
+        // Nothing unsaved is left behind, so neither is a copy of it.
+        m_controller->endCleanly();
         event->accept();
         return;
     }

@@ -4,6 +4,7 @@
 #include "files/project_key.h"
 
 #include <QMainWindow>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,7 @@ class InspectorPanel;
 class InspectorWindows;
 class IpTableDialog;
 class MenuBar;
+class RecoveryOffer;
 class ToastArea;
 class UnsavedChangesPrompt;
 class TabBar;
@@ -45,6 +47,8 @@ struct WindowServices {
     std::optional<files::KeySources> keySources;
     // Where messages go instead of a message box, for runs without anyone to click OK.
     std::function<void(std::string_view)> messageSink;
+    // Where copies of unsaved work are kept; empty keeps none (pictures, tests that do not ask).
+    QString recoveryFolder{};
 };
 
 // The one window of the program: menu bar, tab bar, toolbox and canvas around the workspace.
@@ -62,6 +66,11 @@ public:
     InspectorWindows& inspectors() { return *m_inspectors; }
     // The help dialog's body; opening an article shows it once the help dialog is open.
     HelpDialog& help() { return *m_help; }
+
+    // Offers the unsaved work that programs which stopped left behind; nothing without a
+    // recovery folder.
+    void offerRecovery();
+    RecoveryOffer* recoveryOffer() const { return m_recoveryOffer.get(); }
 
     // Opens a project file given on the command line.
     void openPath(const QString& path);
@@ -89,7 +98,9 @@ private:
     std::unique_ptr<model::SettingsStore> m_ownSettingsStore;
     std::unique_ptr<editor::Scheduler> m_ownScheduler;
     std::unique_ptr<editor::HostServices> m_ownHost;
+    editor::HostServices* m_host = nullptr;
     std::unique_ptr<WorkspaceController> m_controller;
+    std::unique_ptr<RecoveryOffer> m_recoveryOffer; // uses the controller's recovery folder
     std::unique_ptr<CommandTable> m_commands;
     MenuBar* m_menus = nullptr;
     TabBar* m_tabBar = nullptr;

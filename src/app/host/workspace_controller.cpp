@@ -1,6 +1,7 @@
 #include "host/workspace_controller.h"
 
 #include "host/qt_text.h"
+#include "host/recovery_keeper.h"
 
 #include <QCollator>
 
@@ -9,7 +10,7 @@ namespace zyp::app {
 WorkspaceController::WorkspaceController(model::SettingsStore& store, editor::Scheduler& scheduler,
                                          editor::HostServices& host, files::KeySources keySources,
                                          QObject* parent)
-    : QObject(parent), m_settings(store), m_key(std::move(keySources)),
+    : QObject(parent), m_scheduler(scheduler), m_settings(store), m_key(std::move(keySources)),
       m_workspace(std::make_unique<editor::Workspace>(m_settings.settings(), scheduler)) {
     // Names sort as the user's language sorts them (PC-2 before PC-10).
     auto collator = std::make_shared<QCollator>();
@@ -26,7 +27,11 @@ WorkspaceController::WorkspaceController(model::SettingsStore& store, editor::Sc
             return prepared.key ? &*prepared.key : nullptr;
         },
         [this](std::string_view message) { postToast(message); });
-    m_workspace->setChangeCallback([this](editor::ChangeSet changes) { emit changed(changes); });
+    m_workspace->setChangeCallback([this](editor::ChangeSet changes) {
+        emit changed(changes);
+        if (m_recovery)
+            m_recovery->workspaceChanged(changes);
+    });
     // A drag's routes are searched on a worker thread; the answer is handed to the window's
     // thread, where the workspace lives, and dropped if the controller is gone by then.
     m_routeWorker = std::make_unique<editor::RouteWorker>(
@@ -52,6 +57,19 @@ WorkspaceController::~WorkspaceController() {
     m_routeWorker.reset();
     m_workspace->setChangeCallback({});
     m_settings.setChangeCallback({});
+    // Before the workspace its timers read.
+    m_recovery.reset();
+}
+
+void WorkspaceController::keepRecoveryCopies(const QString& folder) {
+    m_recovery = std::make_unique<RecoveryKeeper>(
+        folder, *m_workspace, m_scheduler,
+        [this]() -> std::optional<files::ProjectKey> { return projectKey().key; });
+}
+
+void WorkspaceController::endCleanly() {
+    if (m_recovery)
+        m_recovery->endCleanly();
 }
 
 void WorkspaceController::updateSettings(const model::Json& partial) {

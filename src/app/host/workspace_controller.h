@@ -14,6 +14,8 @@
 
 namespace zyp::app {
 
+class RecoveryKeeper;
+
 // The window's one handle on the editor: owns the settings, the workspace and the file flows,
 // and turns the workspace's change callback into a Qt signal. Widgets read from it and call its
 // operations; none of them keeps a second copy of the network.
@@ -38,6 +40,13 @@ public:
     // The key, prepared on first use; the notice tells once where a new key file was made.
     const files::KeyPreparation& projectKey();
 
+    // Keeps a copy of unsaved work in `folder` from now on; off until called.
+    void keepRecoveryCopies(const QString& folder);
+    // None unless recovery copies are kept.
+    RecoveryKeeper* recovery() { return m_recovery.get(); }
+    // The program ends with nothing unsaved left behind (saved, discarded or none).
+    void endCleanly();
+
     // A short message in the window's toast stack.
     void postToast(std::string_view message) { emit toastPosted(qtText(message)); }
 
@@ -47,11 +56,13 @@ signals:
     void toastPosted(const QString& message);
 
 private:
+    editor::Scheduler& m_scheduler;
     model::GlobalSettingsProvider m_settings;
     files::ProjectKeyProvider m_key;
     std::unique_ptr<editor::Workspace> m_workspace;
     std::unique_ptr<editor::ProjectFiles> m_files;
     std::unique_ptr<editor::RouteWorker> m_routeWorker;
+    std::unique_ptr<RecoveryKeeper> m_recovery;
 };
 
 } // namespace zyp::app

@@ -168,7 +168,12 @@ Article tabsAndFiles() {
             paragraph("Sluit af met BESTAND > Afsluiten, Ctrl + Q of Alt + F4. Heb je nog "
                       "niet-opgeslagen wijzigingen, dan vraagt het programma eerst of je wilt "
                       "opslaan: kies \"Opslaan & Afsluiten\", \"Afsluiten zonder opslaan\" of "
-                      "\"Annuleren\"."),
+                      "\"Annuleren\". Stopt het programma onverwacht, bijvoorbeeld omdat de "
+                      "computer uitvalt, dan is je werk niet verloren: zolang er niet-opgeslagen "
+                      "wijzigingen zijn, bewaart het programma om de paar seconden een "
+                      "herstelkopie. Bij de volgende start kies je \"Herstellen\", "
+                      "\"Verwijderen\" of \"Later\"; herstelde tabbladen sla je daarna zelf "
+                      "op."),
             heading("Exporteren naar JSON"),
             paragraph("Met BESTAND > Netwerk als JSON (.json)... bewaar je het netwerk van het "
                       "actieve tabblad als leesbaar JSON-bestand, bijvoorbeeld om te bekijken of "

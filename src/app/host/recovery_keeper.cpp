@@ -1,0 +1,15 @@
+#include "host/recovery_keeper.h"
+
+#include "editor/recovery_copy.h"
+#include "editor/workspace.h"
+
+namespace zyp::app {
+
+RecoveryKeeper::RecoveryKeeper(const QString& folder, const editor::Workspace& workspace,
+                               editor::Scheduler& scheduler, KeySource key)
+    : m_workspace(workspace), m_key(std::move(key)), m_files(folder), m_writer(m_files.ownCopy()),
+      m_schedule(workspace, scheduler,
+                 {[this] { m_writer.write(editor::workspaceTabs(m_workspace), m_key()); },
+                  [this] { m_writer.remove(); }}) {}
+
+} // namespace zyp::app
