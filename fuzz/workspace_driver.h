@@ -294,17 +294,17 @@ private:
 
     // The workspace as a save writes it opens again as the same tabs.
     void saveAndOpen() {
-        std::vector<files::NamedNetwork> tabs;
+        std::vector<files::NamedNetwork> saved;
         for (const auto& tab : m_ws.tabs())
-            tabs.push_back({tab.name, m_ws.networkOf(tab.id)});
-        const auto text = files::writeWorkspaceDocument(tabs);
+            saved.push_back({tab.name, m_ws.networkOf(tab.id)});
+        const auto text = files::writeWorkspaceDocument(saved);
         const auto opened = files::readDocumentText(text);
         const auto* workspace = std::get_if<files::OpenedWorkspace>(&opened);
         require(workspace != nullptr, "a saved workspace opens");
-        require(workspace->tabs.size() == tabs.size(), "every tab opens again");
-        for (std::size_t i = 0; i < tabs.size(); ++i)
+        require(workspace->tabs.size() == saved.size(), "every tab opens again");
+        for (std::size_t i = 0; i < saved.size(); ++i)
             require(files::fingerprint(workspace->tabs[i].network) ==
-                        files::fingerprint(tabs[i].network),
+                        files::fingerprint(saved[i].network),
                     "a tab opens as it was saved");
     }
 
