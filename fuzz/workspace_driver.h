@@ -1,0 +1,323 @@
+#pragma once
+
+// The editor on a sequence of operations decoded from the input: place, move, drag, connect,
+// reroute, delete, undo, redo, copy, cut, paste, select, switch tabs and ping. After every
+// operation positions must be finite and the selection must name devices that exist; now and
+// then the live network is written as a file and must open again as the same network.
+
+#include "byte_reader.h"
+#include "editor/cable_routing.h"
+#include "editor/manual_scheduler.h"
+#include "editor/workspace.h"
+#include "files/document_text.h"
+#include "files/open_project.h"
+#include "fuzz_support.h"
+#include "model/device_ports.h"
+#include "model/placement.h"
+
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace zyp::fuzz {
+
+namespace detail {
+
+using editor::Workspace;
+using model::CableId;
+using model::DeviceId;
+
+// Enough devices for crowded routes, few enough that one input stays quick.
+constexpr std::size_t kMaxDevices = 24;
+
+constexpr std::array<std::string_view, 9> kItems{"pc",          "server-web",        "server-dns",
+                                                 "server-dhcp", "server-generic",    "switch",
+                                                 "router",      "enterprise-router", "wcd"};
+
+enum class Op {
+    Place,
+    Move,
+    Drag,
+    Connect,
+    Waypoints,
+    ResetRoute,
+    RouteAll,
+    DeleteDevices,
+    DeleteCables,
+    DeleteSelection,
+    Undo,
+    Redo,
+    Select,
+    ToggleSelected,
+    Copy,
+    Cut,
+    Paste,
+    TogglePower,
+    Tabs,
+    Settings,
+    Time,
+    Ping,
+    SaveAndOpen,
+    kMaxValue = SaveAndOpen,
+};
+
+class WorkspaceSession {
+public:
+    explicit WorkspaceSession(ByteReader& in) : m_in(in) {}
+
+    void run() {
+        while (!m_in.empty()) {
+            step(static_cast<Op>(m_in.below(static_cast<std::size_t>(Op::kMaxValue) + 1)));
+            check();
+        }
+        saveAndOpen();
+    }
+
+private:
+    // Mostly places a hand would reach, sometimes the far ends of what a double holds.
+    double coordinate() {
+        switch (m_in.between(0, 7)) {
+        case 6: {
+            const double any = m_in.anyDouble();
+            return std::isfinite(any) ? any : 0;
+        }
+        case 7: {
+            constexpr std::array<double, 8> extremes{1.7e308, -1.7e308, DBL_MAX, -DBL_MAX,
+                                                     -0.0,    DBL_MIN,  1e15,    -1e15};
+            return extremes[m_in.below(extremes.size())];
+        }
+        default:
+            return static_cast<double>(m_in.between(-400, 2400));
+        }
+    }
+
+    model::Point point() { return {coordinate(), coordinate(), {}}; }
+
+    const model::Network& live() const { return m_ws.live(); }
+
+    std::optional<DeviceId> anyDevice() {
+        const auto& devices = live().devices;
+        if (devices.empty())
+            return std::nullopt;
+        return DeviceId(devices[m_in.below(devices.size())].id);
+    }
+
+    std::optional<CableId> anyCable() {
+        const auto& cables = live().cables;
+        if (cables.empty())
+            return std::nullopt;
+        return CableId(cables[m_in.below(cables.size())].id);
+    }
+
+    std::vector<DeviceId> someDevices() {
+        std::vector<DeviceId> ids;
+        for (const auto& device : live().devices) {
+            if (m_in.flag())
+                ids.emplace_back(device.id);
+        }
+        return ids;
+    }
+
+    std::vector<CableId> someCables() {
+        std::vector<CableId> ids;
+        for (const auto& cable : live().cables) {
+            if (m_in.flag())
+                ids.emplace_back(cable.id);
+        }
+        return ids;
+    }
+
+    model::CableEnd cableEnd(const DeviceId& device) {
+        // Now and then a port the device does not have.
+        return {device.str(), m_in.between(-1, 25), {}};
+    }
+
+    Workspace::DevicePlaces places() {
+        Workspace::DevicePlaces moved;
+        for (const auto& id : someDevices()) {
+            const auto to = point();
+            moved.emplace_back(id, to);
+        }
+        return moved;
+    }
+
+    void step(Op op) {
+        switch (op) {
+        case Op::Place:
+            if (live().devices.size() < kMaxDevices) {
+                const auto key = kItems[m_in.below(kItems.size())];
+                const double x = coordinate();
+                m_ws.createDevice(*model::itemByKey(key), x, coordinate());
+            }
+            break;
+        case Op::Move:
+            m_ws.moveDevices(places());
+            break;
+        case Op::Drag: {
+            m_ws.beginDrag();
+            const auto moves = m_in.between(1, 4);
+            for (std::int64_t i = 0; i < moves; ++i)
+                m_ws.moveDevices(places());
+            // A step taken in the middle of a drag is refused, not half done.
+            if (m_in.flag())
+                m_ws.undo();
+            m_ws.endDrag();
+            break;
+        }
+        case Op::Connect: {
+            const auto from = anyDevice();
+            const auto to = anyDevice();
+            if (from && to)
+                m_ws.addCable(cableEnd(*from), cableEnd(*to));
+            break;
+        }
+        case Op::Waypoints:
+            if (const auto cable = anyCable()) {
+                std::vector<model::Point> points;
+                const auto count = m_in.between(0, 4);
+                for (std::int64_t i = 0; i < count; ++i)
+                    points.push_back(point());
+                m_ws.setCableWaypoints(*cable, points);
+            }
+            break;
+        case Op::ResetRoute:
+            if (const auto cable = anyCable())
+                m_ws.setCableWaypoints(*cable, std::nullopt);
+            break;
+        case Op::RouteAll: {
+            const auto routing = editor::routeAll(live().devices, live().cables);
+            for (const auto& [id, route] : routing.routes) {
+                for (const auto& p : route.points)
+                    require(std::isfinite(p.x) && std::isfinite(p.y), "route point finite");
+            }
+            break;
+        }
+        case Op::DeleteDevices:
+            m_ws.deleteDevices(someDevices());
+            break;
+        case Op::DeleteCables:
+            m_ws.deleteCables(someCables());
+            break;
+        case Op::DeleteSelection:
+            m_ws.deleteSelection();
+            break;
+        case Op::Undo:
+            m_ws.undo();
+            break;
+        case Op::Redo:
+            m_ws.redo();
+            break;
+        case Op::Select: {
+            auto devices = someDevices();
+            m_ws.select(std::move(devices), someCables());
+            break;
+        }
+        case Op::ToggleSelected:
+            if (m_in.flag()) {
+                if (const auto device = anyDevice())
+                    m_ws.toggleDeviceSelected(*device);
+            } else if (const auto cable = anyCable()) {
+                m_ws.toggleCableSelected(*cable);
+            }
+            break;
+        case Op::Copy:
+            m_ws.copy();
+            break;
+        case Op::Cut:
+            m_ws.cut();
+            break;
+        case Op::Paste:
+            if (live().devices.size() < kMaxDevices) {
+                if (m_in.flag())
+                    m_ws.paste(editor::Position{coordinate(), coordinate()});
+                else
+                    m_ws.paste();
+            }
+            break;
+        case Op::TogglePower:
+            if (const auto device = anyDevice())
+                m_ws.togglePower(*device);
+            break;
+        case Op::Tabs:
+            tabs();
+            break;
+        case Op::Settings:
+            m_ws.setSettings(m_ws.settings().merged({{"snappingEnabled", m_in.flag()},
+                                                     {"autoMdix", m_in.flag()},
+                                                     {"showNetworkWarnings", m_in.flag()}}));
+            break;
+        case Op::Time:
+            m_clock.advance(static_cast<int>(m_in.between(0, 5000)));
+            break;
+        case Op::Ping: {
+            const auto from = anyDevice();
+            const auto to = anyDevice();
+            if (from && to)
+                m_ws.startPing(*from, to->str(), fixedReplyTime);
+            break;
+        }
+        case Op::SaveAndOpen:
+            saveAndOpen();
+            break;
+        }
+    }
+
+    void tabs() {
+        switch (m_in.between(0, 3)) {
+        case 0:
+            m_ws.newTab();
+            break;
+        case 1: {
+            const auto& all = m_ws.tabs();
+            m_ws.switchToTab(all[m_in.below(all.size())].id);
+            break;
+        }
+        case 2:
+            m_ws.closeTab(m_ws.activeTabId());
+            break;
+        default:
+            m_ws.renameTab(m_ws.activeTabId(), m_in.text(24));
+            break;
+        }
+    }
+
+    // Cheap enough for every step: what a save would write must be representable.
+    void check() const {
+        requireFinitePositions(live());
+        for (const auto& id : m_ws.selection().devices)
+            require(model::deviceById(live(), id) != nullptr, "selected devices exist");
+    }
+
+    // The workspace as a save writes it opens again as the same tabs.
+    void saveAndOpen() {
+        std::vector<files::NamedNetwork> saved;
+        for (const auto& tab : m_ws.tabs())
+            saved.push_back({tab.name, m_ws.networkOf(tab.id)});
+        const auto text = files::writeWorkspaceDocument(saved);
+        const auto opened = files::readDocumentText(text);
+        const auto* workspace = std::get_if<files::OpenedWorkspace>(&opened);
+        require(workspace != nullptr, "a saved workspace opens");
+        require(workspace->tabs.size() == saved.size(), "every tab opens again");
+        for (std::size_t i = 0; i < saved.size(); ++i)
+            require(files::fingerprint(workspace->tabs[i].network) ==
+                        files::fingerprint(saved[i].network),
+                    "a tab opens as it was saved");
+    }
+
+    ByteReader& m_in;
+    editor::ManualScheduler m_clock;
+    Workspace m_ws{model::GlobalSettings{}, m_clock};
+};
+
+} // namespace detail
+
+inline void driveWorkspace(std::string_view input) {
+    ByteReader in(input);
+    detail::WorkspaceSession(in).run();
+}
+
+} // namespace zyp::fuzz
