@@ -193,8 +193,9 @@ std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& de
         for (const auto& box : scratch.boxes)
             scratch.boxIndex.add(gridRectAround(box.left, box.top, box.right, box.bottom));
         scratch.boxIndexFresh = true;
-        scratch.seenInQuery.assign(scratch.boxes.size(), 0);
     }
+    // Stamps count the queries of this round only.
+    scratch.seenInQuery.assign(scratch.boxes.size(), 0);
     scratch.windowsFilled = 0;
     scratch.searchesRun = 0;
     std::uint32_t query = 0;
