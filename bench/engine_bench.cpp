@@ -2,6 +2,7 @@
 // and one browser request as a student starts them.
 #include "editor/derive.h"
 #include "generated_network.h"
+#include "sim/ip_table.h"
 #include "sim/ping_lines.h"
 #include "sim/web_request.h"
 
@@ -26,10 +27,15 @@ void deriveAfterEdit(benchmark::State& state) {
     state.counters["cables"] = static_cast<double>(generated.network.cables.size());
 }
 
+// What the engine has computed for a network; routes are left out, as no evaluation reads them.
 struct Prepared {
-    explicit Prepared(int size)
-        : generated(bench::generateNetwork(size)),
-          derived(editor::derive(generated.network, model::GlobalSettings{})) {}
+    explicit Prepared(int size) : generated(bench::generateNetwork(size)) {
+        const auto& net = generated.network;
+        derived.usableCables =
+            sim::usableCables(net.cables, net.devices, model::GlobalSettings{}.autoMdix());
+        const auto graph = sim::buildGraph(derived.usableCables, net.devices);
+        derived.status = sim::networkStatus(net.devices, derived.usableCables, graph);
+    }
     bench::GeneratedNetwork generated;
     editor::Derived derived;
 };
@@ -61,8 +67,24 @@ void browseByName(benchmark::State& state) {
     }
 }
 
+// The IP table dialog: every device's addresses with the conflicts among them.
+void ipTableOfNetwork(benchmark::State& state) {
+    const Prepared p(static_cast<int>(state.range(0)));
+    const auto& net = p.generated.network;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            sim::ipTable(net.devices, net.cables, p.derived.status.assignments, true));
+}
+
 } // namespace
 
-BENCHMARK(deriveAfterEdit)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
-BENCHMARK(routedPing)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+// 30,000 devices show how the engine grows past the largest network a class draws.
+BENCHMARK(deriveAfterEdit)->Arg(30)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ipTableOfNetwork)
+    ->Arg(30)
+    ->Arg(300)
+    ->Arg(3000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(routedPing)->Arg(30)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(browseByName)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);

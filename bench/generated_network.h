@@ -149,10 +149,17 @@ inline void layOutNetwork(model::Network& net) {
     constexpr double kBlockHeight = 200 + 2 * kRowPitch + 120;
     constexpr int kBlocksPerRow = 3;
 
+    std::unordered_map<std::string_view, const model::Device*> byId;
+    for (const auto& d : net.devices)
+        byId.emplace(d.id, &d);
+    auto deviceOf = [&](const model::CableEnd& end) -> const model::Device* {
+        const auto it = byId.find(model::deviceIdOf(end));
+        return it == byId.end() ? nullptr : it->second;
+    };
     std::unordered_map<std::string, std::string> switchOf; // end device → its switch
     for (const auto& c : net.cables) {
-        const auto* a = model::deviceById(net, model::deviceIdOf(c.from));
-        const auto* b = model::deviceById(net, model::deviceIdOf(c.to));
+        const auto* a = deviceOf(c.from);
+        const auto* b = deviceOf(c.to);
         if (a && b && b->type == model::DeviceType::Switch && a->type != model::DeviceType::Switch)
             switchOf[a->id] = b->id;
     }

@@ -174,10 +174,11 @@ BENCHMARK(buildScene)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecon
 BENCHMARK(paintBuiltScene)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(paintDotsFrame)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(rebuildStaticLayer)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
-BENCHMARK(moveAndRepaint)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(moveAndRepaint)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(moveAndRepaintRoutesOnWorker)
     ->Arg(30)
     ->Arg(300)
+    ->Arg(3000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

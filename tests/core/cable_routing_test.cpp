@@ -1,6 +1,7 @@
 #include "editor/cable_routing.h"
 #include "editor/route_search.h"
 #include "model/device_ports.h"
+#include "random_network.h"
 
 #include <algorithm>
 #include <cmath>
@@ -781,55 +782,7 @@ editor::SearchOutcome referenceSearch(const editor::SearchRequest& request) {
     return out;
 }
 
-struct RandomNetwork {
-    std::vector<model::Device> devices;
-    std::vector<model::Cable> cables;
-};
-
-// Crowded networks: devices on random grid positions, some on top of each other, switches with
-// many ports, cables between random ports and now and then a hand-laid one.
-RandomNetwork randomNetwork(std::uint32_t seed, int deviceCount, int cableCount, double extent) {
-    std::mt19937 rng(seed);
-    auto uniform = [&rng](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(rng);
-    };
-    constexpr model::DeviceType kTypes[] = {model::DeviceType::Pc,
-                                            model::DeviceType::Switch,
-                                            model::DeviceType::RouterConsumer,
-                                            model::DeviceType::RouterEnterprise,
-                                            model::DeviceType::Wcd,
-                                            model::DeviceType::Server};
-    const int cells = static_cast<int>(extent / 20);
-    RandomNetwork net;
-    for (int i = 0; i < deviceCount; ++i) {
-        const auto type = kTypes[uniform(0, 5)];
-        std::optional<std::int64_t> ports;
-        if (type == model::DeviceType::Switch)
-            ports = uniform(4, 48);
-        double x = uniform(0, cells) * 20.0;
-        double y = uniform(0, cells) * 20.0;
-        if (i > 0 && uniform(0, 9) == 0) { // on or right next to an earlier device
-            const auto& other = net.devices[static_cast<std::size_t>(uniform(0, i - 1))];
-            x = other.x + uniform(-2, 2) * 20.0;
-            y = other.y + uniform(-1, 1) * 20.0;
-        }
-        net.devices.push_back(device("d" + std::to_string(i), type, x, y, ports));
-    }
-    for (int i = 0; i < cableCount; ++i) {
-        const auto& a = net.devices[static_cast<std::size_t>(uniform(0, deviceCount - 1))];
-        const auto& b = net.devices[static_cast<std::size_t>(uniform(0, deviceCount - 1))];
-        const auto portA = uniform(0, static_cast<int>(model::portCountOf(a)) - 1);
-        const auto portB = uniform(0, static_cast<int>(model::portCountOf(b)) - 1);
-        std::optional<Points> waypoints;
-        if (uniform(0, 7) == 0) {
-            waypoints.emplace();
-            for (int w = uniform(1, 3); w > 0; --w)
-                waypoints->push_back({uniform(0, cells) * 20.0, uniform(0, cells) * 20.0});
-        }
-        net.cables.push_back(cable("c" + std::to_string(i), a.id, portA, b.id, portB, waypoints));
-    }
-    return net;
-}
+using zyp::testing::randomNetwork;
 
 TEST(RouteAll, GivesExactlyTheRoutesOfTheLiteralSearch) {
     struct Shape {

@@ -198,14 +198,16 @@ TEST_F(WorkspaceTest, RoutesFollowTheLiveNetwork) {
     EXPECT_EQ(changes, 0);
 }
 
-// With a requester set, a drag's moves ask for routes instead of searching; answers are shown
-// unless routes of a later layout are already there, and the end of the drag settles them here.
+// With a requester set, a drag's moves that need more searches than fit in a frame ask for
+// routes instead of searching; answers are shown unless routes of a later layout are already
+// there, and the end of the drag settles them here.
 TEST_F(WorkspaceTest, RoutesOfADragComeFromTheRequester) {
     const auto pc = place("pc", 100, 300);
     const auto sw = place("switch", 300, 100);
     const auto cable = *ws.addCable({pc, 0, {}}, {sw, 0, {}});
     std::vector<RouteRequest> requests;
     ws.setRouteRequester([&](RouteRequest request) { requests.push_back(std::move(request)); });
+    ws.setDragSearchBudget(0);
     const auto fresh = [&] { return routeAll(ws.live().devices, ws.live().cables).routes; };
     const auto before = ws.derived().routes;
 
@@ -240,6 +242,41 @@ TEST_F(WorkspaceTest, RoutesOfADragComeFromTheRequester) {
     ws.setCableWaypoints(cable, std::vector<model::Point>{{200, 200, {}}});
     ws.undo();
     EXPECT_EQ(requests.size(), asked);
+    EXPECT_EQ(ws.derived().routes, fresh());
+}
+
+// A drag whose moves need few searches routes on the spot, so the cables follow the pointer;
+// one that needs more than the budget leaves the routes shown as they were and asks the worker.
+TEST_F(WorkspaceTest, DragRoutesFollowAtOnceWhenTheyFitTheBudget) {
+    const auto sw = place("switch", 400, 100);
+    for (int i = 0; i < 6; ++i) {
+        const auto pc = place("pc", 100 + 140 * i, 400);
+        ws.addCable({pc, 0, {}}, {sw, i, {}});
+    }
+    std::vector<RouteRequest> requests;
+    ws.setRouteRequester([&](RouteRequest request) { requests.push_back(std::move(request)); });
+    const auto fresh = [&] { return routeAll(ws.live().devices, ws.live().cables).routes; };
+
+    ws.setDragSearchBudget(6);
+    ws.beginDrag();
+    ws.moveDevices({{sw, model::Point{420, 100, {}}}});
+    EXPECT_TRUE(requests.empty());
+    EXPECT_FALSE(ws.routesPending());
+    EXPECT_EQ(ws.derived().routes, fresh());
+
+    ws.setDragSearchBudget(5); // one of the six cables does not fit
+    const auto shown = ws.derived().routes;
+    ws.moveDevices({{sw, model::Point{440, 100, {}}}});
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(ws.routesPending());
+    EXPECT_EQ(ws.derived().routes, shown);
+
+    // Routes kept from the round given up are still exact when the next move fits again.
+    ws.setDragSearchBudget(6);
+    ws.moveDevices({{sw, model::Point{460, 100, {}}}});
+    EXPECT_FALSE(ws.routesPending());
+    EXPECT_EQ(ws.derived().routes, fresh());
+    ws.endDrag();
     EXPECT_EQ(ws.derived().routes, fresh());
 }
 

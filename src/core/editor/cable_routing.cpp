@@ -1,5 +1,6 @@
 #include "editor/cable_routing.h"
 
+#include "editor/route_building.h"
 #include "model/device_ports.h"
 
 #include <cmath>
@@ -37,11 +38,6 @@ bool clearOf(Position corner, double width, const Box& box) {
     const double bottom = corner.y + kButtonGroupHeight;
     return right < box.left || corner.x > box.right || bottom < box.top || corner.y > box.bottom;
 }
-
-struct CableEnds {
-    const model::Device* device = nullptr;
-    std::int64_t port = -1;
-};
 
 } // namespace
 
@@ -124,61 +120,122 @@ RoutingResult routeAll(const std::vector<model::Device>& devices,
     return routeAll(devices, cables, scratch);
 }
 
-RoutingResult routeAll(const std::vector<model::Device>& devices,
-                       const std::vector<model::Cable>& cables, SearchScratch& scratch) {
-    scratch.beginRound();
-    return routeAll(devices, cables, [&scratch](const SearchRequest& request) {
-        return searchRoute(request, scratch);
-    });
+std::vector<Box> obstacleBoxes(const std::vector<model::Device>& devices) {
+    std::vector<Box> boxes;
+    boxes.reserve(devices.size());
+    for (const auto& device : devices)
+        boxes.push_back(obstacleBox(device));
+    return boxes;
+}
+
+DevicesById devicesById(const std::vector<model::Device>& devices) {
+    DevicesById byId;
+    byId.reserve(devices.size());
+    for (const auto& device : devices)
+        byId.emplace(device.id, &device);
+    return byId;
+}
+
+bool findCableEnds(const DevicesById& devices, const model::Cable& cable, CableEnds& ends) {
+    const auto from = devices.find(model::deviceIdOf(cable.from));
+    const auto to = devices.find(model::deviceIdOf(cable.to));
+    if (from == devices.end() || to == devices.end())
+        return false;
+    const auto& a = *from->second;
+    const auto& b = *to->second;
+    const auto portA = model::portIndexOf(cable.from);
+    const auto portB = model::portIndexOf(cable.to);
+    ends.startPort = portPosition(a, portA);
+    ends.endPort = portPosition(b, portB);
+    ends.startSide = portSide(a, portA);
+    ends.endSide = portSide(b, portB);
+    ends.startAnchor = portAnchor(a, portA);
+    ends.endAnchor = portAnchor(b, portB);
+    return true;
+}
+
+SearchEnds searchEndsOf(const CableEnds& ends) {
+    return {{snapCoordinate(ends.startAnchor.x), snapCoordinate(ends.startAnchor.y)},
+            {snapCoordinate(ends.endAnchor.x), snapCoordinate(ends.endAnchor.y)},
+            outwardDirection(ends.startSide),
+            arrivalDirection(ends.endSide)};
+}
+
+namespace {
+
+Route finishedRoute(const CableEnds& ends, Route r) {
+    if (r.anchors.size() < 2)
+        r.anchors = {ends.startAnchor, ends.endAnchor};
+    std::vector<Position> drawn;
+    drawn.reserve(r.anchors.size() + 2);
+    drawn.push_back(ends.startPort);
+    drawn.insert(drawn.end(), r.anchors.begin(), r.anchors.end());
+    drawn.push_back(ends.endPort);
+    r.points = simplify(drawn);
+    return r;
+}
+
+} // namespace
+
+Route manualRoute(const CableEnds& ends, const std::vector<Position>& waypoints) {
+    std::vector<Position> through;
+    through.reserve(waypoints.size() + 2);
+    through.push_back(ends.startAnchor);
+    through.insert(through.end(), waypoints.begin(), waypoints.end());
+    through.push_back(ends.endAnchor);
+    Route r;
+    r.manual = true;
+    r.anchors = orthogonalPath(through, ends.startSide, ends.endSide);
+    return finishedRoute(ends, std::move(r));
+}
+
+Route automaticRoute(const CableEnds& ends, std::vector<Position> path) {
+    if (path.empty()) {
+        const auto search = searchEndsOf(ends);
+        path = fallbackRoute(search.start, search.goal, ends.startSide);
+    }
+    path.insert(path.begin(), ends.startAnchor);
+    path.push_back(ends.endAnchor);
+    Route r;
+    r.anchors = simplify(path);
+    return finishedRoute(ends, std::move(r));
+}
+
+void addRouteEdges(UsedEdges& used, const Route& route) {
+    for (std::size_t k = 0; k + 1 < route.anchors.size(); ++k)
+        used.addSegment(route.anchors[k], route.anchors[k + 1]);
+}
+
+std::vector<Position> waypointsOf(const model::Cable& cable) {
+    std::vector<Position> out;
+    if (cable.waypoints) {
+        out.reserve(cable.waypoints->size());
+        for (const auto& w : *cable.waypoints)
+            out.push_back({w.x, w.y});
+    }
+    return out;
 }
 
 RoutingResult routeAll(const std::vector<model::Device>& devices,
                        const std::vector<model::Cable>& cables, const RouteSearchFn& search) {
     RoutingResult result;
-    std::vector<Box> boxes;
-    boxes.reserve(devices.size());
-    std::unordered_map<std::string_view, const model::Device*> byId;
-    byId.reserve(devices.size());
-    for (const auto& device : devices) {
-        boxes.push_back(obstacleBox(device));
-        byId.emplace(device.id, &device); // the first of equal ids, as everywhere else
-    }
+    const auto boxes = obstacleBoxes(devices);
+    const auto byId = devicesById(devices);
     UsedEdges used;
 
-    auto endOf = [&](const model::CableEnd& end) {
-        const auto it = byId.find(model::deviceIdOf(end));
-        return CableEnds{it == byId.end() ? nullptr : it->second, model::portIndexOf(end)};
-    };
-
     auto route = [&](const model::Cable& cable) {
-        const auto from = endOf(cable.from);
-        const auto to = endOf(cable.to);
-        if (!from.device || !to.device)
+        CableEnds ends;
+        if (!findCableEnds(byId, cable, ends))
             return;
-        const Position startPort = portPosition(*from.device, from.port);
-        const Position endPort = portPosition(*to.device, to.port);
-        const PortSide startSide = portSide(*from.device, from.port);
-        const PortSide endSide = portSide(*to.device, to.port);
-        const Position startAnchor = portAnchor(*from.device, from.port);
-        const Position endAnchor = portAnchor(*to.device, to.port);
-
         Route r;
-        r.manual = isManual(cable);
-        if (r.manual) {
-            std::vector<Position> through;
-            through.reserve(cable.waypoints->size() + 2);
-            through.push_back(startAnchor);
-            for (const auto& w : *cable.waypoints)
-                through.push_back({w.x, w.y});
-            through.push_back(endAnchor);
-            r.anchors = orthogonalPath(through, startSide, endSide);
+        if (isManual(cable)) {
+            r = manualRoute(ends, waypointsOf(cable));
         } else {
-            const Position start{snapCoordinate(startAnchor.x), snapCoordinate(startAnchor.y)};
-            const Position goal{snapCoordinate(endAnchor.x), snapCoordinate(endAnchor.y)};
+            const auto at = searchEndsOf(ends);
             std::vector<Position> path;
             try {
-                auto outcome = search({start, goal, outwardDirection(startSide),
-                                       arrivalDirection(endSide), boxes, &used});
+                auto outcome =
+                    search({at.start, at.goal, at.startDirection, at.goalDirection, boxes, &used});
                 if (outcome.failure == SearchFailure::None)
                     path = std::move(outcome.points);
             } catch (const std::exception& e) {
@@ -186,23 +243,9 @@ RoutingResult routeAll(const std::vector<model::Device>& devices,
             } catch (...) {
                 result.log.push_back(routingFailedLine("unknown error"));
             }
-            if (path.empty())
-                path = fallbackRoute(start, goal, startSide);
-            path.insert(path.begin(), startAnchor);
-            path.push_back(endAnchor);
-            r.anchors = simplify(path);
+            r = automaticRoute(ends, std::move(path));
         }
-        if (r.anchors.size() < 2)
-            r.anchors = {startAnchor, endAnchor};
-        for (std::size_t k = 0; k + 1 < r.anchors.size(); ++k)
-            used.addSegment(r.anchors[k], r.anchors[k + 1]);
-
-        std::vector<Position> drawn;
-        drawn.reserve(r.anchors.size() + 2);
-        drawn.push_back(startPort);
-        drawn.insert(drawn.end(), r.anchors.begin(), r.anchors.end());
-        drawn.push_back(endPort);
-        r.points = simplify(drawn);
+        addRouteEdges(used, r);
         result.routes.emplace(cable.id, std::move(r));
     };
 
@@ -255,8 +298,7 @@ std::vector<Position> insertCorner(const std::vector<Position>& anchors, std::in
     const Position a = anchors[i];
     const Position b = anchors[i + 1];
     auto nearest = [](double value, double low, double high) {
-        return std::min(std::max(snapCoordinate(value), std::min(low, high)),
-                        std::max(low, high));
+        return std::min(std::max(snapCoordinate(value), std::min(low, high)), std::max(low, high));
     };
     const bool horizontal = a.y == b.y;
     const double along = horizontal ? pointer.x : pointer.y;

@@ -4,6 +4,7 @@
 // routes kept as waypoints, and the editing steps that turn one into the other.
 
 #include "editor/device_geometry.h"
+#include "editor/route.h"
 #include "editor/route_search.h"
 #include "model/network.h"
 
@@ -26,15 +27,6 @@ inline constexpr std::string_view kSegmentStripTooltip =
     "om een extra hoekpunt te maken";
 inline constexpr std::string_view kSegmentHandleTooltip =
     "Sleep om dit stuk over het raster te verschuiven";
-
-struct Route {
-    std::vector<Position> points;  // what is drawn: port, anchors, other port, simplified
-    std::vector<Position> anchors; // the editable part; segment k runs from anchors[k] to [k + 1]
-    bool manual = false;
-    bool operator==(const Route&) const = default;
-};
-
-using RouteMap = std::map<std::string, Route, std::less<>>;
 
 struct RoutingResult {
     RouteMap routes;              // cables whose two devices exist
@@ -68,6 +60,11 @@ RoutingResult routeAll(const std::vector<model::Device>& devices,
 // search exactly the same window again. The owner of the routes keeps the scratch.
 RoutingResult routeAll(const std::vector<model::Device>& devices,
                        const std::vector<model::Cable>& cables, SearchScratch& scratch);
+// The same within a budget of searches: when more cables need a search, gives up and leaves
+// `scratch` as it was, so that the caller can have the routes computed elsewhere.
+std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& devices,
+                                            const std::vector<model::Cable>& cables,
+                                            SearchScratch& scratch, std::size_t searchBudget);
 // The same with another search in place of the grid search; an exception it throws is logged and
 // the cable gets the fallback route.
 RoutingResult routeAll(const std::vector<model::Device>& devices,

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <string_view>
 
 namespace zyp::editor {
 
@@ -18,6 +17,7 @@ constexpr double kLargestRunEnd = 4e18;
 constexpr std::uint8_t kBlocked = 1;
 constexpr std::uint8_t kRightUsed = 2;
 constexpr std::uint8_t kDownUsed = 4;
+constexpr std::uint8_t kUnread = 0x80; // only in kept flags
 
 double gridOf(double world) {
     return std::floor(world / kGridSize + 0.5);
@@ -110,49 +110,42 @@ const std::vector<UsedEdges::Run>* UsedEdges::verticalRuns(std::int64_t x) const
     return it == m_vertical.end() ? nullptr : &it->second;
 }
 
-SearchOutcome searchRoute(const SearchRequest& request, SearchScratch& scratch) {
-    SearchOutcome out;
-    const double sx = gridOf(request.start.x);
-    const double sy = gridOf(request.start.y);
-    const double gx = gridOf(request.goal.x);
-    const double gy = gridOf(request.goal.y);
-    if (!std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(gx) || !std::isfinite(gy)) {
-        out.failure = SearchFailure::NotFinite;
-        return out;
-    }
+SearchFailure searchWindow(Position start, Position goal, SearchWindow& window) {
+    const double sx = gridOf(start.x);
+    const double sy = gridOf(start.y);
+    const double gx = gridOf(goal.x);
+    const double gy = gridOf(goal.y);
+    if (!std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(gx) || !std::isfinite(gy))
+        return SearchFailure::NotFinite;
     const double widthD = std::abs(sx - gx) + 2 * kSearchMargin + 1;
     const double heightD = std::abs(sy - gy) + 2 * kSearchMargin + 1;
-    if (widthD * heightD > kMaxSearchWindow) {
-        out.failure = SearchFailure::WindowTooLarge;
-        return out;
-    }
-    if (std::max({std::abs(sx), std::abs(sy), std::abs(gx), std::abs(gy)}) >
-        kLargestGridCoordinate) {
-        out.failure = SearchFailure::OutOfRange;
-        return out;
-    }
+    if (widthD * heightD > kMaxSearchWindow)
+        return SearchFailure::WindowTooLarge;
+    if (std::max({std::abs(sx), std::abs(sy), std::abs(gx), std::abs(gy)}) > kLargestGridCoordinate)
+        return SearchFailure::OutOfRange;
+    window.width = static_cast<std::int64_t>(widthD);
+    window.height = static_cast<std::int64_t>(heightD);
+    window.originX = static_cast<std::int64_t>(std::min(sx, gx)) - kSearchMargin;
+    window.originY = static_cast<std::int64_t>(std::min(sy, gy)) - kSearchMargin;
+    window.startX = static_cast<std::int64_t>(sx) - window.originX;
+    window.startY = static_cast<std::int64_t>(sy) - window.originY;
+    window.goalX = static_cast<std::int64_t>(gx) - window.originX;
+    window.goalY = static_cast<std::int64_t>(gy) - window.originY;
+    return SearchFailure::None;
+}
 
-    const auto width = static_cast<std::int64_t>(widthD);
-    const auto height = static_cast<std::int64_t>(heightD);
-    out.windowWidth = width;
-    out.windowHeight = height;
-    const auto originX = static_cast<std::int64_t>(std::min(sx, gx)) - kSearchMargin;
-    const auto originY = static_cast<std::int64_t>(std::min(sy, gy)) - kSearchMargin;
+void fillSearchFlags(const SearchWindow& window, std::span<const Box> obstacles,
+                     const UsedEdges* used, std::vector<std::uint8_t>& flags) {
+    const std::int64_t width = window.width;
+    const std::int64_t height = window.height;
+    const std::int64_t originX = window.originX;
+    const std::int64_t originY = window.originY;
     // The window gets a ring of blocked points around it, so a step never needs a bounds test.
     const std::int64_t stride = width + 2;
     const auto points = static_cast<std::size_t>(stride * (height + 2));
     auto at = [stride](std::int64_t x, std::int64_t y) {
         return static_cast<std::int32_t>((y + 1) * stride + x + 1);
     };
-    const std::int64_t startX = static_cast<std::int64_t>(sx) - originX;
-    const std::int64_t startY = static_cast<std::int64_t>(sy) - originY;
-    const std::int64_t goalX = static_cast<std::int64_t>(gx) - originX;
-    const std::int64_t goalY = static_cast<std::int64_t>(gy) - originY;
-    const std::int32_t startPoint = at(startX, startY);
-    const std::int32_t goalPoint = at(goalX, goalY);
-
-    // One byte per point: blocked, and the used edges to its right and below.
-    auto& flags = scratch.flags;
     flags.assign(points, 0);
     std::fill_n(flags.begin(), stride, kBlocked);
     std::fill_n(flags.begin() + static_cast<std::ptrdiff_t>(points) - stride, stride, kBlocked);
@@ -160,7 +153,7 @@ SearchOutcome searchRoute(const SearchRequest& request, SearchScratch& scratch) 
         flags[static_cast<std::size_t>(at(-1, y))] = kBlocked;
         flags[static_cast<std::size_t>(at(width, y))] = kBlocked;
     }
-    for (const auto& box : request.obstacles) {
+    for (const auto& box : obstacles) {
         std::int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
         if (!clipInside(box.left, box.right, static_cast<double>(originX), width, x0, x1) ||
             !clipInside(box.top, box.bottom, static_cast<double>(originY), height, y0, y1))
@@ -168,68 +161,66 @@ SearchOutcome searchRoute(const SearchRequest& request, SearchScratch& scratch) 
         for (std::int64_t y = y0; y <= y1; ++y)
             std::fill_n(flags.begin() + at(x0, y), x1 - x0 + 1, kBlocked);
     }
-    flags[static_cast<std::size_t>(startPoint)] = 0;
-    flags[static_cast<std::size_t>(goalPoint)] = 0;
+    flags[static_cast<std::size_t>(at(window.startX, window.startY))] = 0;
+    flags[static_cast<std::size_t>(at(window.goalX, window.goalY))] = 0;
 
-    if (request.used) {
-        for (std::int64_t y = 0; y < height; ++y) {
-            const auto* runs = request.used->horizontalRuns(originY + y);
-            if (!runs)
-                continue;
-            for (const auto& run : *runs) {
-                const auto from = std::max(run.first - originX, std::int64_t{0});
-                const auto to = std::min(run.last - originX, width - 2);
-                for (auto x = from; x <= to; ++x)
-                    flags[static_cast<std::size_t>(at(x, y))] |= kRightUsed;
-            }
-        }
-        for (std::int64_t x = 0; x < width; ++x) {
-            const auto* runs = request.used->verticalRuns(originX + x);
-            if (!runs)
-                continue;
-            for (const auto& run : *runs) {
-                const auto from = std::max(run.first - originY, std::int64_t{0});
-                const auto to = std::min(run.last - originY, height - 2);
-                for (auto y = from; y <= to; ++y)
-                    flags[static_cast<std::size_t>(at(x, y))] |= kDownUsed;
-            }
+    if (!used)
+        return;
+    for (std::int64_t y = 0; y < height; ++y) {
+        const auto* runs = used->horizontalRuns(originY + y);
+        if (!runs)
+            continue;
+        for (const auto& run : *runs) {
+            const auto from = std::max(run.first - originX, std::int64_t{0});
+            const auto to = std::min(run.last - originX, width - 2);
+            for (auto x = from; x <= to; ++x)
+                flags[static_cast<std::size_t>(at(x, y))] |= kRightUsed;
         }
     }
+    for (std::int64_t x = 0; x < width; ++x) {
+        const auto* runs = used->verticalRuns(originX + x);
+        if (!runs)
+            continue;
+        for (const auto& run : *runs) {
+            const auto from = std::max(run.first - originY, std::int64_t{0});
+            const auto to = std::min(run.last - originY, height - 2);
+            for (auto y = from; y <= to; ++y)
+                flags[static_cast<std::size_t>(at(x, y))] |= kDownUsed;
+        }
+    }
+}
 
-    // Everything the outcome depends on is now known; an identical earlier search answers at once.
-    const int goalDirection = request.goalDirection & 3;
-    const std::int32_t startState = startPoint * 4 + (request.startDirection & 3);
-    auto sameInput = [&](const CachedSearch& c) {
-        return c.originX == originX && c.originY == originY && c.width == width &&
-               c.height == height && c.startState == startState && c.goalPoint == goalPoint &&
-               c.goalDirection == goalDirection && c.flags == flags;
+SearchOutcome searchRoute(const SearchRequest& request, SearchArrays& arrays) {
+    SearchWindow window;
+    SearchOutcome out;
+    out.failure = searchWindow(request.start, request.goal, window);
+    if (out.failure != SearchFailure::None)
+        return out;
+    fillSearchFlags(window, request.obstacles, request.used, arrays.flags);
+    return searchFilledWindow(window, request.startDirection, request.goalDirection, arrays);
+}
+
+SearchOutcome searchFilledWindow(const SearchWindow& window, int startDirection, int goalDirection,
+                                 SearchArrays& arrays) {
+    SearchOutcome out;
+    const std::int64_t width = window.width;
+    const std::int64_t height = window.height;
+    out.windowWidth = width;
+    out.windowHeight = height;
+    const std::int64_t stride = width + 2;
+    const auto points = static_cast<std::size_t>(stride * (height + 2));
+    auto at = [stride](std::int64_t x, std::int64_t y) {
+        return static_cast<std::int32_t>((y + 1) * stride + x + 1);
     };
-    std::uint64_t key = std::hash<std::string_view>{}(
-        std::string_view(reinterpret_cast<const char*>(flags.data()), flags.size()));
-    for (const std::int64_t v :
-         {originX, originY, width, height, std::int64_t{startState}, std::int64_t{goalDirection}})
-        key = (key ^ static_cast<std::uint64_t>(v)) * 0x100000001b3ULL;
-    for (auto [it, end] = scratch.currentRound.equal_range(key); it != end; ++it) {
-        if (sameInput(it->second))
-            return it->second.outcome;
-    }
-    for (auto [it, end] = scratch.previousRound.equal_range(key); it != end; ++it) {
-        if (sameInput(it->second)) {
-            auto node = scratch.previousRound.extract(it);
-            scratch.currentRound.insert(std::move(node));
-            for (auto [kept, last] = scratch.currentRound.equal_range(key); kept != last; ++kept) {
-                if (sameInput(kept->second))
-                    return kept->second.outcome;
-            }
-        }
-    }
-    auto remember = [&](const SearchOutcome& outcome) {
-        scratch.currentRound.emplace(key, CachedSearch{originX, originY, width, height, startState,
-                                                       goalPoint, goalDirection, flags, outcome});
-    };
+    const std::int32_t startPoint = at(window.startX, window.startY);
+    const std::int32_t goalPoint = at(window.goalX, window.goalY);
+    const std::int64_t goalX = window.goalX;
+    const std::int64_t goalY = window.goalY;
+    const std::int32_t startState = startPoint * 4 + (startDirection & 3);
+    goalDirection &= 3;
 
     // The heuristic per point, so a step needs no coordinates.
-    auto& heuristic = scratch.heuristic;
+    auto& heuristic = arrays.heuristic;
     heuristic.resize(points);
     for (std::int64_t y = 0; y < height; ++y) {
         const auto row = static_cast<std::size_t>(at(0, y));
@@ -240,13 +231,13 @@ SearchOutcome searchRoute(const SearchRequest& request, SearchScratch& scratch) 
     }
 
     const auto states = points * 4;
-    auto& cost = scratch.cost;
-    auto& previous = scratch.previous;
-    auto& closed = scratch.closed;
+    auto& cost = arrays.cost;
+    auto& previous = arrays.previous;
+    auto& closed = arrays.closed;
     cost.assign(states, std::numeric_limits<HalfSteps>::max());
     previous.resize(states);
     closed.assign(states, 0);
-    auto& heap = scratch.heap;
+    auto& heap = arrays.heap;
     heap.clear();
 
     const std::int32_t offset[4] = {1, static_cast<std::int32_t>(stride), -1,
@@ -262,7 +253,7 @@ SearchOutcome searchRoute(const SearchRequest& request, SearchScratch& scratch) 
     HalfSteps* const costs = cost.data();
     std::int32_t* const previousOf = previous.data();
     std::uint8_t* const isClosed = closed.data();
-    const std::uint8_t* const flag = flags.data();
+    const std::uint8_t* const flag = arrays.flags.data();
     const HalfSteps* const h = heuristic.data();
     std::int32_t found = -1;
     while (!heap.empty() && out.expanded < kMaxExpansions) {
@@ -307,25 +298,48 @@ SearchOutcome searchRoute(const SearchRequest& request, SearchScratch& scratch) 
     }
     if (found < 0) {
         out.failure = heap.empty() ? SearchFailure::NoPath : SearchFailure::ExpansionLimit;
-        remember(out);
         return out;
     }
 
     std::vector<Position> chain;
     for (std::int32_t s = found; s >= 0; s = previousOf[s]) {
         const std::int32_t point = s / 4;
-        chain.push_back({static_cast<double>(originX + point % stride - 1) * kGridSize,
-                         static_cast<double>(originY + point / stride - 1) * kGridSize});
+        chain.push_back({static_cast<double>(window.originX + point % stride - 1) * kGridSize,
+                         static_cast<double>(window.originY + point / stride - 1) * kGridSize});
     }
     std::reverse(chain.begin(), chain.end());
     out.points = simplify(chain);
-    remember(out);
     return out;
 }
 
+void keepFlagsRead(const SearchWindow& window, const SearchArrays& arrays,
+                   std::vector<std::uint8_t>& kept) {
+    const auto& flags = arrays.flags;
+    kept.assign(flags.size(), kUnread);
+    const auto stride = static_cast<std::size_t>(window.width + 2);
+    const std::uint8_t* const closed = arrays.closed.data();
+    // Only window points are expanded, so the neighbours of one never leave the ring.
+    for (std::size_t p = stride; p + stride < flags.size(); ++p) {
+        const std::uint8_t* const states = closed + 4 * p;
+        if (!(states[0] | states[1] | states[2] | states[3]))
+            continue;
+        for (const std::size_t q : {p, p - 1, p + 1, p - stride, p + stride})
+            kept[q] = flags[q];
+    }
+}
+
+bool sameFlagsRead(const std::vector<std::uint8_t>& kept, const std::vector<std::uint8_t>& flags) {
+    if (kept.size() != flags.size())
+        return false;
+    bool same = true;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        same &= (kept[i] & kUnread) != 0 || kept[i] == flags[i];
+    return same;
+}
+
 SearchOutcome searchRoute(const SearchRequest& request) {
-    SearchScratch scratch;
-    return searchRoute(request, scratch);
+    SearchArrays arrays;
+    return searchRoute(request, arrays);
 }
 
 } // namespace zyp::editor

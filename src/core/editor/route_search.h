@@ -4,9 +4,12 @@
 // entered in, so that turns and the approach to the end port can be priced.
 
 #include "editor/device_geometry.h"
+#include "editor/grid_rect_index.h"
+#include "editor/route.h"
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -150,32 +153,33 @@ struct SearchOutcome {
     std::int64_t windowHeight = 0;
 };
 
-// A finished search with everything its outcome depends on: the window, the end states and the
-// per-point flags (blocked, used edges) it searched over.
-struct CachedSearch {
+// The grid points one search looks at: the two end points with a margin on every side. The end
+// points are counted from the window's origin.
+struct SearchWindow {
     std::int64_t originX = 0;
     std::int64_t originY = 0;
     std::int64_t width = 0;
     std::int64_t height = 0;
-    std::int32_t startState = 0;
-    std::int32_t goalPoint = 0;
-    int goalDirection = 0;
-    std::vector<std::uint8_t> flags;
-    SearchOutcome outcome;
+    std::int64_t startX = 0;
+    std::int64_t startY = 0;
+    std::int64_t goalX = 0;
+    std::int64_t goalY = 0;
+
+    GridRect area() const { return {originX, originY, originX + width - 1, originY + height - 1}; }
 };
 
-// Per-state arrays of one search, kept between searches so that routing many cables does not
-// allocate for each of them. It also remembers the searches of the current and the previous round
-// of routing: during a drag most cables search exactly the same window again, and a search over
-// identical input gives an identical outcome.
-struct SearchScratch {
-    void beginRound() {
-        previousRound = std::move(currentRound);
-        currentRound.clear();
-    }
-    std::unordered_multimap<std::uint64_t, CachedSearch> currentRound;
-    std::unordered_multimap<std::uint64_t, CachedSearch> previousRound;
+// The window between two world points, or why there is none to search.
+SearchFailure searchWindow(Position start, Position goal, SearchWindow& window);
 
+// What a search sees of each point of the window (and of a blocked ring around it): blocked, and
+// whether the grid edges to its right and below are used. The outcome of a search depends on
+// these flags, the window and the two directions only.
+void fillSearchFlags(const SearchWindow& window, std::span<const Box> obstacles,
+                     const UsedEdges* used, std::vector<std::uint8_t>& flags);
+
+// Per-state arrays of one search, kept between searches so that routing many cables does not
+// allocate for each of them.
+struct SearchArrays {
     std::vector<HalfSteps> cost;
     std::vector<std::int32_t> previous;
     std::vector<std::uint8_t> closed;
@@ -184,7 +188,61 @@ struct SearchScratch {
     RouteHeap heap;
 };
 
-SearchOutcome searchRoute(const SearchRequest& request, SearchScratch& scratch);
+// The search over the flags in `arrays.flags`, filled for `window`.
+SearchOutcome searchFilledWindow(const SearchWindow& window, int startDirection, int goalDirection,
+                                 SearchArrays& arrays);
+
+// The flags of the window as the search just run over `arrays` read them: a point it never looked
+// at (neither expanded nor a neighbour of an expanded point) is marked unread, since a change
+// there cannot change the search.
+void keepFlagsRead(const SearchWindow& window, const SearchArrays& arrays,
+                   std::vector<std::uint8_t>& kept);
+// Whether a search over `flags` in the same window would run exactly like the kept one.
+bool sameFlagsRead(const std::vector<std::uint8_t>& kept, const std::vector<std::uint8_t>& flags);
+
+// Where a cable starts and ends: its two ports, the anchors beyond its devices' boxes, and the
+// sides the ports face.
+struct CableEnds {
+    Position startPort;
+    Position endPort;
+    Position startAnchor;
+    Position endAnchor;
+    PortSide startSide = PortSide::Bottom;
+    PortSide endSide = PortSide::Bottom;
+};
+
+// What routing one cable used and gave in the last round of routing. The next round keeps the
+// route while nothing it depends on changed: the cable's ends, its waypoints, and for a searched
+// route the flags of its window (device boxes and grid edges used by earlier cables).
+struct CableRecord {
+    std::string id;
+    bool routed = false; // both devices exist
+    bool manual = false;
+    bool reusable = false; // a search that raised an error is tried again, to log it again
+    CableEnds ends;
+    std::vector<Position> waypoints;
+    bool searched = false; // a window was searched; its flags are kept
+    SearchWindow window;
+    std::vector<std::uint8_t> flags;
+    Route route;
+};
+
+// Kept by the owner of the routes from one round of routing to the next: the search arrays, and
+// what every cable and device box looked like in the last round, in routing order.
+struct SearchScratch : SearchArrays {
+    bool remembered = false; // the records below belong to a finished round
+    std::vector<CableRecord> cables;
+    std::vector<Box> boxes; // by device
+    GridRectIndex boxIndex; // of `boxes`, when `boxIndexFresh`
+    bool boxIndexFresh = false;
+    std::vector<Box> nearbyBoxes; // the boxes near the window being searched
+    std::vector<std::uint32_t> seenInQuery;
+    // How the last round went: windows whose flags were filled again, and searches run.
+    std::size_t windowsFilled = 0;
+    std::size_t searchesRun = 0;
+};
+
+SearchOutcome searchRoute(const SearchRequest& request, SearchArrays& arrays);
 SearchOutcome searchRoute(const SearchRequest& request);
 
 } // namespace zyp::editor

@@ -234,7 +234,16 @@ void Workspace::commitGeometry(model::Network next) {
     recordUnlessDragging();
     ++m_layoutGeneration;
     if (m_dragRunning && m_routeRequester) {
-        m_routeRequester({m_layoutGeneration, m_live.devices, m_live.cables});
+        // Routes that fit in the frame follow the pointer at once; the rest go to the worker.
+        auto routing =
+            routeAllWithin(m_live.devices, m_live.cables, m_routingScratch, m_dragSearchBudget);
+        if (routing) {
+            m_derived.routes = std::move(routing->routes);
+            m_derived.routingLog = std::move(routing->log);
+            m_routesGeneration = m_layoutGeneration;
+        } else {
+            m_routeRequester({m_layoutGeneration, m_live.devices, m_live.cables});
+        }
     } else {
         auto routing = routeAll(m_live.devices, m_live.cables, m_routingScratch);
         m_derived.routes = std::move(routing.routes);

@@ -169,9 +169,11 @@ public:
     bool dragRunning() const { return m_dragRunning; }
 
     // Routes of a drag computed elsewhere (on a worker thread): while a requester is set, a
-    // pointer move of a drag hands the new layout to it instead of searching on the spot, and the
-    // canvas draws the last routes it has until `acceptRoutes` brings newer ones. Any other
-    // change, and the end of the drag, computes routes here as before.
+    // pointer move of a drag that needs more route searches than fit in a frame hands the new
+    // layout to it, and the canvas draws the last routes it has until `acceptRoutes` brings
+    // newer ones. Any other change, and the end of the drag, computes routes here as before.
+    // How many route searches a pointer move may run here; tests set it to see both ways.
+    void setDragSearchBudget(std::size_t searches) { m_dragSearchBudget = searches; }
     using RouteRequester = std::function<void(RouteRequest)>;
     void setRouteRequester(RouteRequester requester) { m_routeRequester = std::move(requester); }
     // An answer for a request; ignored when routes of a later layout are already shown.
@@ -277,6 +279,7 @@ private:
     sim::NameLess m_nameLess = sim::plainNameLess;
     SearchScratch m_routingScratch;
     RouteRequester m_routeRequester;
+    std::size_t m_dragSearchBudget = 24;
     std::uint64_t m_layoutGeneration = 0; // counts layouts of the live network
     std::uint64_t m_routesGeneration = 0; // the layout the routes shown belong to
     Derived m_derived;

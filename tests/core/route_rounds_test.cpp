@@ -1,0 +1,248 @@
+// Routes kept from one round of routing to the next must be exactly the routes laid afresh, after
+// any sequence of changes: every kept route depends on the cables routed before it.
+
+#include "editor/cable_routing.h"
+#include "editor/manual_scheduler.h"
+#include "editor/workspace.h"
+#include "model/device_ports.h"
+#include "random_network.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+using namespace zyp;
+using zyp::testing::RandomNetwork;
+
+class Dice {
+public:
+    explicit Dice(std::uint32_t seed) : m_rng(seed) {}
+    int roll(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_rng); }
+    template <class T> std::size_t pick(const std::vector<T>& items) {
+        return static_cast<std::size_t>(roll(0, static_cast<int>(items.size()) - 1));
+    }
+    std::mt19937& rng() { return m_rng; }
+
+private:
+    std::mt19937 m_rng;
+};
+
+// One change of the kinds an editor makes to the lists routing reads.
+void changeNetwork(Dice& dice, RandomNetwork& net, int& counter, double extent) {
+    auto& devices = net.devices;
+    auto& cables = net.cables;
+    switch (dice.roll(0, 9)) {
+    case 0: // a device moves a little, as during a drag
+    case 1: {
+        if (devices.empty())
+            break;
+        auto& d = devices[dice.pick(devices)];
+        d.x += dice.roll(-3, 3) * 20.0;
+        d.y += dice.roll(-2, 2) * 20.0;
+        break;
+    }
+    case 2: { // several devices move at once, or one jumps far
+        for (int n = dice.roll(1, 4); n > 0 && !devices.empty(); --n) {
+            auto& d = devices[dice.pick(devices)];
+            d.x = dice.roll(0, static_cast<int>(extent / 20)) * 20.0;
+        }
+        break;
+    }
+    case 3: { // a device appears, sometimes in the middle of the list
+        auto d = zyp::testing::randomDevice(dice.rng(), "n" + std::to_string(counter++), extent);
+        devices.insert(devices.begin() + static_cast<std::ptrdiff_t>(
+                                             dice.roll(0, static_cast<int>(devices.size()))),
+                       std::move(d));
+        break;
+    }
+    case 4: // a device disappears; its cables stay and get no route
+        if (devices.size() > 2)
+            devices.erase(devices.begin() + static_cast<std::ptrdiff_t>(dice.pick(devices)));
+        break;
+    case 5: { // a cable appears, sometimes in the middle of the list
+        if (devices.empty())
+            break;
+        auto c =
+            zyp::testing::randomCable(dice.rng(), "k" + std::to_string(counter++), devices, extent);
+        cables.insert(cables.begin() + static_cast<std::ptrdiff_t>(
+                                           dice.roll(0, static_cast<int>(cables.size()))),
+                      std::move(c));
+        break;
+    }
+    case 6: // a cable disappears
+        if (!cables.empty())
+            cables.erase(cables.begin() + static_cast<std::ptrdiff_t>(dice.pick(cables)));
+        break;
+    case 7: { // a switch gets another number of ports, which moves its ports
+        for (auto& d : devices) {
+            if (d.type == model::DeviceType::Switch && dice.roll(0, 2) == 0) {
+                d.portCount = dice.roll(4, 48);
+                break;
+            }
+        }
+        break;
+    }
+    case 8: { // a cable is laid by hand or handed back to automatic routing
+        if (cables.empty())
+            break;
+        auto& c = cables[dice.pick(cables)];
+        if (editor::isManual(c))
+            c.waypoints.reset();
+        else
+            c.waypoints = zyp::testing::randomWaypoints(dice.rng(), extent);
+        break;
+    }
+    default: // the cable list in another order, with now and then a repeated id
+        if (cables.size() > 3) {
+            const auto a = dice.pick(cables);
+            const auto b = dice.pick(cables);
+            std::swap(cables[a], cables[b]);
+            if (dice.roll(0, 3) == 0)
+                cables[a].id = cables[b].id;
+        }
+        break;
+    }
+}
+
+TEST(RouteRounds, KeptRoutesEqualFreshRoutesAfterRandomChanges) {
+    struct Shape {
+        int devices;
+        int cables;
+        double extent;
+    };
+    // Crowded, so that changes reach many windows; and sparse, so that most routes are kept.
+    constexpr Shape kShapes[] = {{25, 45, 600}, {60, 80, 2400}};
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        for (const auto& shape : kShapes) {
+            auto net = zyp::testing::randomNetwork(seed, shape.devices, shape.cables, shape.extent);
+            Dice dice(seed * 7919);
+            int counter = 0;
+            editor::SearchScratch kept;
+            for (int step = 0; step < 40; ++step) {
+                changeNetwork(dice, net, counter, shape.extent);
+                const auto expected = editor::routeAll(net.devices, net.cables);
+                const auto actual = editor::routeAll(net.devices, net.cables, kept);
+                ASSERT_EQ(actual.routes, expected.routes) << "seed " << seed << " step " << step;
+                ASSERT_EQ(actual.log, expected.log);
+            }
+        }
+    }
+}
+
+class WorkspaceRoutes : public ::testing::Test {
+protected:
+    editor::ManualScheduler clock;
+    editor::Workspace ws{model::GlobalSettings{}, clock};
+
+    void expectFreshRoutes(const std::string& context) {
+        const auto expected = editor::routeAll(ws.live().devices, ws.live().cables);
+        ASSERT_FALSE(ws.routesPending()) << context;
+        ASSERT_EQ(ws.derived().routes, expected.routes) << context;
+    }
+};
+
+// The workspace keeps routes across its operations; after every one of a long random sequence
+// (moves, drags, new devices and cables, deletions, port counts, hand-laid routes, paste, undo
+// and redo) its routes are those of a fresh round.
+TEST_F(WorkspaceRoutes, EqualFreshRoutesAfterEveryOperation) {
+    constexpr double kExtent = 900;
+    const auto start = zyp::testing::randomNetwork(11, 30, 40, kExtent);
+    ws.replaceActiveNetwork({start.devices, start.cables});
+    Dice dice(2027);
+    constexpr const char* kItems[] = {"pc", "switch", "server-web", "router"};
+    for (int step = 0; step < 150; ++step) {
+        const auto& live = ws.live();
+        const auto& devices = live.devices;
+        const auto& cables = live.cables;
+        auto randomPlace = [&] {
+            return model::Point{dice.roll(0, 45) * 20.0, dice.roll(0, 45) * 20.0, {}};
+        };
+        const int op = dice.roll(0, 11);
+        switch (op) {
+        case 0:
+        case 1:
+            if (!devices.empty()) {
+                const auto& d = devices[dice.pick(devices)];
+                ws.moveDevices(
+                    {{editor::DeviceId(d.id),
+                      {d.x + dice.roll(-4, 4) * 20.0, d.y + dice.roll(-2, 2) * 20.0, {}}}});
+            }
+            break;
+        case 2:
+            if (!devices.empty()) { // a drag of several pointer moves, one undo step
+                const editor::DeviceId id(devices[dice.pick(devices)].id);
+                ws.beginDrag();
+                for (int move = 0; move < 5; ++move) {
+                    const auto* d = model::deviceById(ws.live(), id);
+                    ws.moveDevices({{id, {d->x + 20, d->y + dice.roll(-1, 1) * 20.0, {}}}});
+                    expectFreshRoutes("drag move " + std::to_string(step));
+                }
+                ws.endDrag();
+            }
+            break;
+        case 3: {
+            const auto at = randomPlace();
+            ws.createDevice(*model::itemByKey(kItems[dice.roll(0, 3)]), at.x, at.y);
+            break;
+        }
+        case 4:
+            if (devices.size() > 2)
+                ws.deleteDevices({editor::DeviceId(devices[dice.pick(devices)].id)});
+            break;
+        case 5:
+            if (devices.size() > 1) {
+                const auto& a = devices[dice.pick(devices)];
+                const auto& b = devices[dice.pick(devices)];
+                ws.addCable({a.id, dice.roll(0, static_cast<int>(model::portCountOf(a)) - 1), {}},
+                            {b.id, dice.roll(0, static_cast<int>(model::portCountOf(b)) - 1), {}});
+            }
+            break;
+        case 6:
+            if (!cables.empty())
+                ws.deleteCables({editor::CableId(cables[dice.pick(cables)].id)});
+            break;
+        case 7: {
+            const auto it = std::find_if(devices.begin(), devices.end(), [](const auto& d) {
+                return d.type == model::DeviceType::Switch;
+            });
+            if (it != devices.end()) {
+                editor::DeviceSettings values{it->label, it->managed, dice.roll(4, 48), {}, {},
+                                              {},        {},          it->config};
+                ws.applyDeviceSettings(editor::DeviceId(it->id), values);
+            }
+            break;
+        }
+        case 8:
+            if (!cables.empty()) {
+                const auto& c = cables[dice.pick(cables)];
+                if (editor::isManual(c))
+                    ws.setCableWaypoints(editor::CableId(c.id), std::nullopt);
+                else
+                    ws.setCableWaypoints(editor::CableId(c.id),
+                                         zyp::testing::randomWaypoints(dice.rng(), kExtent));
+            }
+            break;
+        case 9:
+            if (!devices.empty()) {
+                ws.select({editor::DeviceId(devices[dice.pick(devices)].id),
+                           editor::DeviceId(devices[dice.pick(devices)].id)},
+                          {});
+                ws.copy();
+                const auto at = randomPlace();
+                ws.paste(editor::Position{at.x, at.y});
+            }
+            break;
+        case 10:
+            ws.undo();
+            break;
+        default:
+            ws.redo();
+            break;
+        }
+        expectFreshRoutes("step " + std::to_string(step) + " operation " + std::to_string(op));
+    }
+}
+
+} // namespace
