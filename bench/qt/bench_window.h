@@ -17,11 +17,13 @@ struct BenchWindow {
     editor::ManualScheduler clock;
     std::unique_ptr<app::MainWindow> window;
 
-    BenchWindow(int width, int height) {
+    // `inBackground`: opening and loading work as in the program, on worker threads.
+    BenchWindow(int width, int height, bool inBackground = false) {
         files::KeySources keys;
         keys.environmentValue = "MDEyMzQ1Njc4OWFiY2RlZjAxMjM0NTY3ODlhYmNkZWY=";
-        window = std::make_unique<app::MainWindow>(
-            app::WindowServices{&store, &clock, nullptr, keys, [](std::string_view) {}});
+        app::WindowServices services{&store, &clock, nullptr, keys, [](std::string_view) {}};
+        services.workInBackground = inBackground;
+        window = std::make_unique<app::MainWindow>(services);
         window->setAttribute(Qt::WA_DontShowOnScreen);
         window->resize(width, height);
         window->show();

@@ -180,6 +180,7 @@ int main(int argc, char* argv[]) {
     const auto makeWindow = [] {
         zyp::app::WindowServices services;
         services.recoveryFolder = zyp::app::defaultRecoveryFolder();
+        services.workInBackground = true;
         return std::make_unique<zyp::app::MainWindow>(services);
     };
     auto first = makeWindow();

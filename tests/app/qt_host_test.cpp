@@ -11,10 +11,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
+#include <atomic>
+#include <memory>
 
 class QtHostTest : public QObject {
     Q_OBJECT
@@ -223,6 +228,50 @@ private slots:
         QTRY_COMPARE(fired, 1);
         QCoreApplication::processEvents();
         QCOMPARE(fired, 1);
+    }
+
+    // Work in the background leaves the window's thread free: `done` comes later, on that thread;
+    // the pointer turns busy only when the work takes longer than a moment; a window closed first
+    // gets no `done`.
+    void backgroundWorkReportsOnTheWindowsThread() {
+        auto window = std::make_unique<QWidget>();
+        zyp::app::QtHostServices host(*window, [] {});
+        host.setWorkInBackground(true);
+        QSemaphore release;
+        std::atomic<bool> workDone = false;
+        QThread* doneOn = nullptr;
+        int dones = 0;
+        host.runInBackground(
+            [&] {
+                release.acquire();
+                workDone = true;
+            },
+            [&] {
+                doneOn = QThread::currentThread();
+                ++dones;
+            });
+        QCOMPARE(dones, 0);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QTest::qWait(zyp::app::BusyPointer::kDelayMs + 100);
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        release.release();
+        QTRY_COMPARE(dones, 1);
+        QVERIFY(workDone);
+        QCOMPARE(doneOn, QThread::currentThread());
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        // Quick work never shows the busy pointer.
+        host.runInBackground([] {}, [&] { ++dones; });
+        QTRY_COMPARE(dones, 2);
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        host.runInBackground([&] { release.acquire(); }, [&] { ++dones; });
+        window.reset();
+        release.release();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(dones, 2);
     }
 };
 

@@ -49,6 +49,14 @@ public:
     void setTitle(std::string_view) override {}
     void closeWindow() override {}
     void destroyWindow() override { destroyed = true; }
+    // Work handed to the background waits here while `holdBackgroundWork` is set.
+    bool holdBackgroundWork = false;
+    std::vector<std::pair<std::function<void()>, std::function<void()>>> backgroundWork;
+    void runInBackground(std::function<void()> work, std::function<void()> done) override {
+        if (!holdBackgroundWork)
+            return HostServices::runInBackground(std::move(work), std::move(done));
+        backgroundWork.emplace_back(std::move(work), std::move(done));
+    }
 };
 
 class ProjectFilesTest : public ::testing::Test {
@@ -187,6 +195,41 @@ TEST_F(ProjectFilesTest, OpeningAWorkspaceReplacesEveryTab) {
     EXPECT_FALSE(ws.canUndo());
     ws.switchToTab(ws.tabs()[1].id);
     EXPECT_FALSE(ws.canUndo());
+}
+
+// Decrypting and parsing run in the background on what the file held when it was chosen, with the
+// key of that moment; the workspace and the messages change only when the work is done.
+TEST_F(ProjectFilesTest, OpeningDecryptsInTheBackgroundAndAppliesWhenDone) {
+    place("switch");
+    host.savePath = "/klas/pc.zyp";
+    ws.newTab();
+    place("pc");
+    ASSERT_TRUE(projectFiles.saveActiveTab());
+    ws.switchToTab("tab1");
+    const auto before = ws.live();
+    host.files["/klas/rommel.zyp"] = "rommel";
+    host.holdBackgroundWork = true;
+
+    host.openPath = "/klas/pc.zyp";
+    projectFiles.openProjectFile();
+    host.openPath = "/klas/rommel.zyp";
+    projectFiles.openProjectFile();
+    ASSERT_EQ(host.backgroundWork.size(), 2u);
+    host.files["/klas/pc.zyp"] = "later overschreven";
+    key.bytes.fill(9);
+    for (auto& [work, done] : host.backgroundWork)
+        work();
+    EXPECT_EQ(ws.live(), before) << "nothing changes before the window's side runs";
+    EXPECT_TRUE(host.messages.empty());
+
+    host.backgroundWork[0].second();
+    ASSERT_EQ(ws.live().devices.size(), 1u);
+    EXPECT_EQ(ws.live().devices[0].type, model::DeviceType::Pc);
+    EXPECT_FALSE(ws.isDirty(ws.activeTabId()));
+    host.backgroundWork[1].second();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], files::messages::kInvalidContainer);
+    EXPECT_EQ(ws.live().devices[0].type, model::DeviceType::Pc);
 }
 
 TEST_F(ProjectFilesTest, RefusedFilesShowTheirMessageAndChangeNothing) {

@@ -43,7 +43,7 @@ RouteRequest layout(std::uint64_t generation, double switchX) {
     net.device(sw).y = 100;
     net.cable(pc, 0, sw, 0);
     net.cable(server, 0, sw, 1);
-    return {generation, net.network.devices, net.network.cables};
+    return {generation, net.network.devices, net.network.cables, {}};
 }
 
 TEST(RouteWorker, AnswersTheNewestRequestWithExactRoutes) {

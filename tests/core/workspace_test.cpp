@@ -7,6 +7,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <mutex>
 
 namespace zyp::editor {
 namespace {
@@ -278,6 +279,57 @@ TEST_F(WorkspaceTest, DragRoutesFollowAtOnceWhenTheyFitTheBudget) {
     EXPECT_EQ(ws.derived().routes, fresh());
     ws.endDrag();
     EXPECT_EQ(ws.derived().routes, fresh());
+}
+
+// A loaded network with more cables than the load limit is routed by the requester on the
+// searches the workspace shares with it; the next edit continues from that round on the spot.
+TEST_F(WorkspaceTest, LargeLoadedNetworksAreRoutedByTheRequester) {
+    const auto sw = place("switch", 400, 100);
+    for (int i = 0; i < 4; ++i) {
+        const auto pc = place("pc", 100 + 140 * i, 400);
+        ws.addCable({pc, 0, {}}, {sw, i, {}});
+    }
+    const auto network = ws.live();
+    std::vector<RouteRequest> requests;
+    ws.setRouteRequester([&](RouteRequest request) { requests.push_back(std::move(request)); });
+    const auto fresh = [&] { return routeAll(ws.live().devices, ws.live().cables).routes; };
+
+    ws.setLoadRoutingLimit(4);
+    ws.replaceActiveNetwork(network);
+    EXPECT_TRUE(requests.empty()) << "four cables are routed on the spot";
+    EXPECT_EQ(ws.derived().routes, fresh());
+
+    ws.setLoadRoutingLimit(3);
+    ws.newTab();
+    ws.replaceActiveNetwork(network);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(ws.routesPending());
+    EXPECT_TRUE(ws.derived().routes.empty()) << "no routes of another network meanwhile";
+    EXPECT_FALSE(ws.derived().deviceStatuses.empty()) << "the simulation does not wait";
+    auto& request = requests.front();
+    ASSERT_TRUE(request.scratch);
+    {
+        const std::lock_guard lock(request.scratch->mutex);
+        ws.acceptRoutes(request.generation,
+                        routeAll(request.devices, request.cables, request.scratch->scratch));
+    }
+    EXPECT_FALSE(ws.routesPending());
+    EXPECT_EQ(ws.derived().routes, fresh());
+
+    // Moving the PC of the last cable does not search all four again.
+    const auto& pc = ws.live().devices[4];
+    ws.moveDevices({{DeviceId(pc.id), model::Point{pc.x, pc.y + 200, {}}}});
+    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_EQ(ws.derived().routes, fresh());
+    EXPECT_LT(request.scratch->scratch.searchesRun, network.cables.size());
+
+    // Showing another tab loads its network, too; a tab without cables routes on the spot.
+    ws.switchToTab("tab1");
+    EXPECT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(ws.routesPending());
+    ws.newTab();
+    EXPECT_EQ(requests.size(), 2u);
+    EXPECT_FALSE(ws.routesPending());
 }
 
 TEST_F(WorkspaceTest, DialogsTogglesAndTheTabNameEdit) {

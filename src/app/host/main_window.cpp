@@ -60,6 +60,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
     if (!services.host) {
         m_ownHost = std::make_unique<QtHostServices>(
             *this, [this] { closeWithoutAsking(); }, services.messageSink);
+        m_ownHost->setWorkInBackground(services.workInBackground);
         services.host = m_ownHost.get();
     }
     m_host = services.host;
@@ -68,6 +69,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
         services.keySources ? *services.keySources : files::defaultKeySources());
     if (!services.recoveryFolder.isEmpty())
         m_controller->keepRecoveryCopies(services.recoveryFolder);
+    if (services.workInBackground)
+        m_controller->routeLargeLoadsInBackground();
     m_toasts = std::make_unique<editor::ToastStack>(*services.scheduler);
     auto& ws = m_controller->workspace();
 

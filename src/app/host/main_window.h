@@ -31,6 +31,7 @@ class InspectorPanel;
 class InspectorWindows;
 class IpTableDialog;
 class MenuBar;
+class QtHostServices;
 class RecoveryOffer;
 class ToastArea;
 class UnsavedChangesPrompt;
@@ -49,6 +50,9 @@ struct WindowServices {
     std::function<void(std::string_view)> messageSink;
     // Where copies of unsaved work are kept; empty keeps none (pictures, tests that do not ask).
     QString recoveryFolder{};
+    // Opening files and routing a large loaded network on worker threads, with the busy pointer;
+    // off for pictures and tests, which want the work done when the call returns.
+    bool workInBackground = false;
 };
 
 // The one window of the program: menu bar, tab bar, toolbox and canvas around the workspace.
@@ -97,7 +101,7 @@ private:
 
     std::unique_ptr<model::SettingsStore> m_ownSettingsStore;
     std::unique_ptr<editor::Scheduler> m_ownScheduler;
-    std::unique_ptr<editor::HostServices> m_ownHost;
+    std::unique_ptr<QtHostServices> m_ownHost;
     editor::HostServices* m_host = nullptr;
     std::unique_ptr<WorkspaceController> m_controller;
     std::unique_ptr<RecoveryOffer> m_recoveryOffer; // uses the controller's recovery folder

@@ -8,9 +8,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QPointer>
+#include <QPromise>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QThreadPool>
 #include <QWidget>
 #include <cerrno>
 
@@ -131,6 +134,33 @@ void QtHostServices::closeWindow() {
 
 void QtHostServices::destroyWindow() {
     m_destroy();
+}
+
+void QtHostServices::runInBackground(std::function<void()> work, std::function<void()> done) {
+    if (!m_workInBackground) {
+        HostServices::runInBackground(std::move(work), std::move(done));
+        return;
+    }
+    // The watcher belongs to the window: when the window is gone first, `done` never runs.
+    auto promise = std::make_shared<QPromise<void>>();
+    auto* watcher = new QFutureWatcher<void>(&m_window);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, &m_window,
+                     [this, watcher, done = std::move(done)] {
+                         watcher->deleteLater();
+                         m_busy.end();
+                         done();
+                     });
+    m_busy.begin();
+    promise->start();
+    watcher->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
+        // Nothing may escape a pool thread; `work` reports its own failures to `done`.
+        try {
+            work();
+        } catch (...) {
+        }
+        promise->finish();
+    });
 }
 
 } // namespace zyp::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/host_services.h"
+#include "host/busy_pointer.h"
 
 #include <QString>
 #include <functional>
@@ -29,9 +30,15 @@ public:
     void setTitle(std::string_view title) override;
     void closeWindow() override;
     void destroyWindow() override;
+    // On a pool thread once `setWorkInBackground(true)`; the pointer turns busy if it takes long.
+    void runInBackground(std::function<void()> work, std::function<void()> done) override;
+    // Off by default, so that a picture or a test sees the work done when the call returns.
+    void setWorkInBackground(bool on) { m_workInBackground = on; }
 
 private:
     QWidget& m_window;
+    bool m_workInBackground = false;
+    BusyPointer m_busy;
     std::function<void()> m_destroy;
     std::function<void(std::string_view)> m_messageSink;
 };

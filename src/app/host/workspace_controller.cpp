@@ -28,6 +28,10 @@ WorkspaceController::WorkspaceController(model::SettingsStore& store, editor::Sc
         },
         [this](std::string_view message) { postToast(message); });
     m_workspace->setChangeCallback([this](editor::ChangeSet changes) {
+        // A drag draws its last routes meanwhile; anything else waits with the busy pointer.
+        const bool waiting = m_workspace->routesPending() && !m_workspace->dragRunning();
+        if (waiting != std::exchange(m_waitingForRoutes, waiting))
+            waiting ? m_routesBusy.begin() : m_routesBusy.end();
         emit changed(changes);
         if (m_recovery)
             m_recovery->workspaceChanged(changes);
@@ -50,6 +54,10 @@ WorkspaceController::WorkspaceController(model::SettingsStore& store, editor::Sc
         m_workspace->setSettings(settings);
         emit settingsChanged();
     });
+}
+
+void WorkspaceController::routeLargeLoadsInBackground() {
+    m_workspace->setLoadRoutingLimit(kCablesRoutedAtOnce);
 }
 
 WorkspaceController::~WorkspaceController() {

@@ -6,6 +6,7 @@
 #include "editor/scheduler.h"
 #include "editor/workspace.h"
 #include "files/project_key.h"
+#include "host/busy_pointer.h"
 #include "host/qt_text.h"
 #include "model/settings_store.h"
 
@@ -40,6 +41,11 @@ public:
     // The key, prepared on first use; the notice tells once where a new key file was made.
     const files::KeyPreparation& projectKey();
 
+    // A network loaded with many cables is routed on the worker, with the busy pointer while the
+    // window waits for its cables; off until called, so that pictures and tests get routes at once.
+    void routeLargeLoadsInBackground();
+    static constexpr std::size_t kCablesRoutedAtOnce = 200;
+
     // Keeps a copy of unsaved work in `folder` from now on; off until called.
     void keepRecoveryCopies(const QString& folder);
     // None unless recovery copies are kept.
@@ -63,6 +69,8 @@ private:
     std::unique_ptr<editor::ProjectFiles> m_files;
     std::unique_ptr<editor::RouteWorker> m_routeWorker;
     std::unique_ptr<RecoveryKeeper> m_recovery;
+    BusyPointer m_routesBusy;
+    bool m_waitingForRoutes = false;
 };
 
 } // namespace zyp::app

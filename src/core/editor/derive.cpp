@@ -6,8 +6,8 @@
 
 namespace zyp::editor {
 
-Derived derive(const model::Network& network, const model::GlobalSettings& settings,
-               const sim::NameLess& less, SearchScratch* routingScratch) {
+Derived deriveSimulation(const model::Network& network, const model::GlobalSettings& settings,
+                         const sim::NameLess& less) {
     Derived derived;
     derived.usableCables = sim::usableCables(network.cables, network.devices, settings.autoMdix());
     derived.segmentGraph = sim::buildGraph(derived.usableCables, network.devices);
@@ -27,6 +27,12 @@ Derived derive(const model::Network& network, const model::GlobalSettings& setti
     }
     derived.outOfBandInUse = std::any_of(network.devices.begin(), network.devices.end(),
                                          [](const auto& d) { return model::oobEnabled(d); });
+    return derived;
+}
+
+Derived derive(const model::Network& network, const model::GlobalSettings& settings,
+               const sim::NameLess& less, SearchScratch* routingScratch) {
+    auto derived = deriveSimulation(network, settings, less);
     auto routing = routingScratch ? routeAll(network.devices, network.cables, *routingScratch)
                                   : routeAll(network.devices, network.cables);
     derived.routes = std::move(routing.routes);

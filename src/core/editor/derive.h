@@ -28,6 +28,10 @@ struct Derived {
     std::vector<std::string> routingLog;
 };
 
+// Everything but the routes, which stay empty: for an owner that has them computed elsewhere.
+Derived deriveSimulation(const model::Network& network, const model::GlobalSettings& settings,
+                         const sim::NameLess& less = sim::plainNameLess);
+
 // `routingScratch` remembers route searches from one call to the next; the owner of the live
 // network keeps one so that a drag does not search unchanged routes again.
 Derived derive(const model::Network& network, const model::GlobalSettings& settings,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,13 @@ public:
     // Close asks the workspace first; destroy closes at once.
     virtual void closeWindow() = 0;
     virtual void destroyWindow() = 0;
+    // Runs `work` where it does not hold up the window, then `done` where the editor lives, unless
+    // the window is gone by then. `work` may only touch what it owns. Here both
+    // simply run in turn.
+    virtual void runInBackground(std::function<void()> work, std::function<void()> done) {
+        work();
+        done();
+    }
 };
 
 } // namespace zyp::editor

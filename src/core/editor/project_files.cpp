@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <optional>
 #include <variant>
 
 namespace zyp::editor {
@@ -134,16 +136,27 @@ void ProjectFiles::openProjectFile() {
 }
 
 void ProjectFiles::openProjectPath(const std::string& path) {
-    const auto read = m_host.readTextFile(path);
+    auto read = m_host.readTextFile(path);
     if (!read.text) {
         m_host.showMessage("Kon het bestand niet lezen: " + path + " (" + read.error + ").");
         return;
     }
-    openProjectText(path, *read.text);
+    // Decrypting and parsing a large project takes a while; the window stays responsive. The work
+    // gets its own copies of the text and the key, as it outlives this call.
+    const auto* key = m_key ? m_key() : nullptr;
+    auto opened = std::make_shared<files::OpenResult>(
+        files::OpenFailure{"Kon het bestand niet openen: er is niet genoeg geheugen vrij."});
+    m_host.runInBackground(
+        [path, text = std::move(*read.text), key = key ? std::optional(*key) : std::nullopt,
+         opened] { *opened = files::openProjectText(path, text, key ? &*key : nullptr); },
+        [this, opened] { showOpened(std::move(*opened)); });
 }
 
 void ProjectFiles::openProjectText(std::string_view fileName, std::string_view text) {
-    auto opened = files::openProjectText(fileName, text, m_key ? m_key() : nullptr);
+    showOpened(files::openProjectText(fileName, text, m_key ? m_key() : nullptr));
+}
+
+void ProjectFiles::showOpened(files::OpenResult opened) {
     if (auto* failure = std::get_if<files::OpenFailure>(&opened)) {
         m_host.showMessage(failure->message);
         return;

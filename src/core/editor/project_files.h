@@ -2,6 +2,7 @@
 
 #include "editor/host_services.h"
 #include "editor/workspace.h"
+#include "files/open_project.h"
 #include "files/secure_container.h"
 
 #include <functional>
@@ -68,6 +69,8 @@ public:
 
 private:
     std::optional<std::string> sealed(const std::string& text);
+    // What an open brought: its message, or the network or tabs in the workspace.
+    void showOpened(files::OpenResult opened);
     // Writes a whole file the user chose; a failure is shown with the path and the reason.
     bool writeChosenFile(const std::string& path, const std::string& content);
 

@@ -35,14 +35,22 @@ void RouteWorker::run() {
             m_waiting.reset();
         }
         RoutingResult result;
+        std::unique_lock<std::mutex> shared;
+        SearchScratch* scratch = &m_scratch;
+        if (request.scratch) {
+            shared = std::unique_lock(request.scratch->mutex);
+            scratch = &request.scratch->scratch;
+        }
         try {
-            result = routeAll(request.devices, request.cables, m_scratch);
+            result = routeAll(request.devices, request.cables, *scratch);
         } catch (...) {
-            // Out of memory, in practice. No answer: the owner computes the routes itself when
-            // the drag ends.
-            m_scratch = {};
+            // Out of memory, in practice. No answer: the owner computes the routes itself with
+            // its next change.
+            *scratch = {};
             continue;
         }
+        if (shared)
+            shared.unlock();
         {
             const std::lock_guard lock(m_mutex);
             if (m_stopping)

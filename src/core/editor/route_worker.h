@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -13,11 +14,21 @@
 
 namespace zyp::editor {
 
+// The remembered searches of one live network, shared by the window's thread and the worker.
+// Whoever routes holds the lock, so every round continues from the last one, whichever thread ran
+// it, and a network routed on the worker is not searched afresh by the next edit.
+struct SharedSearchScratch {
+    std::mutex mutex;
+    SearchScratch scratch;
+};
+
 // A place and cable layout whose routes are wanted, numbered so that answers can be matched.
 struct RouteRequest {
     std::uint64_t generation = 0;
     std::vector<model::Device> devices;
     std::vector<model::Cable> cables;
+    // The searches to continue from; without it the worker keeps its own.
+    std::shared_ptr<SharedSearchScratch> scratch;
 };
 
 // Computes routes on a thread of its own, so that a drag over a large network keeps the window

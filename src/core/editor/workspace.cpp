@@ -6,6 +6,7 @@
 #include "model/device_ports.h"
 
 #include <algorithm>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -111,6 +112,7 @@ void Workspace::loadLive(const Tab& tab) {
     m_live = tab.network;
     ++m_networkGeneration;
     m_liveSnapshot = files::fingerprint(m_live);
+    m_networkLoaded = true;
 }
 
 void Workspace::newTab() {
@@ -234,18 +236,25 @@ void Workspace::commitGeometry(model::Network next) {
     recordUnlessDragging();
     ++m_layoutGeneration;
     if (m_dragRunning && m_routeRequester) {
-        // Routes that fit in the frame follow the pointer at once; the rest go to the worker.
-        auto routing =
-            routeAllWithin(m_live.devices, m_live.cables, m_routingScratch, m_dragSearchBudget);
+        // Routes that fit in the frame follow the pointer at once; the rest go to the worker, as
+        // does everything while the worker is still busy with an earlier move.
+        std::unique_lock lock(m_routing->mutex, std::try_to_lock);
+        std::optional<RoutingResult> routing;
+        if (lock.owns_lock())
+            routing = routeAllWithin(m_live.devices, m_live.cables, m_routing->scratch,
+                                     m_dragSearchBudget);
         if (routing) {
             m_derived.routes = std::move(routing->routes);
             m_derived.routingLog = std::move(routing->log);
             m_routesGeneration = m_layoutGeneration;
         } else {
-            m_routeRequester({m_layoutGeneration, m_live.devices, m_live.cables});
+            if (lock.owns_lock())
+                lock.unlock();
+            m_routeRequester({m_layoutGeneration, m_live.devices, m_live.cables, m_routing});
         }
     } else {
-        auto routing = routeAll(m_live.devices, m_live.cables, m_routingScratch);
+        const std::lock_guard lock(m_routing->mutex);
+        auto routing = routeAll(m_live.devices, m_live.cables, m_routing->scratch);
         m_derived.routes = std::move(routing.routes);
         m_derived.routingLog = std::move(routing.log);
         m_routesGeneration = m_layoutGeneration;
@@ -280,7 +289,16 @@ void Workspace::settle(ChangeSet alsoChanged) {
 }
 
 void Workspace::rederive() {
-    m_derived = derive(m_live, m_settings, m_nameLess, &m_routingScratch);
+    const bool loaded = std::exchange(m_networkLoaded, false);
+    if (loaded && m_routeRequester && m_live.cables.size() > m_loadRoutingLimit) {
+        // Every cable of a large network searched afresh would hold the window for seconds.
+        m_derived = deriveSimulation(m_live, m_settings, m_nameLess);
+        ++m_layoutGeneration;
+        m_routeRequester({m_layoutGeneration, m_live.devices, m_live.cables, m_routing});
+        return;
+    }
+    const std::lock_guard lock(m_routing->mutex);
+    m_derived = derive(m_live, m_settings, m_nameLess, &m_routing->scratch);
     // Whatever was asked of a worker before is out of date now.
     m_routesGeneration = ++m_layoutGeneration;
 }
@@ -593,6 +611,7 @@ void Workspace::replaceActiveNetwork(model::Network network) {
     resetTransientState();
     m_live = std::move(network);
     ++m_networkGeneration;
+    m_networkLoaded = true;
     if (auto* active = mutableTab(m_activeTabId)) {
         active->network = m_live;
         active->savedSnapshot = snapshot;

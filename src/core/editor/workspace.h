@@ -16,7 +16,9 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -171,9 +173,13 @@ public:
     // Routes of a drag computed elsewhere (on a worker thread): while a requester is set, a
     // pointer move of a drag that needs more route searches than fit in a frame hands the new
     // layout to it, and the canvas draws the last routes it has until `acceptRoutes` brings
-    // newer ones. Any other change, and the end of the drag, computes routes here as before.
+    // newer ones. A network loaded (opened, restored, a tab shown) with more cables than the load
+    // limit is likewise routed by the requester, its cables drawn once the answer comes. Any other
+    // change, and the end of the drag, computes routes here; the searches are shared with the
+    // requester, so that either side continues from the last round of the other.
     // How many route searches a pointer move may run here; tests set it to see both ways.
     void setDragSearchBudget(std::size_t searches) { m_dragSearchBudget = searches; }
+    void setLoadRoutingLimit(std::size_t cables) { m_loadRoutingLimit = cables; }
     using RouteRequester = std::function<void(RouteRequest)>;
     void setRouteRequester(RouteRequester requester) { m_routeRequester = std::move(requester); }
     // An answer for a request; ignored when routes of a later layout are already shown.
@@ -277,9 +283,11 @@ private:
     PingSessions m_ping;
     bool m_pingTargetIsDevice = false;
     sim::NameLess m_nameLess = sim::plainNameLess;
-    SearchScratch m_routingScratch;
+    std::shared_ptr<SharedSearchScratch> m_routing = std::make_shared<SharedSearchScratch>();
     RouteRequester m_routeRequester;
     std::size_t m_dragSearchBudget = 24;
+    std::size_t m_loadRoutingLimit = std::numeric_limits<std::size_t>::max();
+    bool m_networkLoaded = false; // the live network was replaced as a whole since the last derive
     std::uint64_t m_layoutGeneration = 0; // counts layouts of the live network
     std::uint64_t m_routesGeneration = 0; // the layout the routes shown belong to
     Derived m_derived;
