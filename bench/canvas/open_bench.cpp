@@ -3,6 +3,7 @@
 // to a painted window with every device, the time until the cables are drawn too, and the longest
 // the window's thread was held meanwhile (how long the window did not answer).
 #include "canvas/canvas_widget.h"
+#include "host/workspace_controller.h"
 #include "files/document_text.h"
 #include "files/secure_container.h"
 #include "generated_network.h"

@@ -247,34 +247,50 @@ TEST_F(WorkspaceTest, RoutesOfADragComeFromTheRequester) {
 }
 
 // A drag whose moves need few searches routes on the spot, so the cables follow the pointer;
-// one that needs more than the budget leaves the routes shown as they were and asks the worker.
+// one that needs more than the budget leaves the routes shown as they were and asks the worker,
+// and so do the moves after it until a round, here or on the worker, fits the budget again.
 TEST_F(WorkspaceTest, DragRoutesFollowAtOnceWhenTheyFitTheBudget) {
     const auto sw = place("switch", 400, 100);
+    DeviceId lastPc;
     for (int i = 0; i < 6; ++i) {
-        const auto pc = place("pc", 100 + 140 * i, 400);
-        ws.addCable({pc, 0, {}}, {sw, i, {}});
+        lastPc = place("pc", 100 + 140 * i, 400);
+        ws.addCable({lastPc, 0, {}}, {sw, i, {}});
     }
     std::vector<RouteRequest> requests;
     ws.setRouteRequester([&](RouteRequest request) { requests.push_back(std::move(request)); });
     const auto fresh = [&] { return routeAll(ws.live().devices, ws.live().cables).routes; };
+    // What the worker does with a request: a round on the searches it shares with the workspace.
+    const auto answer = [&](RouteRequest& request) {
+        const std::lock_guard lock(request.scratch->mutex);
+        ws.acceptRoutes(request.generation,
+                        routeAll(request.devices, request.cables, request.scratch->scratch));
+    };
 
-    ws.setDragSearchBudget(6);
+    ws.setDragSearchBudget(5);
     ws.beginDrag();
-    ws.moveDevices({{sw, model::Point{420, 100, {}}}});
+    ws.moveDevices({{lastPc, model::Point{800, 460, {}}}});
     EXPECT_TRUE(requests.empty());
     EXPECT_FALSE(ws.routesPending());
     EXPECT_EQ(ws.derived().routes, fresh());
 
-    ws.setDragSearchBudget(5); // one of the six cables does not fit
     const auto shown = ws.derived().routes;
-    ws.moveDevices({{sw, model::Point{440, 100, {}}}});
+    ws.moveDevices({{sw, model::Point{420, 100, {}}}}); // all six cables: one does not fit
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(ws.routesPending());
     EXPECT_EQ(ws.derived().routes, shown);
 
-    // Routes kept from the round given up are still exact when the next move fits again.
     ws.setDragSearchBudget(6);
+    ws.moveDevices({{sw, model::Point{440, 100, {}}}}); // after a round given up: the worker
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(ws.derived().routes, shown);
+    answer(requests.back());
+    EXPECT_FALSE(ws.routesPending());
+    EXPECT_EQ(ws.derived().routes, fresh());
+
+    // The worker's round fitted the budget, so the next move is routed here again, continuing
+    // exactly from the worker's round.
     ws.moveDevices({{sw, model::Point{460, 100, {}}}});
+    EXPECT_EQ(requests.size(), 2u);
     EXPECT_FALSE(ws.routesPending());
     EXPECT_EQ(ws.derived().routes, fresh());
     ws.endDrag();

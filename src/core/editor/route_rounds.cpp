@@ -198,6 +198,7 @@ std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& de
     scratch.seenInQuery.assign(scratch.boxes.size(), 0);
     scratch.windowsFilled = 0;
     scratch.searchesRun = 0;
+    scratch.gaveUp = false;
     std::uint32_t query = 0;
     auto gatherNearbyBoxes = [&](const GridRect& area) {
         if (++query == 0) {
@@ -231,6 +232,7 @@ std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& de
         scratch.boxes = std::move(previousBoxes);
         scratch.boxIndexFresh = false;
         scratch.remembered = remembered;
+        scratch.gaveUp = true;
     };
     for (std::size_t j = 0; j < order.size(); ++j) {
         const auto& cable = *order[j];

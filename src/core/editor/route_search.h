@@ -240,6 +240,7 @@ struct SearchScratch : SearchArrays {
     // How the last round went: windows whose flags were filled again, and searches run.
     std::size_t windowsFilled = 0;
     std::size_t searchesRun = 0;
+    bool gaveUp = false; // the last round ran out of its budget of searches
 };
 
 SearchOutcome searchRoute(const SearchRequest& request, SearchArrays& arrays);

@@ -111,7 +111,9 @@ void Workspace::loadLive(const Tab& tab) {
     m_activeTabId = tab.id;
     m_live = tab.network;
     ++m_networkGeneration;
-    m_liveSnapshot = files::fingerprint(m_live);
+    // A tab's fingerprint is kept with its network; a large network takes a while to fingerprint.
+    m_liveSnapshot = tab.snapshot;
+    m_liveSnapshotCurrent = true;
     m_networkLoaded = true;
 }
 
@@ -194,6 +196,7 @@ void Workspace::setSettings(model::GlobalSettings settings) {
 
 void Workspace::commit(model::Network next) {
     m_live = std::move(next);
+    m_liveSnapshotCurrent = false;
     ++m_networkGeneration;
     if (m_batchDepth > 0) {
         m_batchCommitted = true;
@@ -228,6 +231,7 @@ void Workspace::batch(const std::function<void()>& changes) {
 // so only the routes are recomputed. This is what every pointer move of a drag costs.
 void Workspace::commitGeometry(model::Network next) {
     m_live = std::move(next);
+    m_liveSnapshotCurrent = false;
     ++m_networkGeneration;
     if (m_batchDepth > 0) {
         m_batchCommitted = true;
@@ -237,10 +241,13 @@ void Workspace::commitGeometry(model::Network next) {
     ++m_layoutGeneration;
     if (m_dragRunning && m_routeRequester) {
         // Routes that fit in the frame follow the pointer at once; the rest go to the worker, as
-        // does everything while the worker is still busy with an earlier move.
+        // does everything while the worker is still busy with an earlier move. A round that did
+        // not fit is most likely followed by another one: that goes to the worker at once rather
+        // than after the budget was spent here in vain.
         std::unique_lock lock(m_routing->mutex, std::try_to_lock);
         std::optional<RoutingResult> routing;
-        if (lock.owns_lock())
+        const auto& last = m_routing->scratch;
+        if (lock.owns_lock() && !last.gaveUp && last.searchesRun <= m_dragSearchBudget)
             routing = routeAllWithin(m_live.devices, m_live.cables, m_routing->scratch,
                                      m_dragSearchBudget);
         if (routing) {
@@ -274,7 +281,9 @@ void Workspace::acceptRoutes(std::uint64_t generation, RoutingResult result) {
 void Workspace::recordUnlessDragging() {
     if (m_dragRunning)
         return;
-    auto current = entryOf(m_live);
+    auto current = std::exchange(m_liveSnapshotCurrent, false)
+                       ? HistoryEntry{m_live, m_liveSnapshot}
+                       : entryOf(m_live);
     m_liveSnapshot = current.snapshot;
     recordChange(m_baseline, m_histories[m_activeTabId], m_activeTabId, std::move(current));
 }
@@ -612,6 +621,8 @@ void Workspace::replaceActiveNetwork(model::Network network) {
     m_live = std::move(network);
     ++m_networkGeneration;
     m_networkLoaded = true;
+    m_liveSnapshot = snapshot;
+    m_liveSnapshotCurrent = true;
     if (auto* active = mutableTab(m_activeTabId)) {
         active->network = m_live;
         active->savedSnapshot = snapshot;
@@ -683,6 +694,7 @@ void Workspace::redo() {
 void Workspace::restore(const HistoryEntry& entry) {
     m_baseline = {m_activeTabId, entry};
     m_live = entry.network;
+    m_liveSnapshotCurrent = false;
     ++m_networkGeneration;
     m_liveSnapshot = entry.snapshot;
     dropStaleReferences();

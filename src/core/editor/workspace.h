@@ -263,6 +263,7 @@ private:
     std::string m_activeTabId;
     model::Network m_live;
     std::string m_liveSnapshot;
+    bool m_liveSnapshotCurrent = false; // m_liveSnapshot was taken of m_live since it last changed
     std::map<std::string, TabHistory, std::less<>> m_histories;
     Baseline m_baseline;
     Selection m_selection;
