@@ -95,6 +95,26 @@ model::Network manySegments(int pairCount) {
     return net;
 }
 
+// `count` static PCs on one switch, all on one address: a single conflict of `count` interfaces.
+model::Network sharedAddress(int count) {
+    auto net = manySegments(count / 2);
+    net.cables.clear();
+    model::Device hub;
+    hub.id = "hub";
+    hub.type = model::DeviceType::Switch;
+    hub.label = "Switch-1";
+    for (auto& pc : net.devices) {
+        pc.config.ipAddress = "10.0.0.1";
+        model::Cable cable;
+        cable.id = "c" + pc.id;
+        cable.from = {pc.id, 0, {}};
+        cable.to = {hub.id, 0, {}};
+        net.cables.push_back(std::move(cable));
+    }
+    net.devices.push_back(std::move(hub));
+    return net;
+}
+
 void statusOfManySegments(benchmark::State& state) {
     const auto net = manySegments(static_cast<int>(state.range(0)) / 2);
     for (auto _ : state) {
@@ -113,6 +133,12 @@ void ipTableOfDhcpNetwork(benchmark::State& state) {
     state.counters["devices"] = static_cast<double>(net.devices.size());
 }
 
+void ipTableOfOneLargeConflict(benchmark::State& state) {
+    const auto net = sharedAddress(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sim::ipTable(net.devices, net.cables, {}, true));
+}
+
 void pingAcrossDhcpNetwork(benchmark::State& state) {
     const auto net = dhcpNetwork(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -127,4 +153,5 @@ void pingAcrossDhcpNetwork(benchmark::State& state) {
 
 BENCHMARK(ipTableOfDhcpNetwork)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(statusOfManySegments)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ipTableOfOneLargeConflict)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(pingAcrossDhcpNetwork)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);

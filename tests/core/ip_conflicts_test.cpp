@@ -123,7 +123,7 @@ struct Net {
 
     std::unordered_map<std::string, DomainMembership> domains(const NameLess& less = plainNameLess,
                                                               const Assignments& assignments = {}) {
-        return domainsAndConflicts(entries(assignments), devices, cables, less);
+        return domainsAndConflicts(entries(assignments), devices, cables, less).byKey;
     }
 
     std::vector<std::string> conflictingDevices() const {
@@ -352,7 +352,7 @@ TEST(IpDomains, InterfaceWithoutNameReadsAsPort) {
         {"a", "e1", interfaceNode("e1", 5), "10.0.0.1"},
         {"b", "ghost", interfaceNode("ghost", 1), "10.0.0.1"},
     };
-    const auto domains = domainsAndConflicts(entries, net.devices, net.cables);
+    const auto domains = domainsAndConflicts(entries, net.devices, net.cables).byKey;
     EXPECT_EQ(domains.at("a").domain.label, "R poort 5");
     EXPECT_EQ(domains.at("b").domain.label, "ghost poort 1");
 }
@@ -587,10 +587,44 @@ TEST(IpConflicts, EachEntryListsTheOthersInEntryOrder) {
     for (const auto* pc : {"pc1", "pc2", "pc3", "pc4"})
         net.cable(pc, 0, "sw1", 0);
     const auto domains = domainsAndConflicts(entries, net.devices, net.cables);
-    EXPECT_EQ(domains.at("c").conflictsWith, (Strings{"a", "b"}));
-    EXPECT_EQ(domains.at("a").conflictsWith, (Strings{"c", "b"}));
-    EXPECT_EQ(domains.at("b").conflictsWith, (Strings{"c", "a"}));
-    EXPECT_TRUE(domains.at("d").conflictsWith.empty());
+    EXPECT_EQ(conflictsWith(domains, "c"), (Strings{"a", "b"}));
+    EXPECT_EQ(conflictsWith(domains, "a"), (Strings{"c", "b"}));
+    EXPECT_EQ(conflictsWith(domains, "b"), (Strings{"c", "a"}));
+    EXPECT_TRUE(conflictsWith(domains, "d").empty());
+    EXPECT_TRUE(conflictsWith(domains, "unknown").empty());
+    EXPECT_EQ(domains.conflictGroups, (std::vector<Strings>{{"c", "a", "b"}}));
+}
+
+// Thousands of interfaces on one address (every managed switch left at its default management
+// address): each is listed once, not once for every other, or the IP table of such a network
+// takes gigabytes.
+TEST(IpConflicts, ALargeConflictIsListedOnce) {
+    constexpr int kCount = 3000;
+    Net net;
+    net.hub("sw", "Switch");
+    for (int i = 0; i < kCount; ++i) {
+        const auto id = "pc" + std::to_string(i);
+        auto label = std::to_string(10000 + i);
+        net.pc(id, "PC-" + label.substr(1), "10.0.0.1");
+        net.cable(id, 0, "sw", 0);
+    }
+    const auto domains = domainsAndConflicts(net.entries(), net.devices, net.cables);
+    ASSERT_EQ(domains.conflictGroups.size(), 1u);
+    EXPECT_EQ(domains.conflictGroups.front().size(), static_cast<std::size_t>(kCount));
+    EXPECT_EQ(domains.byKey.at("pc7").conflict, (ConflictPlace{0, 7}));
+
+    const auto table = ipTable(net.devices, net.cables, {}, true);
+    ASSERT_EQ(table.conflictGroups.size(), 1u);
+    EXPECT_EQ(table.conflictGroups.front().labels.size(), static_cast<std::size_t>(kCount));
+    const auto conflicting = std::count_if(table.rows.begin(), table.rows.end(),
+                                           [](const IpDialogRow& row) { return row.conflict; });
+    EXPECT_EQ(conflicting, kCount);
+    const auto tooltip = conflictTooltip(table, table.rows.front());
+    EXPECT_TRUE(tooltip.starts_with("Zelfde IP-adres als PC-0001, PC-0002, "))
+        << tooltip.substr(0, 80);
+    EXPECT_TRUE(tooltip.ends_with(", PC-2999 in domein Switch"))
+        << tooltip.substr(tooltip.size() - 80);
+    EXPECT_EQ(tooltip.find("PC-0000,"), std::string::npos);
 }
 
 // --- Canvas markers -------------------------------------------------------------------------
@@ -799,8 +833,10 @@ TEST_F(IpConflictTable, ConflictRowsTooltipsAndSummary) {
     const auto& pc1 = row(table, "PC-1");
     EXPECT_TRUE(pc1.conflict);
     EXPECT_EQ(pc1.status, "Conflict (Dubbel IP)");
-    EXPECT_EQ(pc1.conflictTooltip, "Zelfde IP-adres als PC-2, PC-3 in domein Switch-1");
-    EXPECT_EQ(row(table, "PC-3").conflictTooltip,
+    EXPECT_EQ(conflictTooltip(table, pc1), "Zelfde IP-adres als PC-2, PC-3 in domein Switch-1");
+    EXPECT_EQ(conflictTooltip(table, row(table, "PC-2")),
+              "Zelfde IP-adres als PC-1, PC-3 in domein Switch-1");
+    EXPECT_EQ(conflictTooltip(table, row(table, "PC-3")),
               "Zelfde IP-adres als PC-1, PC-2 in domein Switch-1");
     // PC-4 is in VLAN 20, the switch's own address in VLAN 1.
     EXPECT_FALSE(row(table, "PC-4").conflict);
@@ -816,7 +852,7 @@ TEST_F(IpConflictTable, WarningsOffKeepsDomainsButShowsNoConflict) {
     const auto table = ipTable(net.devices, net.cables, {}, false);
     for (const auto& r : table.rows) {
         EXPECT_FALSE(r.conflict) << r.label;
-        EXPECT_TRUE(r.conflictTooltip.empty()) << r.label;
+        EXPECT_TRUE(conflictTooltip(table, r).empty()) << r.label;
     }
     EXPECT_EQ(row(table, "PC-1").status, "Statisch");
     EXPECT_EQ(row(table, "PC-1").domain, "Switch-1");

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace zyp::app {
@@ -37,8 +38,32 @@ const QString kWarningIcon = QStringLiteral("triangle-exclamation-point");
 
 enum Column { Name, Type, Address, Mask, Domain, Vlan, Status };
 
-// The conflict explanation of a row, kept apart from the tooltip, which may add the cell's text.
-constexpr int kConflictTipRole = Qt::UserRole + 1;
+// Set on a cell whose text had to be elided: its tooltip then starts with the whole text.
+constexpr int kCutRole = Qt::UserRole + 1;
+
+// A cell that makes its tooltip when the view asks for it: the conflict explanation of a row names
+// every other row on its address, thousands when a whole network shares one.
+class IpTableItem : public QTableWidgetItem {
+public:
+    IpTableItem(const QString& text, std::shared_ptr<const sim::IpTable> table, std::size_t row)
+        : QTableWidgetItem(text), m_table(std::move(table)), m_row(row) {}
+
+    QVariant data(int role) const override {
+        if (role != Qt::ToolTipRole)
+            return QTableWidgetItem::data(role);
+        QStringList tip;
+        if (QTableWidgetItem::data(kCutRole).toBool())
+            tip << text();
+        const auto& line = m_table->rows[m_row];
+        if (line.conflict)
+            tip << QString::fromStdString(sim::conflictTooltip(*m_table, line));
+        return tip.isEmpty() ? QVariant() : QVariant(tip.join(QLatin1Char('\n')));
+    }
+
+private:
+    std::shared_ptr<const sim::IpTable> m_table;
+    std::size_t m_row;
+};
 
 } // namespace
 
@@ -150,6 +175,7 @@ void IpTableDialog::setTable(const sim::IpTable& table) {
     monoBold.setBold(true);
     const QIcon warning = lineIcon(kWarningIcon.toStdString(), kConflictRed);
 
+    const auto shown = std::make_shared<const sim::IpTable>(table);
     m_table->setRowCount(static_cast<int>(table.rows.size()));
     for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
         const auto& row = table.rows[static_cast<std::size_t>(r)];
@@ -159,13 +185,11 @@ void IpTableDialog::setTable(const sim::IpTable& table) {
             QString::fromStdString(row.domain),    QString::fromStdString(row.vlan),
             QString::fromStdString(row.status)};
         for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
+            auto* item = new IpTableItem(cells[c], shown, static_cast<std::size_t>(r));
             item->setFlags(Qt::ItemIsEnabled);
             item->setFont(c == Address || c == Mask ? mono : base);
-            if (row.conflict) {
+            if (row.conflict)
                 item->setBackground(kConflictBackground);
-                item->setData(kConflictTipRole, QString::fromStdString(row.conflictTooltip));
-            }
             m_table->setItem(r, c, item);
         }
         m_table->item(r, Name)->setFont(bold);
@@ -243,16 +267,9 @@ void IpTableDialog::fitColumns() {
         for (int c = 0; c < m_table->columnCount(); ++c) {
             // A cell that had to be elided shows its whole text on hovering, above the conflict
             // explanation of its row.
-            auto* item = m_table->item(r, c);
-            const QString conflict = item->data(kConflictTipRole).toString();
             const bool cut = m_delegate->isCut(m_table->model()->index(r, c),
                                                widths[static_cast<std::size_t>(c)]);
-            QStringList tip;
-            if (cut)
-                tip << item->text();
-            if (!conflict.isEmpty())
-                tip << conflict;
-            item->setToolTip(tip.join(QLatin1Char('\n')));
+            m_table->item(r, c)->setData(kCutRole, cut);
         }
     }
 }

@@ -681,7 +681,9 @@ OptionRow::OptionRow(const std::vector<std::pair<QString, QString>>& textAndValu
         group->addButton(button);
         row->addWidget(button);
         m_buttons.emplace_back(button, value);
-        connect(button, &QRadioButton::clicked, this, [this, value] { emit chosen(value); });
+        // Captured by name: clang 14 cannot capture a structured binding.
+        connect(button, &QRadioButton::clicked, this,
+                [this, chosenValue = value] { emit chosen(chosenValue); });
     }
     row->addStretch(1);
 }

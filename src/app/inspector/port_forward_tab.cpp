@@ -105,8 +105,11 @@ void PortForwardTab::rebuildRows(std::size_t count) {
             {row.internalPort, ForwardMember::InternalPort},
             {row.internalIp, ForwardMember::InternalIp}};
         for (const auto& [field, member] : texts) {
+            // Captured by name: clang 14 cannot capture a structured binding.
             connect(field, &TextField::edited, this,
-                    [this, i, member](const QString& text) { editRule(i, member, text); });
+                    [this, i, forwardMember = member](const QString& text) {
+                        editRule(i, forwardMember, text);
+                    });
         }
         connect(row.protocol, &ChoiceField::chosen, this,
                 [this, i](const QString& value) { editRule(i, ForwardMember::Protocol, value); });

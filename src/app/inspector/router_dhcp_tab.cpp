@@ -28,9 +28,10 @@ RouterDhcpTab::RouterDhcpTab(const InspectorContext& context, DraftHolder& draft
     m_scope = new FieldGrid(section);
     for (const auto& [member, label] : members) {
         auto* field = new Ipv4Field(label, QStringLiteral("192.168.1.10"), m_scope);
-        connect(field, &TextField::edited, this, [this, member](const QString& text) {
+        // Captured by name: clang 14 cannot capture a structured binding.
+        connect(field, &TextField::edited, this, [this, scopeMember = member](const QString& text) {
             m_draft.update(
-                inspector::withRouterScopeMember(m_draft.draft(), member, text.toStdString()));
+                inspector::withRouterScopeMember(m_draft.draft(), scopeMember, text.toStdString()));
         });
         m_scope->add(field);
         m_fields.emplace_back(member, field);

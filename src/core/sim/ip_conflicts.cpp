@@ -1,9 +1,9 @@
 #include "sim/ip_conflicts.h"
 
 #include "model/address_notation.h"
+#include "model/ascii_text.h"
 #include "model/device_config.h"
 #include "model/device_ports.h"
-#include "model/ascii_text.h"
 
 #include <algorithm>
 #include <deque>
@@ -301,22 +301,51 @@ bool inConflict(const Filing& filing, std::size_t entry) {
 
 } // namespace
 
-std::unordered_map<std::string, DomainMembership>
-domainsAndConflicts(const std::vector<AddressEntry>& entries, const Devices& devices,
-                    const Cables& cables, const NameLess& less) {
-    const auto filing = fileEntries(entries, devices, cables, less);
-    std::unordered_map<std::string, DomainMembership> result;
+DomainsAndConflicts domainsAndConflicts(const std::vector<AddressEntry>& entries,
+                                        const Devices& devices, const Cables& cables,
+                                        const NameLess& less) {
+    auto filing = fileEntries(entries, devices, cables, less);
+    DomainsAndConflicts result;
+    std::vector<std::optional<std::size_t>> listedAs(filing.groups.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        std::vector<std::string> others;
-        if (inConflict(filing, i)) {
-            for (const auto other : filing.groups[*filing.groupOf[i]]) {
-                if (other != i)
-                    others.push_back(entries[other].key);
-            }
+        auto& membership = result.byKey[entries[i].key];
+        membership.domain = std::move(filing.domains[i]);
+        if (!inConflict(filing, i))
+            continue;
+        auto& listed = listedAs[*filing.groupOf[i]];
+        if (!listed) {
+            listed = result.conflictGroups.size();
+            result.conflictGroups.emplace_back();
         }
-        result[entries[i].key] = {filing.domains[i], std::move(others)};
+        auto& group = result.conflictGroups[*listed];
+        membership.conflict = ConflictPlace{*listed, group.size()};
+        group.push_back(entries[i].key);
     }
     return result;
+}
+
+std::vector<std::string> conflictsWith(const DomainsAndConflicts& domains, const std::string& key) {
+    const auto found = domains.byKey.find(key);
+    if (found == domains.byKey.end() || !found->second.conflict)
+        return {};
+    const auto [group, member] = *found->second.conflict;
+    auto others = domains.conflictGroups[group];
+    others.erase(others.begin() + static_cast<std::ptrdiff_t>(member));
+    return others;
+}
+
+std::string joinedOthers(const std::vector<std::string>& group, std::size_t member) {
+    std::string text;
+    bool first = true;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        if (i == member)
+            continue;
+        if (!first)
+            text += ", ";
+        text += group[i];
+        first = false;
+    }
+    return text;
 }
 
 std::vector<ConflictEntry> conflictEntries(const Devices& devices, const Cables& cables,

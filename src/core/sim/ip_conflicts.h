@@ -52,18 +52,39 @@ struct AddressEntry {
     bool operator==(const AddressEntry&) const = default;
 };
 
+// Where an entry stands among the entries it shares a valid address with inside its domain.
+struct ConflictPlace {
+    std::size_t group = 0;  // index into DomainsAndConflicts::conflictGroups
+    std::size_t member = 0; // the entry's own position in that group
+    bool operator==(const ConflictPlace&) const = default;
+};
+
 struct DomainMembership {
     Domain domain;
-    std::vector<std::string> conflictsWith; // keys of the other entries, in entry order
+    std::optional<ConflictPlace> conflict; // absent when no other entry shares the address
     bool operator==(const DomainMembership&) const = default;
+};
+
+// Each conflict is listed once, as a group, rather than once per entry: a thousand interfaces on
+// one address would otherwise hold a million keys.
+struct DomainsAndConflicts {
+    std::unordered_map<std::string, DomainMembership> byKey;
+    std::vector<std::vector<std::string>> conflictGroups; // keys, in entry order; two or more each
 };
 
 // The domain of every entry and the entries it shares a valid address with inside that domain.
 // Power does not split a domain; VLANs, port modes and shut-down interfaces do. `cables` are all
 // cables of the network.
-std::unordered_map<std::string, DomainMembership>
-domainsAndConflicts(const std::vector<AddressEntry>& entries, const Devices& devices,
-                    const Cables& cables, const NameLess& less = plainNameLess);
+DomainsAndConflicts domainsAndConflicts(const std::vector<AddressEntry>& entries,
+                                        const Devices& devices, const Cables& cables,
+                                        const NameLess& less = plainNameLess);
+
+// The keys of the other entries `key` shares its address with, in entry order; empty without a
+// conflict or for an unknown key.
+std::vector<std::string> conflictsWith(const DomainsAndConflicts& domains, const std::string& key);
+
+// The items of `group` but the one at `member`, joined by ", ".
+std::string joinedOthers(const std::vector<std::string>& group, std::size_t member);
 
 struct ConflictEntry {
     std::string deviceId;

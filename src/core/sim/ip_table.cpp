@@ -72,6 +72,17 @@ IpTable ipTable(const Devices& devices, const Cables& cables, const Assignments&
     const auto domains = domainsAndConflicts(entries, devices, cables, less);
 
     std::size_t conflicting = 0;
+    if (showNetworkWarnings) {
+        for (const auto& keys : domains.conflictGroups) {
+            IpConflictGroup group;
+            group.labels.reserve(keys.size());
+            for (const auto& key : keys) {
+                const auto label = labelByKey.find(key);
+                group.labels.push_back(label == labelByKey.end() ? key : label->second);
+            }
+            table.conflictGroups.push_back(std::move(group));
+        }
+    }
     for (const auto& row : rows) {
         IpDialogRow line;
         line.label = row.label;
@@ -82,24 +93,17 @@ IpTable ipTable(const Devices& devices, const Cables& cables, const Assignments&
         line.vlan = "-";
         line.status = row.address.status;
         const auto found = row.address.nodeKey
-                               ? domains.find(rowKey(row.deviceId, row.address.suffix))
-                               : domains.end();
-        if (found != domains.end()) {
-            const auto& [domain, conflictsWith] = found->second;
+                               ? domains.byKey.find(rowKey(row.deviceId, row.address.suffix))
+                               : domains.byKey.end();
+        if (found != domains.byKey.end()) {
+            const auto& [domain, conflict] = found->second;
             line.domain = domain.label;
             line.vlan = domain.vlan;
-            if (showNetworkWarnings && !conflictsWith.empty()) {
-                std::string labels;
-                for (std::size_t i = 0; i < conflictsWith.size(); ++i) {
-                    if (i > 0)
-                        labels += ", ";
-                    const auto label = labelByKey.find(conflictsWith[i]);
-                    labels += label == labelByKey.end() ? conflictsWith[i] : label->second;
-                }
+            if (showNetworkWarnings && conflict) {
                 line.conflict = true;
                 line.status = kConflictStatus;
-                line.conflictTooltip =
-                    "Zelfde IP-adres als " + labels + " in domein " + domain.label;
+                line.conflictPlace = conflict;
+                table.conflictGroups[conflict->group].domainLabel = domain.label;
                 ++conflicting;
             }
         }
@@ -108,6 +112,14 @@ IpTable ipTable(const Devices& devices, const Cables& cables, const Assignments&
     if (conflicting > 0)
         table.summary = summaryOf(conflicting);
     return table;
+}
+
+std::string conflictTooltip(const IpTable& table, const IpDialogRow& row) {
+    if (!row.conflictPlace || row.conflictPlace->group >= table.conflictGroups.size())
+        return {};
+    const auto& group = table.conflictGroups[row.conflictPlace->group];
+    return "Zelfde IP-adres als " + joinedOthers(group.labels, row.conflictPlace->member) +
+           " in domein " + group.domainLabel;
 }
 
 } // namespace zyp::sim

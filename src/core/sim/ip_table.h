@@ -37,16 +37,28 @@ struct IpDialogRow {
     std::string vlan;   // "-" likewise
     std::string status; // kConflictStatus when in conflict
     bool conflict = false;
-    std::string conflictTooltip; // empty unless in conflict
+    std::optional<ConflictPlace> conflictPlace; // set when in conflict
     bool operator==(const IpDialogRow&) const = default;
+};
+
+// The rows that share an address inside one domain.
+struct IpConflictGroup {
+    std::vector<std::string> labels; // row labels, in row order
+    std::string domainLabel;
+    bool operator==(const IpConflictGroup&) const = default;
 };
 
 struct IpTable {
     std::string emptyText; // shown instead of rows when there are no devices
     std::vector<IpDialogRow> rows;
     std::string summary; // empty without conflicts
+    std::vector<IpConflictGroup> conflictGroups;
     bool operator==(const IpTable&) const = default;
 };
+
+// "Zelfde IP-adres als PC-2, PC-3 in domein Switch-1" for a row in conflict, else empty. Made on
+// request: every row listing all the others grows with the square of a conflict's size.
+std::string conflictTooltip(const IpTable& table, const IpDialogRow& row);
 
 // `cables` are all cables of the network. Rows are sorted by label with `less`; devices with equal
 // labels keep their order.
