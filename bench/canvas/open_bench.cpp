@@ -3,10 +3,10 @@
 // to a painted window with every device, the time until the cables are drawn too, and the longest
 // the window's thread was held meanwhile (how long the window did not answer).
 #include "canvas/canvas_widget.h"
-#include "host/workspace_controller.h"
 #include "files/document_text.h"
 #include "files/secure_container.h"
 #include "generated_network.h"
+#include "host/workspace_controller.h"
 #include "qt/bench_window.h"
 
 #include <QApplication>
@@ -21,20 +21,12 @@ namespace {
 
 using namespace zyp;
 
-// The key `BenchWindow` is given, as bytes.
-files::ProjectKey benchKey() {
-    files::ProjectKey key;
-    const std::string_view text = "0123456789abcdef0123456789abcdef";
-    std::copy(text.begin(), text.end(), key.bytes.begin());
-    return key;
-}
-
 void openProjectInWindow(benchmark::State& state) {
     auto generated = bench::generateNetwork(static_cast<int>(state.range(0)));
     bench::layOutNetwork(generated.network);
     const auto deviceCount = generated.network.devices.size();
     const auto cableCount = generated.network.cables.size();
-    const auto key = benchKey();
+    const auto key = bench::benchProjectKey();
     QTemporaryDir dir;
     const auto path = dir.filePath(QStringLiteral("klas.zyp"));
     {
