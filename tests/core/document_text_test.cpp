@@ -1,6 +1,7 @@
 #include "files/document_text.h"
 #include "files/open_project.h"
 #include "model/device_ports.h"
+#include "model/json_text.h"
 
 #include <gtest/gtest.h>
 #include <variant>
@@ -221,6 +222,20 @@ TEST(DocumentText, FingerprintTreatsBootingAsOnAndSeesEveryOtherChange) {
     network.cables[0].waypoints->front().x = 101;
     EXPECT_NE(fingerprint(network), booting);
     EXPECT_EQ(fingerprint({}), R"({"devices":[],"cables":[]})");
+}
+
+// The fingerprint is put together from one piece per record; together they must read as the
+// compact document, whatever the records hold (escapes, non-ASCII and broken UTF-8 included).
+TEST(DocumentText, FingerprintIsTheCompactDocument) {
+    auto network = openedNetwork(kWrittenNetwork);
+    network.devices[0].powerState = "on";
+    network.devices[1].label = "kapot \xff\xfe einde";
+    network.cables.push_back(network.cables[0]);
+    network.cables.back().id = "d4";
+    auto document = parse(writeTabDocument(network));
+    ASSERT_FALSE(document.is_discarded());
+    document.erase("version");
+    EXPECT_EQ(fingerprint(network), model::writeJsonText(document, -1));
 }
 
 TEST(DocumentChecks, DeviceRecords) {

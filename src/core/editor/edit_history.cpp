@@ -1,13 +1,6 @@
 #include "editor/edit_history.h"
 
-#include "files/document_text.h"
-
 namespace zyp::editor {
-
-HistoryEntry entryOf(model::Network network) {
-    auto snapshot = files::fingerprint(network);
-    return {std::move(network), std::move(snapshot)};
-}
 
 void recordChange(Baseline& baseline, TabHistory& history, const std::string& activeTabId,
                   HistoryEntry current) {

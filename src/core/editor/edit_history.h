@@ -17,8 +17,6 @@ struct HistoryEntry {
     std::string snapshot;
 };
 
-HistoryEntry entryOf(model::Network network);
-
 struct TabHistory {
     std::vector<HistoryEntry> past; // oldest first
     std::vector<HistoryEntry> future;

@@ -104,7 +104,7 @@ void Workspace::writeBackLive() {
         return;
     active->network = m_live;
     // During a drag the live fingerprint is not kept up to date.
-    active->snapshot = m_dragRunning ? files::fingerprint(m_live) : m_liveSnapshot;
+    active->snapshot = m_dragRunning ? m_fingerprints.of(m_live) : m_liveSnapshot;
 }
 
 void Workspace::loadLive(const Tab& tab) {
@@ -283,7 +283,7 @@ void Workspace::recordUnlessDragging() {
         return;
     auto current = std::exchange(m_liveSnapshotCurrent, false)
                        ? HistoryEntry{m_live, m_liveSnapshot}
-                       : entryOf(m_live);
+                       : HistoryEntry{m_live, m_fingerprints.of(m_live)};
     m_liveSnapshot = current.snapshot;
     recordChange(m_baseline, m_histories[m_activeTabId], m_activeTabId, std::move(current));
 }
@@ -616,7 +616,7 @@ void Workspace::syncBootTimers() {
 
 void Workspace::replaceActiveNetwork(model::Network network) {
     m_ids.raiseAbove(network);
-    const auto snapshot = files::fingerprint(network);
+    const auto snapshot = m_fingerprints.of(network);
     resetTransientState();
     m_live = std::move(network);
     ++m_networkGeneration;
@@ -639,7 +639,7 @@ void Workspace::replaceAllTabs(std::vector<files::NamedNetwork> tabs) {
     m_tabs.clear();
     m_histories.clear();
     for (auto& t : tabs) {
-        auto snapshot = files::fingerprint(t.network);
+        auto snapshot = m_fingerprints.of(t.network);
         m_tabs.push_back(
             {nextTabId(), std::move(t.name), std::move(t.network), snapshot, snapshot});
     }

@@ -9,6 +9,7 @@
 #include "editor/route_worker.h"
 #include "editor/scheduler.h"
 #include "files/document_text.h"
+#include "files/fingerprint_memo.h"
 #include "model/global_settings.h"
 #include "model/id_counter.h"
 #include "model/ids.h"
@@ -263,6 +264,7 @@ private:
     std::string m_activeTabId;
     model::Network m_live;
     std::string m_liveSnapshot;
+    files::FingerprintMemo m_fingerprints;
     bool m_liveSnapshotCurrent = false; // m_liveSnapshot was taken of m_live since it last changed
     std::map<std::string, TabHistory, std::less<>> m_histories;
     Baseline m_baseline;

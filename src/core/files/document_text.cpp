@@ -8,25 +8,20 @@
 namespace zyp::files {
 
 using model::Json;
+using model::reserveMembers;
 
 namespace {
 
 constexpr int kDocumentVersion = 1;
 
-Json networkMembers(const model::Network& network, Json object, bool bootingAsOn) {
+Json networkMembers(const model::Network& network, Json object) {
     Json devices = Json::array();
-    for (const auto& device : network.devices) {
-        if (bootingAsOn && device.powerState == "booting") {
-            auto on = device;
-            on.powerState = "on";
-            devices.push_back(model::writeDevice(on));
-        } else {
-            devices.push_back(model::writeDevice(device));
-        }
-    }
+    for (const auto& device : network.devices)
+        devices.push_back(model::writeDevice(device));
     Json cables = Json::array();
     for (const auto& cable : network.cables)
         cables.push_back(model::writeCable(cable));
+    reserveMembers(object, object.size() + 2);
     object["devices"] = std::move(devices);
     object["cables"] = std::move(cables);
     return object;
@@ -41,7 +36,7 @@ bool isFiniteNumber(const Json& value) {
 std::string writeTabDocument(const model::Network& network) {
     Json document = Json::object();
     document["version"] = kDocumentVersion;
-    return model::writeJsonText(networkMembers(network, std::move(document), false), 2);
+    return model::writeJsonText(networkMembers(network, std::move(document)), 2);
 }
 
 std::string writeWorkspaceDocument(const std::vector<NamedNetwork>& tabs) {
@@ -49,7 +44,7 @@ std::string writeWorkspaceDocument(const std::vector<NamedNetwork>& tabs) {
     for (const auto& tab : tabs) {
         Json object = Json::object();
         object["name"] = tab.name;
-        tabList.push_back(networkMembers(tab.network, std::move(object), false));
+        tabList.push_back(networkMembers(tab.network, std::move(object)));
     }
     Json document = Json::object();
     document["version"] = kDocumentVersion;
@@ -57,8 +52,52 @@ std::string writeWorkspaceDocument(const std::vector<NamedNetwork>& tabs) {
     return model::writeJsonText(document, 2);
 }
 
+std::string deviceFingerprint(const model::Device& device) {
+    if (device.powerState == "booting") {
+        auto on = device;
+        on.powerState = "on";
+        return model::writeJsonText(model::writeDevice(on), -1);
+    }
+    return model::writeJsonText(model::writeDevice(device), -1);
+}
+
+std::string cableFingerprint(const model::Cable& cable) {
+    return model::writeJsonText(model::writeCable(cable), -1);
+}
+
+std::string joinFingerprint(const std::vector<std::string_view>& devices,
+                            const std::vector<std::string_view>& cables) {
+    std::size_t length = 32;
+    for (const auto* part : {&devices, &cables}) {
+        for (const auto text : *part)
+            length += text.size() + 1;
+    }
+    std::string out;
+    out.reserve(length);
+    const auto append = [&out](const std::vector<std::string_view>& texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            out += texts[i];
+        }
+    };
+    out += R"({"devices":[)";
+    append(devices);
+    out += R"(],"cables":[)";
+    append(cables);
+    out += "]}";
+    return out;
+}
+
 std::string fingerprint(const model::Network& network) {
-    return model::writeJsonText(networkMembers(network, Json::object(), true), -1);
+    std::vector<std::string> texts;
+    texts.reserve(network.devices.size() + network.cables.size());
+    for (const auto& device : network.devices)
+        texts.push_back(deviceFingerprint(device));
+    for (const auto& cable : network.cables)
+        texts.push_back(cableFingerprint(cable));
+    const auto split = texts.begin() + static_cast<std::ptrdiff_t>(network.devices.size());
+    return joinFingerprint({texts.begin(), split}, {split, texts.end()});
 }
 
 bool isDeviceRecord(const Json& value) {

@@ -3,6 +3,7 @@
 #include "model/network.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zyp::files {
@@ -22,6 +23,13 @@ std::string writeWorkspaceDocument(const std::vector<NamedNetwork>& tabs);
 // Compact serialisation used to tell whether a tab changed since it was saved. A booting device
 // counts as on, so the end of a boot never marks a tab as changed.
 std::string fingerprint(const model::Network& network);
+
+// The pieces a fingerprint is made of: compact JSON is the same text alone as inside the
+// document, so FingerprintMemo can keep the pieces of records that did not change.
+std::string deviceFingerprint(const model::Device& device);
+std::string cableFingerprint(const model::Cable& cable);
+std::string joinFingerprint(const std::vector<std::string_view>& devices,
+                            const std::vector<std::string_view>& cables);
 
 // The checks that decide what a parsed file holds.
 bool isDeviceRecord(const model::Json& value);

@@ -8,6 +8,7 @@
 //   written back after the known members (a wrong-typed member reads as absent);
 // - members are written in the order of the field list, absent optional fields are left out.
 
+#include "model/json_text.h"
 #include "model/network.h"
 
 #include <cmath>
@@ -170,6 +171,7 @@ template <class T> struct ValueCodec<std::vector<std::pair<std::string, T>>> {
     }
     static Json write(const Map& v) {
         Json out = Json::object();
+        reserveMembers(out, v.size());
         for (const auto& [key, value] : v)
             out[key] = writeValue<T>(value);
         return out;
@@ -274,6 +276,8 @@ void writeField(Json& out, const Record& record, const Field<Record, Value>& f) 
 
 template <FieldRecord Record> Json writeRecord(const Record& record) {
     Json out = Json::object();
+    reserveMembers(out, std::tuple_size_v<std::remove_cvref_t<decltype(Fields<Record>::list)>> +
+                            record.kept.members.size());
     std::apply([&](const auto&... f) { (writeField(out, record, f), ...); }, Fields<Record>::list);
     for (const auto& [key, value] : record.kept.members.items()) {
         if (!out.contains(key))

@@ -266,10 +266,7 @@ Filing fileEntries(const std::vector<AddressEntry>& entries, const Devices& devi
                    const Cables& cables, const NameLess& less) {
     // A device that is switched off still owns its address: switching it on must not be what
     // reveals a conflict.
-    Devices poweredOn = devices;
-    for (auto& device : poweredOn)
-        device.powerState = "on";
-    const auto graph = buildGraph(cables, poweredOn);
+    const auto graph = buildGraphAllOn(cables, devices);
     const DeviceIndex index(devices);
     const DomainNamer namer(index, less);
     DomainCache cache(graph, namer);

@@ -64,7 +64,7 @@ const Device* find(const DeviceIndex* index, std::string_view id) {
     return index ? index->find(id) : nullptr;
 }
 
-SegmentGraph build(const Cables& cables, const Devices* devices) {
+SegmentGraph build(const Cables& cables, const Devices* devices, bool powerCounts) {
     SegmentGraph graph(cables);
     const std::optional<DeviceIndex> index =
         devices ? std::optional<DeviceIndex>(*devices) : std::nullopt;
@@ -78,7 +78,7 @@ SegmentGraph build(const Cables& cables, const Devices* devices) {
         const auto* to = find(lookup, toId);
         const auto fromPort = model::portIndexOf(cable.from);
         const auto toPort = model::portIndexOf(cable.to);
-        if (endIsDead(from, fromPort) || endIsDead(to, toPort))
+        if (powerCounts && (endIsDead(from, fromPort) || endIsDead(to, toPort)))
             continue;
         const auto a = endNodes(from, fromId, fromPort, vlans);
         const auto b = endNodes(to, toId, toPort, vlans);
@@ -266,14 +266,14 @@ DeviceIndex::DeviceIndex(const Devices& devices) {
 }
 
 const Device* DeviceIndex::find(std::string_view id) const {
-    const auto it = m_byId.find(std::string(id));
+    const auto it = m_byId.find(id);
     return it == m_byId.end() ? nullptr : it->second;
 }
 
 SegmentGraph::SegmentGraph(Cables cables) : m_cables(std::move(cables)) {}
 
 int SegmentGraph::nodeOf(std::string_view key) const {
-    const auto it = m_index.find(std::string(key));
+    const auto it = m_index.find(key);
     return it == m_index.end() ? -1 : it->second;
 }
 
@@ -294,11 +294,15 @@ void SegmentGraph::join(const std::string& a, const std::string& b, int cable) {
 }
 
 SegmentGraph buildGraph(const Cables& cables, const Devices& devices) {
-    return build(cables, &devices);
+    return build(cables, &devices, true);
+}
+
+SegmentGraph buildGraphAllOn(const Cables& cables, const Devices& devices) {
+    return build(cables, &devices, false);
 }
 
 SegmentGraph plainGraph(const Cables& cables) {
-    return build(cables, nullptr);
+    return build(cables, nullptr, true);
 }
 
 std::vector<std::string> reachSet(std::string_view key, const SegmentGraph& graph) {

@@ -3,6 +3,7 @@
 #include "model/network.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,17 @@ using model::Cable;
 using model::Device;
 using Devices = std::vector<Device>;
 using Cables = std::vector<Cable>;
+
+// Hashes text so that a map keyed by std::string can be searched with a string_view, without
+// building a string for every lookup.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+template <class Value>
+using TextKeyMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
 
 // A node of the segment graph is a text key: a device id, or a device id with a suffix naming a
 // segment inside the device (a VLAN of a switch or router, a router side, a WAN line, a routed
@@ -61,7 +73,7 @@ public:
     const Device* find(std::string_view id) const;
 
 private:
-    std::unordered_map<std::string, const Device*> m_byId;
+    TextKeyMap<const Device*> m_byId;
 };
 
 struct GraphEdge {
@@ -90,12 +102,14 @@ private:
     int addNode(const std::string& key);
 
     Cables m_cables;
-    std::unordered_map<std::string, int> m_index;
+    TextKeyMap<int> m_index;
     std::vector<std::string> m_keys;
     std::vector<std::vector<GraphEdge>> m_edges;
 };
 
 SegmentGraph buildGraph(const Cables& cables, const Devices& devices);
+// The graph as it would be with every device switched on.
+SegmentGraph buildGraphAllOn(const Cables& cables, const Devices& devices);
 // Joins devices whenever a chain of cables joins them, whatever VLANs, interfaces and power say.
 SegmentGraph plainGraph(const Cables& cables);
 
