@@ -9,6 +9,10 @@
 namespace zyp::editor {
 
 inline constexpr std::size_t kHistoryLimit = 100;
+// Whole copies of a very large network exhaust the memory long before that many steps: a hundred
+// copies of 30,000 devices take about 5 GB. Older steps go first once the devices and cables kept
+// in a tab's past pass this many; the newest step is always kept.
+inline constexpr std::size_t kHistoryRecordBudget = 600'000;
 
 // A whole network with its fingerprint: undo keeps copies and compares fingerprints, so no edit
 // has to describe itself.
@@ -27,6 +31,9 @@ struct Baseline {
     std::string tabId;
     HistoryEntry entry;
 };
+
+// Drops the oldest entries beyond kHistoryLimit, and beyond `recordBudget` devices and cables.
+void trimPast(std::vector<HistoryEntry>& past, std::size_t recordBudget);
 
 // Records the change from the baseline to `current` as one step of `history`; a change of tab or
 // a change that leaves the fingerprint alone only moves the baseline.

@@ -14,9 +14,13 @@ using Json = nlohmann::ordered_json;
 // Members a record was loaded with that the program does not know, or known members whose value
 // had the wrong type. They are written back after the known members, so a file survives a round
 // trip through a program that does not understand all of it.
+// Null until a member is kept: records are copied often and most keep nothing, and an empty JSON
+// object costs an allocation per copy. Null and an empty object keep the same: nothing.
 struct KeptMembers {
-    Json members = Json::object();
-    bool operator==(const KeptMembers&) const = default;
+    Json members;
+    bool operator==(const KeptMembers& other) const {
+        return (members.empty() && other.members.empty()) || members == other.members;
+    }
 };
 
 enum class DeviceType { Pc, Switch, RouterConsumer, RouterEnterprise, Wcd, Server };

@@ -230,7 +230,7 @@ template <FieldRecord Record> std::optional<Record> readRecord(const Json& objec
     if (!object.is_object())
         return std::nullopt;
     Record record{};
-    Json kept = Json::object();
+    Json kept;
     std::size_t requiredRead = 0;
     for (const auto& item : object.items()) {
         // Named references, not structured bindings: the lambda below captures them.

@@ -107,7 +107,7 @@ Assignments assignAddresses(const Devices& devices, const Cables& usable) {
 Assignments assignAddresses(const Devices& devices, const SegmentGraph& graph) {
     Assignments assignments;
     Served served;
-    const model::DhcpScope emptyScope;
+    const model::DhcpScope emptyScope{};
     for (const auto& server : devices) {
         if (!model::dhcpRoleEnabled(server) || !model::isPoweredOn(server) ||
             !firewallAllows(server, "UDP", "67"))
