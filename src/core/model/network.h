@@ -16,10 +16,16 @@ using Json = nlohmann::ordered_json;
 // trip through a program that does not understand all of it.
 // Null until a member is kept: records are copied often and most keep nothing, and an empty JSON
 // object costs an allocation per copy. Null and an empty object keep the same: nothing.
+// Equal kept members are written alike: JSON calls 1 and 1.0 equal, a file does not.
 struct KeptMembers {
     Json members;
     bool operator==(const KeptMembers& other) const {
-        return (members.empty() && other.members.empty()) || members == other.members;
+        if (members.empty() && other.members.empty())
+            return true;
+        const auto text = [](const Json& j) {
+            return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+        };
+        return members == other.members && text(members) == text(other.members);
     }
 };
 
