@@ -7,6 +7,7 @@
 #include "sim/network_status.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -263,6 +264,41 @@ TEST(NetworkStatus, AllDeviceStatusesAtOnceMatchOneByOne) {
         }
     }
     EXPECT_GE(compared, 40);
+}
+
+// Derive reuses its own graph for the conflicts when that graph holds every cable with every
+// device on; a switched-off device or a cable without signal must not hide a conflict then.
+TEST(NetworkStatus, DerivedConflictsAreThoseOfEveryCableWithEveryDeviceOn) {
+    struct Case {
+        const char* name;
+        bool autoMdix;
+        std::function<void(NetworkBuilder&)> change;
+    };
+    const Case cases[] = {
+        {"everything on", true, [](NetworkBuilder&) {}},
+        {"one of the two PCs off", true,
+         [](NetworkBuilder& b) { b.device("d1").powerState = "off"; }},
+        {"the switch between them off", true,
+         [](NetworkBuilder& b) { b.device("d3").powerState = "off"; }},
+        {"a straight cable between the switches without auto-MDIX", false, [](NetworkBuilder&) {}},
+    };
+    for (const auto& c : cases) {
+        NetworkBuilder b;
+        b.pc("PC-1", "192.168.1.10");
+        b.pc("PC-2", "192.168.1.10");
+        const auto left = b.add("switch", "Switch-1");
+        const auto right = b.add("switch", "Switch-2");
+        b.cable("d1", 0, left, 0);
+        b.cable(left, 1, right, 1);
+        b.cable("d2", 0, right, 0);
+        c.change(b);
+        const auto settings = model::GlobalSettings{}.merged({{"autoMdix", c.autoMdix}});
+        const auto derived = editor::derive(b.network, settings);
+        EXPECT_EQ(derived.conflicts.size(), 2u) << c.name;
+        EXPECT_EQ(derived.conflicts,
+                  conflictEntries(b.network.devices, b.network.cables, derived.status.assignments))
+            << c.name;
+    }
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #include "network_builder.h"
 #include "sim/segment_graph.h"
 
+#include <algorithm>
 #include <functional>
-#include <random>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace zyp::sim {
 namespace {
@@ -298,6 +299,79 @@ TEST(SegmentGraph, PathsToATargetMatchShortestPaths) {
         }
     }
     EXPECT_GT(compared, 100);
+}
+
+} // namespace
+} // namespace zyp::sim
+
+namespace zyp::sim {
+namespace {
+
+// Lookups of device ids and node keys: across many growths every text keeps the number it was
+// first given, and texts never stored are not found.
+TEST(TextIndex, KeepsTheFirstNumberOfEveryTextThroughGrowth) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 1000; ++i)
+        texts.push_back(i % 7 == 0 ? "d" + std::to_string(i / 7) : "x" + std::to_string(i));
+    const auto textAt = [&](int n) -> std::string_view {
+        return texts[static_cast<std::size_t>(n)];
+    };
+    TextIndex index;
+    EXPECT_EQ(index.find("d0", textAt), -1);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const int given = index.insert(texts[i], static_cast<int>(i), textAt);
+        const auto first = std::find(texts.begin(), texts.end(), texts[i]) - texts.begin();
+        EXPECT_EQ(given, first) << texts[i];
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto first = std::find(texts.begin(), texts.end(), texts[i]) - texts.begin();
+        EXPECT_EQ(index.find(texts[i], textAt), first) << texts[i];
+    }
+    for (const auto* absent : {"", "d", "x0", "d1000", "x1001"})
+        EXPECT_EQ(index.find(absent, textAt), -1) << absent;
+}
+
+// One SegmentMembers answers for many devices in a row; each answer must be the one a fresh
+// search gives, also for devices that are switched off (their nodes are not in the graph), ids
+// used twice and cable ends that name no device.
+TEST(SegmentGraph, SegmentsAskedOneAfterAnotherMatchFreshSearches) {
+    std::mt19937 random(11);
+    NetworkBuilder b;
+    std::vector<std::string> ids;
+    for (int i = 0; i < 8; ++i) {
+        ids.push_back(b.add("switch", "S" + std::to_string(i)));
+        if (i % 2 == 0)
+            b.managed(
+                ids.back(), {1, 10, 1, 10, 1, 10, 1, 10},
+                {"trunk", "access", "access", "trunk", "access", "access", "access", "trunk"});
+    }
+    for (int i = 0; i < 16; ++i) {
+        ids.push_back(b.pc("PC-" + std::to_string(i), "10.0.0." + std::to_string(i + 1)));
+        if (i % 5 == 0)
+            b.device(ids.back()).powerState = "off";
+    }
+    b.network.devices.push_back(b.network.devices[3]); // a second device with the id of the fourth
+    auto pick = [&] {
+        return ids[std::uniform_int_distribution<std::size_t>(0, ids.size() - 1)(random)];
+    };
+    auto port = [&] { return std::uniform_int_distribution<int>(0, 7)(random); };
+    for (int i = 0; i < 30; ++i)
+        b.cable(pick(), port(), pick(), port());
+    b.cable("ghost", 0, ids[0], 7);
+
+    const auto& net = b.network;
+    const auto graph = buildGraph(net.cables, net.devices);
+    const SegmentMembers members(net.devices, net.cables, graph);
+    ids.push_back("ghost");
+    std::size_t longest = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& id : ids) {
+            const auto fresh = segmentDevices(id, net.devices, net.cables, graph);
+            EXPECT_EQ(members.of(id), fresh) << id;
+            longest = std::max(longest, fresh.size());
+        }
+    }
+    EXPECT_GT(longest, 4u);
 }
 
 } // namespace

@@ -18,8 +18,13 @@ Derived deriveSimulation(const model::Network& network, const model::GlobalSetti
                             derived.segmentGraph, derived.status);
     if (settings.showNetworkWarnings()) {
         // Conflicts look at every cable: a cable without signal still joins a broadcast domain.
+        // With every cable carrying a signal and no cable left out for power, that is the graph
+        // built above.
+        const bool graphHoldsEveryCable = derived.usableCables.size() == network.cables.size() &&
+                                          !derived.segmentGraph.leftOutUnpowered();
         derived.conflicts =
-            sim::conflictEntries(network.devices, network.cables, derived.status.assignments, less);
+            sim::conflictEntries(network.devices, network.cables, derived.status.assignments, less,
+                                 graphHoldsEveryCable ? &derived.segmentGraph : nullptr);
         derived.conflictDeviceTooltips = sim::conflictDeviceTooltips(derived.conflicts);
         derived.conflictCableIds =
             sim::conflictCableIds(derived.conflicts, network.devices, network.cables);

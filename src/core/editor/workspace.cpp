@@ -4,6 +4,7 @@
 #include "editor/toolbox_placement.h"
 #include "model/ascii_text.h"
 #include "model/device_ports.h"
+#include "sim/text_index.h"
 
 #include <algorithm>
 #include <mutex>
@@ -30,6 +31,27 @@ template <class Id, class T> void keepOnly(std::vector<Id>& ids, const T& keep) 
     ids.erase(std::remove_if(ids.begin(), ids.end(), [&](const auto& id) { return !keep(id); }),
               ids.end());
 }
+
+// The ids of a device or cable list, to ask whether references still name something. Every edit
+// asks, so this is a flat index rather than a set of copied strings.
+template <class Record> class IdsOf {
+public:
+    explicit IdsOf(const std::vector<Record>& records)
+        : m_records(records), m_index(records.size()) {
+        for (std::size_t at = 0; at < records.size(); ++at)
+            m_index.insert(records[at].id, static_cast<int>(at), idAt());
+    }
+    bool contains(std::string_view id) const { return m_index.find(id, idAt()) >= 0; }
+
+private:
+    auto idAt() const {
+        return [this](int at) -> std::string_view {
+            return m_records[static_cast<std::size_t>(at)].id;
+        };
+    }
+    const std::vector<Record>& m_records;
+    sim::TextIndex m_index;
+};
 
 std::vector<model::Point> finitePoints(std::vector<model::Point> points) {
     for (auto& point : points) {
@@ -544,12 +566,8 @@ void Workspace::deleteSelection() {
 
 // Whatever names a device or cable that no longer exists lets go of it.
 void Workspace::dropStaleReferences() {
-    std::unordered_set<std::string> devices;
-    for (const auto& d : m_live.devices)
-        devices.insert(d.id);
-    std::unordered_set<std::string> cables;
-    for (const auto& c : m_live.cables)
-        cables.insert(c.id);
+    const IdsOf devices(m_live.devices);
+    const IdsOf cables(m_live.cables);
     for (auto& slot : m_slots) {
         if (slot.deviceId && !devices.contains(slot.deviceId->str()))
             slot.deviceId.reset();

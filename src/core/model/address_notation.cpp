@@ -28,6 +28,20 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     }
 }
 
+// As split, part by part: addresses are read on every edit, and a list per read would allocate.
+template <class Visit> void forEachPart(std::string_view text, char separator, Visit visit) {
+    std::size_t start = 0;
+    while (true) {
+        const auto end = text.find(separator, start);
+        if (end == std::string_view::npos) {
+            visit(text.substr(start));
+            return;
+        }
+        visit(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -125,23 +139,20 @@ std::string withLastOctet(std::string_view address, int last) {
 } // namespace
 
 bool isValidAddress(std::string_view text) {
-    const auto parts = split(trimWhiteSpace(text), '.');
-    if (parts.size() != 4) {
-        return false;
-    }
-    for (auto part : parts) {
-        if (!octetValue(part)) {
-            return false;
-        }
-    }
-    return true;
+    int parts = 0;
+    bool octets = true;
+    forEachPart(trimWhiteSpace(text), '.', [&](std::string_view part) {
+        ++parts;
+        octets = octets && octetValue(part);
+    });
+    return parts == 4 && octets;
 }
 
 std::uint32_t addressToNumber(std::string_view address) {
     std::uint32_t value = 0;
-    for (auto part : split(trimWhiteSpace(address), '.')) {
+    forEachPart(trimWhiteSpace(address), '.', [&](std::string_view part) {
         value = value * 256u + static_cast<std::uint32_t>(octetValue(part).value_or(0));
-    }
+    });
     return value;
 }
 

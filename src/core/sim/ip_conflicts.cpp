@@ -61,18 +61,18 @@ std::vector<AddressRow> enterpriseRows(const Device& router) {
 }
 
 // Names a domain from its node keys. Which key a walk started from must not change the name, so
-// the keys are taken in character order and the first by name wins among equals.
+// among nodes of equal names the one with the first key in character order wins.
 class DomainNamer {
 public:
     DomainNamer(const DeviceIndex& index, const NameLess& less) : m_index(index), m_less(less) {}
 
-    Domain name(std::vector<std::string> keys) const {
-        std::sort(keys.begin(), keys.end());
+    Domain name(const std::vector<std::string_view>& keys) const {
         std::vector<ParsedNode> nodes;
         nodes.reserve(keys.size());
         for (const auto& key : keys)
             nodes.push_back(parseNodeKey(key));
-        return {keys.front(), label(nodes), vlanText(nodes)};
+        const auto smallest = std::min_element(keys.begin(), keys.end());
+        return {std::string(*smallest), label(keys, nodes), vlanText(nodes)};
     }
 
 private:
@@ -82,15 +82,21 @@ private:
     }
 
     template <class Pred>
-    const ParsedNode* firstByName(const std::vector<ParsedNode>& nodes, Pred pred) const {
+    const ParsedNode* firstByName(const std::vector<std::string_view>& keys,
+                                  const std::vector<ParsedNode>& nodes, Pred pred) const {
         const ParsedNode* best = nullptr;
+        std::string_view bestKey;
         std::string bestName;
-        for (const auto& node : nodes) {
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const auto& node = nodes[i];
             if (!pred(node))
                 continue;
             auto name = nameOf(node.deviceId);
-            if (!best || m_less(name, bestName)) {
+            const bool better =
+                !best || m_less(name, bestName) || (!m_less(bestName, name) && keys[i] < bestKey);
+            if (better) {
                 best = &node;
+                bestKey = keys[i];
                 bestName = std::move(name);
             }
         }
@@ -123,17 +129,18 @@ private:
         return "WAN (" + name + " poort " + std::to_string(node.number + 1) + ")";
     }
 
-    std::string label(const std::vector<ParsedNode>& nodes) const {
-        if (const auto* node = firstByName(nodes, ofKind(NodeKind::RouterLan)))
+    std::string label(const std::vector<std::string_view>& keys,
+                      const std::vector<ParsedNode>& nodes) const {
+        if (const auto* node = firstByName(keys, nodes, ofKind(NodeKind::RouterLan)))
             return nameOf(node->deviceId) + " LAN";
-        if (const auto* node = firstByName(nodes, ofKind(NodeKind::EnterpriseIf)))
+        if (const auto* node = firstByName(keys, nodes, ofKind(NodeKind::EnterpriseIf)))
             return nameOf(node->deviceId) + " " + interfaceText(*node);
-        if (const auto* node = firstByName(nodes, ofKind(NodeKind::WcdPort)))
+        if (const auto* node = firstByName(keys, nodes, ofKind(NodeKind::WcdPort)))
             return wanLineText(*node);
         if (std::any_of(nodes.begin(), nodes.end(), ofKind(NodeKind::RouterWan)))
             return "WAN";
         if (const auto* node =
-                firstByName(nodes, [this](const ParsedNode& n) { return isSwitchNode(n); }))
+                firstByName(keys, nodes, [this](const ParsedNode& n) { return isSwitchNode(n); }))
             return nameOf(node->deviceId);
         if (nodes.size() == 1 && nodes.front().kind == NodeKind::ServerMgmt)
             return nameOf(nodes.front().deviceId) + " mgmt0 (niet verbonden)";
@@ -169,25 +176,42 @@ private:
 class DomainCache {
 public:
     DomainCache(const SegmentGraph& graph, const DomainNamer& namer)
-        : m_graph(graph), m_namer(namer) {}
+        : m_graph(graph), m_namer(namer), m_domainOfNode(graph.nodeCount(), -1), m_walk(graph) {}
 
-    const Domain& of(const std::string& key) {
-        const auto found = m_byNode.find(key);
-        if (found != m_byNode.end())
-            return m_domains[found->second];
-        auto keys = reachSet(key, m_graph);
-        const auto index = m_domains.size();
-        for (const auto& node : keys)
-            m_byNode.emplace(node, index);
-        m_domains.push_back(m_namer.name(std::move(keys)));
-        return m_domains.back();
+    // Equal numbers for keys of one domain, different numbers for different domains.
+    std::size_t numberOf(const std::string& key) {
+        const int start = m_graph.nodeOf(key);
+        if (start < 0) {
+            // A key outside the graph is a domain of its own.
+            const auto [found, added] = m_alone.emplace(key, m_domains.size());
+            if (added)
+                m_domains.push_back(m_namer.name({key}));
+            return found->second;
+        }
+        if (const auto known = m_domainOfNode[static_cast<std::size_t>(start)]; known >= 0)
+            return static_cast<std::size_t>(known);
+        const auto number = m_domains.size();
+        m_nodes.clear();
+        m_walk.from(start, m_nodes);
+        std::vector<std::string_view> keys;
+        keys.reserve(m_nodes.size());
+        for (const int node : m_nodes) {
+            m_domainOfNode[static_cast<std::size_t>(node)] = static_cast<int>(number);
+            keys.push_back(m_graph.keyOf(node));
+        }
+        m_domains.push_back(m_namer.name(keys));
+        return number;
     }
+    const Domain& domain(std::size_t number) const { return m_domains[number]; }
 
 private:
     const SegmentGraph& m_graph;
     const DomainNamer& m_namer;
-    std::unordered_map<std::string, std::size_t> m_byNode;
-    std::deque<Domain> m_domains; // references handed out stay valid
+    std::vector<int> m_domainOfNode;
+    std::unordered_map<std::string, std::size_t> m_alone;
+    NodeWalk m_walk; // never forgets: a domain is walked once
+    std::vector<int> m_nodes;
+    std::vector<Domain> m_domains;
 };
 
 std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
@@ -262,27 +286,26 @@ struct Filing {
     std::vector<std::optional<std::size_t>> groupOf; // per entry
 };
 
+// A device that is switched off still owns its address: switching it on must not be what reveals
+// a conflict. So `graph` is the graph with every device on.
 Filing fileEntries(const std::vector<AddressEntry>& entries, const Devices& devices,
-                   const Cables& cables, const NameLess& less) {
-    // A device that is switched off still owns its address: switching it on must not be what
-    // reveals a conflict.
-    const auto graph = buildGraphAllOn(cables, devices);
+                   const SegmentGraph& graph, const NameLess& less) {
     const DeviceIndex index(devices);
     const DomainNamer namer(index, less);
     DomainCache cache(graph, namer);
 
     Filing filing;
     filing.groupOf.resize(entries.size());
-    std::map<std::pair<std::string, std::string>, std::size_t> filed;
+    std::map<std::pair<std::size_t, std::string>, std::size_t> filed;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& entry = entries[i];
-        filing.domains.push_back(cache.of(entry.nodeKey));
+        const auto domain = cache.numberOf(entry.nodeKey);
+        filing.domains.push_back(cache.domain(domain));
         if (!model::isValidAddress(entry.ipAddress))
             continue;
-        const auto [slot, added] =
-            filed.emplace(std::make_pair(filing.domains.back().id,
-                                         std::string(model::trimWhiteSpace(entry.ipAddress))),
-                          filing.groups.size());
+        const auto [slot, added] = filed.emplace(
+            std::make_pair(domain, std::string(model::trimWhiteSpace(entry.ipAddress))),
+            filing.groups.size());
         if (added)
             filing.groups.emplace_back();
         filing.groups[slot->second].push_back(i);
@@ -301,7 +324,7 @@ bool inConflict(const Filing& filing, std::size_t entry) {
 DomainsAndConflicts domainsAndConflicts(const std::vector<AddressEntry>& entries,
                                         const Devices& devices, const Cables& cables,
                                         const NameLess& less) {
-    auto filing = fileEntries(entries, devices, cables, less);
+    auto filing = fileEntries(entries, devices, buildGraphAllOn(cables, devices), less);
     DomainsAndConflicts result;
     std::vector<std::optional<std::size_t>> listedAs(filing.groups.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -346,7 +369,8 @@ std::string joinedOthers(const std::vector<std::string>& group, std::size_t memb
 }
 
 std::vector<ConflictEntry> conflictEntries(const Devices& devices, const Cables& cables,
-                                           const Assignments& assignments, const NameLess& less) {
+                                           const Assignments& assignments, const NameLess& less,
+                                           const SegmentGraph* allOnGraph) {
     std::vector<AddressEntry> entries;
     for (const auto& device : devices) {
         for (auto& row : addressRows(device, assignments)) {
@@ -355,7 +379,9 @@ std::vector<ConflictEntry> conflictEntries(const Devices& devices, const Cables&
                                    std::move(*row.nodeKey), std::move(row.ipAddress)});
         }
     }
-    const auto filing = fileEntries(entries, devices, cables, less);
+    const auto filing = allOnGraph
+                            ? fileEntries(entries, devices, *allOnGraph, less)
+                            : fileEntries(entries, devices, buildGraphAllOn(cables, devices), less);
     std::vector<ConflictEntry> conflicts;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!inConflict(filing, i))

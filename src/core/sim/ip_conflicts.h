@@ -95,9 +95,11 @@ struct ConflictEntry {
 };
 
 // The interfaces of all devices, in device order, whose address is used elsewhere in their domain.
+// `allOnGraph`, when given, is buildGraphAllOn(cables, devices), which the caller may have already.
 std::vector<ConflictEntry> conflictEntries(const Devices& devices, const Cables& cables,
                                            const Assignments& assignments,
-                                           const NameLess& less = plainNameLess);
+                                           const NameLess& less = plainNameLess,
+                                           const SegmentGraph* allOnGraph = nullptr);
 
 // What the canvas marks, so that it only has to draw.
 

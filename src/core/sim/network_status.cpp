@@ -74,18 +74,24 @@ NetworkStatus networkStatus(const Devices& devices, const Cables& usable,
     NetworkStatus status;
     status.assignments = assignAddresses(devices, graph);
     const DeviceIndex index(devices);
-
-    std::unordered_map<std::string, std::optional<EffectiveAddress>> addresses;
-    for (const auto& device : devices)
-        addresses.emplace(device.id, effectiveAddress(device, status.assignments));
+    // By position in the device list; an id stands for the first device that has it.
+    const auto positionOf = [&](const Device& device) {
+        return static_cast<std::size_t>(index.find(device.id) - devices.data());
+    };
+    std::vector<std::optional<EffectiveAddress>> addresses(devices.size());
+    for (std::size_t at = 0; at < devices.size(); ++at)
+        addresses[at] = effectiveAddress(devices[at], status.assignments);
 
     const SegmentMembers segments(devices, usable, graph);
-    std::unordered_set<std::string> visited;
+    std::vector<char> visited(devices.size(), 0);
     for (const auto& device : devices) {
-        if (visited.contains(device.id))
+        if (visited[positionOf(device)])
             continue;
         const auto segment = segments.of(device.id);
-        visited.insert(segment.begin(), segment.end());
+        for (const auto& id : segment) {
+            if (const auto* member = index.find(id))
+                visited[static_cast<std::size_t>(member - devices.data())] = 1;
+        }
 
         // Groups by (network number, mask as stored), in order of their first member.
         std::vector<std::vector<const Device*>> groups;
@@ -94,10 +100,10 @@ NetworkStatus networkStatus(const Devices& devices, const Cables& usable,
             const auto* member = index.find(id);
             if (!member)
                 continue;
-            const auto it = addresses.find(id);
-            if (it == addresses.end() || !it->second)
+            const auto& found = addresses[static_cast<std::size_t>(member - devices.data())];
+            if (!found)
                 continue;
-            const auto& address = *it->second;
+            const auto& address = *found;
             const auto key = std::make_pair(
                 model::networkNumber(address.ipAddress, address.subnetMask), address.subnetMask);
             const auto [slot, added] = groupOf.emplace(key, groups.size());
@@ -178,31 +184,44 @@ Status deviceStatus(const Device& device, const Devices& devices, const Cables& 
 std::unordered_map<std::string, Status>
 deviceStatuses(const Devices& devices, const Cables& allCables, const Cables& usable,
                const SegmentGraph& graph, const NetworkStatus& status) {
-    std::unordered_set<std::string> cabled;
+    // Per device, by its position in the list; an id stands for the first device that has it.
+    const DeviceIndex index(devices);
+    const auto positionOf = [&](std::string_view id) -> std::optional<std::size_t> {
+        const auto* device = index.find(id);
+        if (!device)
+            return std::nullopt;
+        return static_cast<std::size_t>(device - devices.data());
+    };
+    std::vector<char> cabled(devices.size(), 0);
     for (const auto& cable : allCables) {
-        cabled.insert(model::deviceIdOf(cable.from));
-        cabled.insert(model::deviceIdOf(cable.to));
+        for (const auto* end : {&cable.from, &cable.to}) {
+            if (const auto at = positionOf(model::deviceIdOf(*end)))
+                cabled[*at] = 1;
+        }
     }
+    // Only devices are ever active, so a node of an id without a device never is.
+    std::vector<char> active(devices.size(), 0);
+    for (std::size_t at = 0; at < devices.size(); ++at)
+        active[at] = status.activeDeviceIds.contains(devices[at].id) ? 1 : 0;
+
     // Every segment with the first two active devices in it: enough to tell whether a segment
     // holds an active device other than a given one.
     std::vector<int> segment(graph.nodeCount(), -1);
-    std::vector<std::array<const std::string*, 2>> active;
-    std::vector<std::string> deviceOfNode(graph.nodeCount());
-    for (std::size_t n = 0; n < graph.nodeCount(); ++n)
-        deviceOfNode[n] = deviceIdOfNode(graph.keyOf(static_cast<int>(n)));
+    std::vector<std::array<const std::string*, 2>> activeIn;
     for (std::size_t first = 0; first < graph.nodeCount(); ++first) {
         if (segment[first] >= 0)
             continue;
-        const int label = static_cast<int>(active.size());
-        active.push_back({nullptr, nullptr});
-        auto& found = active.back();
+        const int label = static_cast<int>(activeIn.size());
+        activeIn.push_back({nullptr, nullptr});
+        auto& found = activeIn.back();
         std::vector<int> stack{static_cast<int>(first)};
         segment[first] = label;
         while (!stack.empty()) {
             const int node = stack.back();
             stack.pop_back();
-            const auto& id = deviceOfNode[static_cast<std::size_t>(node)];
-            if (status.activeDeviceIds.contains(id)) {
+            const auto at = positionOf(graph.deviceIdOf(node));
+            if (at && active[*at]) {
+                const auto& id = devices[*at].id;
                 if (!found[0])
                     found[0] = &id;
                 else if (!found[1] && *found[0] != id)
@@ -216,19 +235,19 @@ deviceStatuses(const Devices& devices, const Cables& allCables, const Cables& us
             }
         }
     }
-    std::unordered_map<std::string, std::vector<std::int64_t>> usablePorts;
+    std::vector<std::vector<std::int64_t>> usablePorts(devices.size());
     for (const auto& cable : usable) {
-        usablePorts[model::deviceIdOf(cable.from)].push_back(model::portIndexOf(cable.from));
-        usablePorts[model::deviceIdOf(cable.to)].push_back(model::portIndexOf(cable.to));
+        for (const auto* end : {&cable.from, &cable.to}) {
+            if (const auto at = positionOf(model::deviceIdOf(*end)))
+                usablePorts[*at].push_back(model::portIndexOf(*end));
+        }
     }
     const auto vlans = vlansInUse(devices);
     auto segmentHasOtherActive = [&](const Device& device) {
         std::vector<std::string> keys;
-        if (const auto ports = usablePorts.find(device.id); ports != usablePorts.end()) {
-            for (const auto port : ports->second) {
-                for (auto& node : endNodes(&device, device.id, port, vlans))
-                    keys.push_back(std::move(node.key));
-            }
+        for (const auto port : usablePorts[*positionOf(device.id)]) {
+            for (auto& node : endNodes(&device, device.id, port, vlans))
+                keys.push_back(std::move(node.key));
         }
         if (keys.empty())
             keys.push_back(device.id);
@@ -241,7 +260,7 @@ deviceStatuses(const Devices& devices, const Cables& allCables, const Cables& us
                 continue;
             }
             for (const auto* id :
-                 active[static_cast<std::size_t>(segment[static_cast<std::size_t>(node)])]) {
+                 activeIn[static_cast<std::size_t>(segment[static_cast<std::size_t>(node)])]) {
                 if (id && *id != device.id)
                     return true;
             }
@@ -254,7 +273,7 @@ deviceStatuses(const Devices& devices, const Cables& allCables, const Cables& us
         if (out.contains(device.id))
             continue; // the first of equal ids, as everywhere else
         Status s = Status::None;
-        if (!cabled.contains(device.id))
+        if (!cabled[*positionOf(device.id)])
             s = Status::None;
         else if (device.type == DeviceType::Switch || device.type == DeviceType::Wcd)
             s = segmentHasOtherActive(device) ? Status::Active : Status::Warning;

@@ -78,8 +78,10 @@ SegmentGraph build(const Cables& cables, const Devices* devices, bool powerCount
         const auto* to = find(lookup, toId);
         const auto fromPort = model::portIndexOf(cable.from);
         const auto toPort = model::portIndexOf(cable.to);
-        if (powerCounts && (endIsDead(from, fromPort) || endIsDead(to, toPort)))
+        if (powerCounts && (endIsDead(from, fromPort) || endIsDead(to, toPort))) {
+            graph.noteLeftOutUnpowered();
             continue;
+        }
         const auto a = endNodes(from, fromId, fromPort, vlans);
         const auto b = endNodes(to, toId, toPort, vlans);
         for (const auto& x : a) {
@@ -118,13 +120,21 @@ std::string managementNode(std::string_view id) {
     return withSuffix(id, kMgmt);
 }
 
-std::string deviceIdOfNode(std::string_view key) {
+namespace {
+
+std::string_view deviceIdPart(std::string_view key) {
     for (const auto marker : {kVlan, kIf, kPort, kGi, kMgmt}) {
         const auto at = key.find(marker);
         if (at != std::string_view::npos)
-            return std::string(key.substr(0, at));
+            return key.substr(0, at);
     }
-    return std::string(key);
+    return key;
+}
+
+} // namespace
+
+std::string deviceIdOfNode(std::string_view key) {
+    return std::string(deviceIdPart(key));
 }
 
 ParsedNode parseNodeKey(std::string_view key) {
@@ -259,31 +269,37 @@ bool endIsDead(const Device* device, std::int64_t port) {
     return !(device->type == DeviceType::Server && port == 1);
 }
 
-DeviceIndex::DeviceIndex(const Devices& devices) {
-    m_byId.reserve(devices.size());
-    for (const auto& device : devices)
-        m_byId.emplace(device.id, &device); // keeps the first of equal ids
+DeviceIndex::DeviceIndex(const Devices& devices)
+    : m_devices(devices.data()), m_byId(devices.size()) {
+    const auto idAt = [this](int at) -> std::string_view { return m_devices[at].id; };
+    for (std::size_t at = 0; at < devices.size(); ++at)
+        m_byId.insert(devices[at].id, static_cast<int>(at), idAt); // keeps the first of equal ids
 }
 
 const Device* DeviceIndex::find(std::string_view id) const {
-    const auto it = m_byId.find(id);
-    return it == m_byId.end() ? nullptr : it->second;
+    const int at = m_byId.find(id, [this](int n) -> std::string_view { return m_devices[n].id; });
+    return at < 0 ? nullptr : m_devices + at;
 }
 
 SegmentGraph::SegmentGraph(Cables cables) : m_cables(std::move(cables)) {}
 
 int SegmentGraph::nodeOf(std::string_view key) const {
-    const auto it = m_index.find(key);
-    return it == m_index.end() ? -1 : it->second;
+    return m_index.find(key, [this](int node) -> std::string_view { return keyOf(node); });
+}
+
+std::string_view SegmentGraph::deviceIdOf(int node) const {
+    return deviceIdPart(keyOf(node));
 }
 
 int SegmentGraph::addNode(const std::string& key) {
-    const auto [it, added] = m_index.emplace(key, static_cast<int>(m_keys.size()));
-    if (added) {
+    const int fresh = static_cast<int>(m_keys.size());
+    const int node =
+        m_index.insert(key, fresh, [this](int n) -> std::string_view { return keyOf(n); });
+    if (node == fresh) {
         m_keys.push_back(key);
         m_edges.emplace_back();
     }
-    return it->second;
+    return node;
 }
 
 void SegmentGraph::join(const std::string& a, const std::string& b, int cable) {
@@ -306,25 +322,38 @@ SegmentGraph plainGraph(const Cables& cables) {
 }
 
 std::vector<std::string> reachSet(std::string_view key, const SegmentGraph& graph) {
-    std::vector<std::string> met{std::string(key)};
     const int start = graph.nodeOf(key);
     if (start < 0)
-        return met;
-    // As large as the segment, not the graph: a network of many small segments asks once per
-    // segment.
-    std::unordered_set<int> seen{start};
-    std::vector<int> stack{start};
-    while (!stack.empty()) {
-        const int node = stack.back();
-        stack.pop_back();
-        for (const auto& edge : graph.edgesOf(node)) {
-            if (!seen.insert(edge.to).second)
+        return {std::string(key)};
+    NodeWalk walk(graph);
+    std::vector<int> nodes;
+    walk.from(start, nodes);
+    std::vector<std::string> met;
+    met.reserve(nodes.size());
+    for (const int node : nodes)
+        met.push_back(graph.keyOf(node));
+    return met;
+}
+
+NodeWalk::NodeWalk(const SegmentGraph& graph) : m_graph(graph), m_metIn(graph.nodeCount(), 0) {}
+
+void NodeWalk::from(int start, std::vector<int>& out) {
+    if (met(start))
+        return;
+    m_metIn[static_cast<std::size_t>(start)] = m_round;
+    out.push_back(start);
+    m_stack.assign(1, start);
+    while (!m_stack.empty()) {
+        const int node = m_stack.back();
+        m_stack.pop_back();
+        for (const auto& edge : m_graph.edgesOf(node)) {
+            if (met(edge.to))
                 continue;
-            met.push_back(graph.keyOf(edge.to));
-            stack.push_back(edge.to);
+            m_metIn[static_cast<std::size_t>(edge.to)] = m_round;
+            out.push_back(edge.to);
+            m_stack.push_back(edge.to);
         }
     }
-    return met;
 }
 
 std::vector<std::string> segmentDevices(std::string_view deviceId, const Devices& devices,
@@ -334,11 +363,22 @@ std::vector<std::string> segmentDevices(std::string_view deviceId, const Devices
 
 SegmentMembers::SegmentMembers(const Devices& devices, const Cables& cables,
                                const SegmentGraph& graph)
-    : m_index(devices), m_vlans(vlansInUse(devices)), m_graph(graph) {
+    : m_index(devices), m_vlans(vlansInUse(devices)), m_graph(graph),
+      m_deviceOfNode(graph.nodeCount()), m_walk(graph) {
     for (const auto& cable : cables) {
         for (const auto* end : {&cable.from, &cable.to})
             m_cabledPorts[model::deviceIdOf(*end)].push_back(model::portIndexOf(*end));
     }
+    const auto idAt = [this](int n) { return m_deviceIds[static_cast<std::size_t>(n)]; };
+    for (std::size_t node = 0; node < graph.nodeCount(); ++node) {
+        const auto id = graph.deviceIdOf(static_cast<int>(node));
+        const int fresh = static_cast<int>(m_deviceIds.size());
+        const int number = m_deviceNumbers.insert(id, fresh, idAt);
+        if (number == fresh)
+            m_deviceIds.push_back(id);
+        m_deviceOfNode[node] = number;
+    }
+    m_deviceMetIn.assign(m_deviceIds.size(), 0);
 }
 
 std::vector<std::string> SegmentMembers::of(std::string_view deviceId) const {
@@ -353,17 +393,43 @@ std::vector<std::string> SegmentMembers::of(std::string_view deviceId) const {
     }
     if (keys.empty())
         keys.emplace_back(deviceId);
+    m_walk.forget();
+    ++m_round;
     std::vector<std::string> result;
-    std::unordered_set<std::string> seenDevices;
-    std::unordered_set<std::string> seenKeys;
+    // Keys outside the graph stand alone; their devices are few, so a list will do.
+    std::vector<std::string> aloneKeys;
+    std::vector<int> nodes;
+    const auto add = [&](std::string_view id) {
+        const int number = m_deviceNumbers.find(
+            id, [this](int n) { return m_deviceIds[static_cast<std::size_t>(n)]; });
+        if (number >= 0) {
+            auto& metIn = m_deviceMetIn[static_cast<std::size_t>(number)];
+            if (metIn == m_round)
+                return;
+            metIn = m_round;
+        } else if (std::find(result.begin(), result.end(), id) != result.end()) {
+            return;
+        }
+        result.emplace_back(id);
+    };
     for (const auto& key : keys) {
-        if (!seenKeys.insert(key).second)
+        const int start = m_graph.nodeOf(key);
+        if (start < 0) {
+            if (std::find(aloneKeys.begin(), aloneKeys.end(), key) != aloneKeys.end())
+                continue;
+            aloneKeys.push_back(key);
+            add(deviceIdPart(key));
             continue;
-        for (const auto& node : reachSet(key, m_graph)) {
-            seenKeys.insert(node);
-            auto id = deviceIdOfNode(node);
-            if (seenDevices.insert(id).second)
-                result.push_back(std::move(id));
+        }
+        nodes.clear();
+        m_walk.from(start, nodes);
+        for (const int node : nodes) {
+            const int number = m_deviceOfNode[static_cast<std::size_t>(node)];
+            auto& metIn = m_deviceMetIn[static_cast<std::size_t>(number)];
+            if (metIn == m_round)
+                continue;
+            metIn = m_round;
+            result.emplace_back(m_deviceIds[static_cast<std::size_t>(number)]);
         }
     }
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/network.h"
+#include "sim/text_index.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,17 +17,6 @@ using model::Cable;
 using model::Device;
 using Devices = std::vector<Device>;
 using Cables = std::vector<Cable>;
-
-// Hashes text so that a map keyed by std::string can be searched with a string_view, without
-// building a string for every lookup.
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept {
-        return std::hash<std::string_view>{}(text);
-    }
-};
-template <class Value>
-using TextKeyMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
 
 // A node of the segment graph is a text key: a device id, or a device id with a suffix naming a
 // segment inside the device (a VLAN of a switch or router, a router side, a WAN line, a routed
@@ -73,7 +63,8 @@ public:
     const Device* find(std::string_view id) const;
 
 private:
-    TextKeyMap<const Device*> m_byId;
+    const Device* m_devices;
+    TextIndex m_byId; // position of the first device with each id
 };
 
 struct GraphEdge {
@@ -90,6 +81,7 @@ public:
 
     int nodeOf(std::string_view key) const; // -1 when no edge starts at the key
     const std::string& keyOf(int node) const { return m_keys[static_cast<std::size_t>(node)]; }
+    std::string_view deviceIdOf(int node) const; // the part of the node's key that names its device
     const std::vector<GraphEdge>& edgesOf(int node) const {
         return m_edges[static_cast<std::size_t>(node)];
     }
@@ -97,14 +89,18 @@ public:
     const Cables& cables() const { return m_cables; }
 
     void join(const std::string& a, const std::string& b, int cable);
+    // Whether a cable was left out because a device at its end is switched off.
+    bool leftOutUnpowered() const { return m_leftOutUnpowered; }
+    void noteLeftOutUnpowered() { m_leftOutUnpowered = true; }
 
 private:
     int addNode(const std::string& key);
 
     Cables m_cables;
-    TextKeyMap<int> m_index;
+    TextIndex m_index; // node of each key
     std::vector<std::string> m_keys;
     std::vector<std::vector<GraphEdge>> m_edges;
+    bool m_leftOutUnpowered = false;
 };
 
 SegmentGraph buildGraph(const Cables& cables, const Devices& devices);
@@ -115,6 +111,25 @@ SegmentGraph plainGraph(const Cables& cables);
 
 // Every node reachable from `key`, the start first, in the order a depth-first walk meets them.
 std::vector<std::string> reachSet(std::string_view key, const SegmentGraph& graph);
+
+// Depth-first walks over one graph, in reachSet's order, that remember what they met until
+// `forget`: a network of many small segments asks once per segment, so a walk must cost what its
+// segment costs, not what the graph costs.
+class NodeWalk {
+public:
+    explicit NodeWalk(const SegmentGraph& graph);
+    bool met(int node) const { return m_metIn[static_cast<std::size_t>(node)] == m_round; }
+    // Appends every node reachable from `start` to `out`, `start` first; nothing when `start` was
+    // met already.
+    void from(int start, std::vector<int>& out);
+    void forget() { ++m_round; }
+
+private:
+    const SegmentGraph& m_graph;
+    std::vector<unsigned> m_metIn; // the round each node was last met in
+    unsigned m_round = 1;
+    std::vector<int> m_stack;
+};
 
 // The devices that share a segment with any port of `deviceId`, in the order first met.
 std::vector<std::string> segmentDevices(std::string_view deviceId, const Devices& devices,
@@ -133,6 +148,14 @@ private:
     // The ports of each device that cable ends name, in cable order, the from end first.
     std::unordered_map<std::string, std::vector<std::int64_t>> m_cabledPorts;
     const SegmentGraph& m_graph;
+    // Each node's device as a number among the distinct device ids of the nodes, so that a walk
+    // tells devices apart without hashing their ids again.
+    std::vector<int> m_deviceOfNode;
+    std::vector<std::string_view> m_deviceIds;
+    TextIndex m_deviceNumbers;
+    mutable NodeWalk m_walk;
+    mutable std::vector<unsigned> m_deviceMetIn;
+    mutable unsigned m_round = 0;
 };
 
 // Fewest cables from one node to another; among equals the first in edge order.
