@@ -416,14 +416,17 @@ std::unordered_set<std::string> conflictCableIds(const std::vector<ConflictEntry
         return ids;
     const DeviceIndex index(devices);
     const auto vlans = vlansInUse(devices);
+    std::vector<EndNode> nodes;
     for (const auto& cable : cables) {
         for (const auto* end : {&cable.from, &cable.to}) {
             const auto deviceId = model::deviceIdOf(*end);
             const auto found = nodesByDevice.find(deviceId);
-            const auto* device = index.find(deviceId);
-            if (found == nodesByDevice.end() || !device)
+            if (found == nodesByDevice.end())
                 continue;
-            const auto nodes = endNodes(device, deviceId, model::portIndexOf(*end), vlans);
+            const auto* device = index.find(deviceId);
+            if (!device)
+                continue;
+            endNodes(device, deviceId, model::portIndexOf(*end), vlans, nodes);
             const bool carries = std::any_of(nodes.begin(), nodes.end(), [&](const EndNode& n) {
                 return found->second.contains(n.key);
             });

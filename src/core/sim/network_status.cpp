@@ -76,7 +76,7 @@ NetworkStatus networkStatus(const Devices& devices, const Cables& usable,
     const DeviceIndex index(devices);
     // By position in the device list; an id stands for the first device that has it.
     const auto positionOf = [&](const Device& device) {
-        return static_cast<std::size_t>(index.find(device.id) - devices.data());
+        return static_cast<std::size_t>(index.positionOf(device.id));
     };
     std::vector<std::optional<EffectiveAddress>> addresses(devices.size());
     for (std::size_t at = 0; at < devices.size(); ++at)
@@ -186,19 +186,8 @@ deviceStatuses(const Devices& devices, const Cables& allCables, const Cables& us
                const SegmentGraph& graph, const NetworkStatus& status) {
     // Per device, by its position in the list; an id stands for the first device that has it.
     const DeviceIndex index(devices);
-    const auto positionOf = [&](std::string_view id) -> std::optional<std::size_t> {
-        const auto* device = index.find(id);
-        if (!device)
-            return std::nullopt;
-        return static_cast<std::size_t>(device - devices.data());
-    };
-    std::vector<char> cabled(devices.size(), 0);
-    for (const auto& cable : allCables) {
-        for (const auto* end : {&cable.from, &cable.to}) {
-            if (const auto at = positionOf(model::deviceIdOf(*end)))
-                cabled[*at] = 1;
-        }
-    }
+    const CabledPorts cabled(devices, index, allCables);
+    const CabledPorts usablePorts(devices, index, usable);
     // Only devices are ever active, so a node of an id without a device never is.
     std::vector<char> active(devices.size(), 0);
     for (std::size_t at = 0; at < devices.size(); ++at)
@@ -219,9 +208,9 @@ deviceStatuses(const Devices& devices, const Cables& allCables, const Cables& us
         while (!stack.empty()) {
             const int node = stack.back();
             stack.pop_back();
-            const auto at = positionOf(graph.deviceIdOf(node));
-            if (at && active[*at]) {
-                const auto& id = devices[*at].id;
+            const int at = index.positionOf(graph.deviceIdOf(node));
+            if (at >= 0 && active[static_cast<std::size_t>(at)]) {
+                const auto& id = devices[static_cast<std::size_t>(at)].id;
                 if (!found[0])
                     found[0] = &id;
                 else if (!found[1] && *found[0] != id)
@@ -235,18 +224,13 @@ deviceStatuses(const Devices& devices, const Cables& allCables, const Cables& us
             }
         }
     }
-    std::vector<std::vector<std::int64_t>> usablePorts(devices.size());
-    for (const auto& cable : usable) {
-        for (const auto* end : {&cable.from, &cable.to}) {
-            if (const auto at = positionOf(model::deviceIdOf(*end)))
-                usablePorts[*at].push_back(model::portIndexOf(*end));
-        }
-    }
     const auto vlans = vlansInUse(devices);
     auto segmentHasOtherActive = [&](const Device& device) {
         std::vector<std::string> keys;
-        for (const auto port : usablePorts[*positionOf(device.id)]) {
-            for (auto& node : endNodes(&device, device.id, port, vlans))
+        std::vector<EndNode> ends;
+        for (const auto port : usablePorts.at(index.positionOf(device.id))) {
+            endNodes(&device, device.id, port, vlans, ends);
+            for (auto& node : ends)
                 keys.push_back(std::move(node.key));
         }
         if (keys.empty())
@@ -269,11 +253,13 @@ deviceStatuses(const Devices& devices, const Cables& allCables, const Cables& us
     };
     std::unordered_map<std::string, Status> out;
     out.reserve(devices.size());
-    for (const auto& device : devices) {
-        if (out.contains(device.id))
+    for (std::size_t at = 0; at < devices.size(); ++at) {
+        const auto& device = devices[at];
+        const int first = index.positionOf(device.id);
+        if (static_cast<std::size_t>(first) != at)
             continue; // the first of equal ids, as everywhere else
         Status s = Status::None;
-        if (!cabled[*positionOf(device.id)])
+        if (cabled.at(first).empty())
             s = Status::None;
         else if (device.type == DeviceType::Switch || device.type == DeviceType::Wcd)
             s = segmentHasOtherActive(device) ? Status::Active : Status::Warning;

@@ -70,6 +70,8 @@ SegmentGraph build(const Cables& cables, const Devices* devices, bool powerCount
         devices ? std::optional<DeviceIndex>(*devices) : std::nullopt;
     const auto* lookup = index ? &*index : nullptr;
     const auto vlans = devices ? vlansInUse(*devices) : std::vector<std::int64_t>{1};
+    std::vector<EndNode> a;
+    std::vector<EndNode> b;
     for (std::size_t i = 0; i < cables.size(); ++i) {
         const auto& cable = cables[i];
         const auto fromId = model::deviceIdOf(cable.from);
@@ -82,8 +84,8 @@ SegmentGraph build(const Cables& cables, const Devices* devices, bool powerCount
             graph.noteLeftOutUnpowered();
             continue;
         }
-        const auto a = endNodes(from, fromId, fromPort, vlans);
-        const auto b = endNodes(to, toId, toPort, vlans);
+        endNodes(from, fromId, fromPort, vlans, a);
+        endNodes(to, toId, toPort, vlans, b);
         for (const auto& x : a) {
             for (const auto& y : b) {
                 if (tagsMatch(x, y))
@@ -210,57 +212,66 @@ std::vector<std::int64_t> vlansInUse(const Devices& devices) {
     return vlans;
 }
 
-std::vector<EndNode> endNodes(const Device* device, std::string_view deviceId, std::int64_t port,
-                              const std::vector<std::int64_t>& vlans) {
-    const std::string id(deviceId);
+void endNodes(const Device* device, std::string_view deviceId, std::int64_t port,
+              const std::vector<std::int64_t>& vlans, std::vector<EndNode>& nodes) {
+    nodes.clear();
+    const auto one = [&nodes](std::optional<std::int64_t> tag, std::string key) {
+        nodes.push_back({tag, std::move(key)});
+    };
     if (!device)
-        return {{std::nullopt, id}};
+        return one(std::nullopt, std::string(deviceId));
     switch (device->type) {
     case DeviceType::RouterConsumer: {
         if (port == 0)
-            return {{std::nullopt, routerWanNode(id)}};
+            return one(std::nullopt, routerWanNode(deviceId));
         if (!isTrunkEntry(*device, port))
-            return {{std::nullopt, routerLanNode(id, accessVlan(*device, port))}};
+            return one(std::nullopt, routerLanNode(deviceId, accessVlan(*device, port)));
         const auto* allowed = model::portListEntry(device->portAllowedVlans, port);
         const auto list = model::parseVlanList(
             allowed && *allowed ? std::optional<std::string_view>(**allowed) : std::nullopt);
-        std::vector<EndNode> nodes;
         for (const auto vlan : vlans) {
             const bool carried =
                 !list || list->all ||
                 std::find(list->vlans.begin(), list->vlans.end(), vlan) != list->vlans.end();
             if (carried)
-                nodes.push_back({vlan, routerLanNode(id, vlan)});
+                one(vlan, routerLanNode(deviceId, vlan));
         }
-        return nodes;
+        return;
     }
     case DeviceType::Wcd:
-        return {{std::nullopt, wcdPortNode(id, port)}};
+        return one(std::nullopt, wcdPortNode(deviceId, port));
     case DeviceType::RouterEnterprise: {
         const auto* interface = model::enterpriseInterfaceAt(*device, port);
         if (!interface || model::flagOf(interface->shutdown))
-            return {};
-        return {{std::nullopt, interfaceNode(id, port)}};
+            return;
+        return one(std::nullopt, interfaceNode(deviceId, port));
     }
     case DeviceType::Server:
-        if (port == 1)
-            return model::oobEnabled(*device)
-                       ? std::vector<EndNode>{{std::nullopt, managementNode(id)}}
-                       : std::vector<EndNode>{};
+        if (port == 1) {
+            if (model::oobEnabled(*device))
+                one(std::nullopt, managementNode(deviceId));
+            return;
+        }
         break;
     default:
         break;
     }
     if (device->type != DeviceType::Switch || !model::isManaged(*device))
-        return {{std::nullopt, id}};
+        return one(std::nullopt, std::string(deviceId));
     if (isTrunkEntry(*device, port)) {
-        std::vector<EndNode> nodes;
         for (const auto vlan : vlans)
-            nodes.push_back({vlan, switchVlanNode(id, vlan)});
-        return nodes;
+            one(vlan, switchVlanNode(deviceId, vlan));
+        return;
     }
     const auto vlan = accessVlan(*device, port);
-    return {{vlan, switchVlanNode(id, vlan)}};
+    one(vlan, switchVlanNode(deviceId, vlan));
+}
+
+std::vector<EndNode> endNodes(const Device* device, std::string_view deviceId, std::int64_t port,
+                              const std::vector<std::int64_t>& vlans) {
+    std::vector<EndNode> nodes;
+    endNodes(device, deviceId, port, vlans, nodes);
+    return nodes;
 }
 
 bool endIsDead(const Device* device, std::int64_t port) {
@@ -277,8 +288,46 @@ DeviceIndex::DeviceIndex(const Devices& devices)
 }
 
 const Device* DeviceIndex::find(std::string_view id) const {
-    const int at = m_byId.find(id, [this](int n) -> std::string_view { return m_devices[n].id; });
+    const int at = positionOf(id);
     return at < 0 ? nullptr : m_devices + at;
+}
+
+int DeviceIndex::positionOf(std::string_view id) const {
+    return m_byId.find(id, [this](int n) -> std::string_view { return m_devices[n].id; });
+}
+
+CabledPorts::CabledPorts(const Devices& devices, const DeviceIndex& index, const Cables& cables)
+    : m_first(devices.size() + 1, 0) {
+    // Counted first, then filled in order: one list for all devices.
+    std::vector<int> positions;
+    positions.reserve(cables.size() * 2);
+    for (const auto& cable : cables) {
+        for (const auto* end : {&cable.from, &cable.to}) {
+            const int at = index.positionOf(model::deviceIdOf(*end));
+            positions.push_back(at);
+            if (at >= 0)
+                ++m_first[static_cast<std::size_t>(at) + 1];
+        }
+    }
+    for (std::size_t i = 1; i < m_first.size(); ++i)
+        m_first[i] += m_first[i - 1];
+    m_ports.resize(m_first.back());
+    std::vector<std::size_t> next(m_first.begin(), m_first.end() - 1);
+    std::size_t end = 0;
+    for (const auto& cable : cables) {
+        for (const auto* cableEnd : {&cable.from, &cable.to}) {
+            const int at = positions[end++];
+            if (at >= 0)
+                m_ports[next[static_cast<std::size_t>(at)]++] = model::portIndexOf(*cableEnd);
+        }
+    }
+}
+
+std::span<const std::int64_t> CabledPorts::at(int position) const {
+    if (position < 0)
+        return {};
+    const auto first = m_first[static_cast<std::size_t>(position)];
+    return {m_ports.data() + first, m_first[static_cast<std::size_t>(position) + 1] - first};
 }
 
 SegmentGraph::SegmentGraph(Cables cables) : m_cables(std::move(cables)) {}
@@ -363,12 +412,8 @@ std::vector<std::string> segmentDevices(std::string_view deviceId, const Devices
 
 SegmentMembers::SegmentMembers(const Devices& devices, const Cables& cables,
                                const SegmentGraph& graph)
-    : m_index(devices), m_vlans(vlansInUse(devices)), m_graph(graph),
-      m_deviceOfNode(graph.nodeCount()), m_walk(graph) {
-    for (const auto& cable : cables) {
-        for (const auto* end : {&cable.from, &cable.to})
-            m_cabledPorts[model::deviceIdOf(*end)].push_back(model::portIndexOf(*end));
-    }
+    : m_index(devices), m_vlans(vlansInUse(devices)), m_cabledPorts(devices, m_index, cables),
+      m_graph(graph), m_deviceOfNode(graph.nodeCount()), m_walk(graph) {
     const auto idAt = [this](int n) { return m_deviceIds[static_cast<std::size_t>(n)]; };
     for (std::size_t node = 0; node < graph.nodeCount(); ++node) {
         const auto id = graph.deviceIdOf(static_cast<int>(node));
@@ -384,12 +429,12 @@ SegmentMembers::SegmentMembers(const Devices& devices, const Cables& cables,
 std::vector<std::string> SegmentMembers::of(std::string_view deviceId) const {
     const auto* device = m_index.find(deviceId);
     std::vector<std::string> keys;
-    if (const auto ports = m_cabledPorts.find(std::string(deviceId));
-        ports != m_cabledPorts.end()) {
-        for (const auto port : ports->second) {
-            for (auto& node : endNodes(device, deviceId, port, m_vlans))
-                keys.push_back(std::move(node.key));
-        }
+    // An id that names no device stands for itself, whatever ports its cable ends name.
+    std::vector<EndNode> ends;
+    for (const auto port : m_cabledPorts.at(m_index.positionOf(deviceId))) {
+        endNodes(device, deviceId, port, m_vlans, ends);
+        for (auto& node : ends)
+            keys.push_back(std::move(node.key));
     }
     if (keys.empty())
         keys.emplace_back(deviceId);
@@ -538,13 +583,15 @@ std::optional<CablePath> firstPath(const std::vector<std::string>& starts,
 std::vector<Hop> hopsOf(std::string_view startDeviceId, const CablePath& path,
                         const SegmentGraph& graph) {
     std::vector<Hop> hops;
-    std::string current(startDeviceId);
+    hops.reserve(path.size());
+    // Views into the graph's cables, which outlive the walk.
+    std::string_view current = startDeviceId;
     for (const int index : path) {
         const auto& cable = graph.cables()[static_cast<std::size_t>(index)];
-        const auto from = model::deviceIdOf(cable.from);
-        auto next = from == current ? model::deviceIdOf(cable.to) : from;
-        hops.push_back({cable.id, current, next});
-        current = std::move(next);
+        const std::string_view from = model::textOf(cable.from.deviceId);
+        const std::string_view next = from == current ? model::textOf(cable.to.deviceId) : from;
+        hops.push_back({cable.id, std::string(current), std::string(next)});
+        current = next;
     }
     return hops;
 }

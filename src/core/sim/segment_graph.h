@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +55,10 @@ struct EndNode {
 // The nodes one cable end stands for; `device` is null when the end names no existing device.
 std::vector<EndNode> endNodes(const Device* device, std::string_view deviceId, std::int64_t port,
                               const std::vector<std::int64_t>& vlansInUse);
+// The same into `nodes`, replacing what it held: every cable end is asked for on every edit, and
+// a list kept from one end to the next allocates once.
+void endNodes(const Device* device, std::string_view deviceId, std::int64_t port,
+              const std::vector<std::int64_t>& vlansInUse, std::vector<EndNode>& nodes);
 bool endIsDead(const Device* device, std::int64_t port);
 
 // Looks devices up by id; the first device with an id wins, as everywhere in the engine.
@@ -61,10 +66,24 @@ class DeviceIndex {
 public:
     explicit DeviceIndex(const Devices& devices);
     const Device* find(std::string_view id) const;
+    int positionOf(std::string_view id) const; // in the device list; -1 when no device has the id
 
 private:
     const Device* m_devices;
     TextIndex m_byId; // position of the first device with each id
+};
+
+// The ports of each device that cable ends name, in cable order and the from end first, by the
+// device's place in the list; an id stands for the first device with it, and ends that name no
+// device are left out.
+class CabledPorts {
+public:
+    CabledPorts(const Devices& devices, const DeviceIndex& index, const Cables& cables);
+    std::span<const std::int64_t> at(int position) const;
+
+private:
+    std::vector<std::size_t> m_first; // where each device's ports start in m_ports
+    std::vector<std::int64_t> m_ports;
 };
 
 struct GraphEdge {
@@ -145,8 +164,7 @@ public:
 private:
     DeviceIndex m_index;
     std::vector<std::int64_t> m_vlans;
-    // The ports of each device that cable ends name, in cable order, the from end first.
-    std::unordered_map<std::string, std::vector<std::int64_t>> m_cabledPorts;
+    CabledPorts m_cabledPorts;
     const SegmentGraph& m_graph;
     // Each node's device as a number among the distinct device ids of the nodes, so that a walk
     // tells devices apart without hashing their ids again.
