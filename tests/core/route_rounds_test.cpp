@@ -120,15 +120,44 @@ TEST(RouteRounds, KeptRoutesEqualFreshRoutesAfterRandomChanges) {
             Dice dice(seed * 7919);
             int counter = 0;
             editor::SearchScratch kept;
+            // A second owner hands its routes back each round, as the workspace does; now and
+            // then it hands routes of another network, which must not leak into the result.
+            editor::SearchScratch keptReusing;
+            editor::RouteMap shown;
             for (int step = 0; step < 40; ++step) {
                 changeNetwork(dice, net, counter, shape.extent);
                 const auto expected = editor::routeAll(net.devices, net.cables);
                 const auto actual = editor::routeAll(net.devices, net.cables, kept);
                 ASSERT_EQ(actual.routes, expected.routes) << "seed " << seed << " step " << step;
                 ASSERT_EQ(actual.log, expected.log);
+                if (step % 9 == 4)
+                    shown = editor::routeAll(net.devices, {net.cables.rbegin(), net.cables.rend()})
+                                .routes;
+                auto reusing = editor::routeAll(net.devices, net.cables, keptReusing, &shown);
+                ASSERT_EQ(reusing.routes, expected.routes) << "seed " << seed << " step " << step;
+                shown = std::move(reusing.routes);
             }
         }
     }
+}
+
+// A round that runs out of its search budget leaves the caller's routes as they were, also the
+// ones it had already taken over.
+TEST(RouteRounds, ARoundThatGivesUpHandsTheRoutesBack) {
+    auto net = zyp::testing::randomNetwork(3, 60, 80, 2400);
+    editor::SearchScratch kept;
+    auto shown = editor::routeAll(net.devices, net.cables, kept).routes;
+    const auto before = shown;
+    // The device at the end of the last cable: the cables routed before it keep their routes.
+    const auto lastEnd = model::deviceIdOf(net.cables.back().to);
+    std::find_if(net.devices.begin(), net.devices.end(), [&](const auto& d) {
+        return d.id == lastEnd;
+    })->x += 40;
+    EXPECT_FALSE(editor::routeAllWithin(net.devices, net.cables, kept, 0, &shown).has_value());
+    EXPECT_EQ(shown, before);
+    const auto after = editor::routeAllWithin(net.devices, net.cables, kept, 1000, &shown);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->routes, editor::routeAll(net.devices, net.cables).routes);
 }
 
 class WorkspaceRoutes : public ::testing::Test {

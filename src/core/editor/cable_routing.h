@@ -58,13 +58,19 @@ RoutingResult routeAll(const std::vector<model::Device>& devices,
                        const std::vector<model::Cable>& cables);
 // The same, remembering its searches in `scratch` for the next call: during a drag most cables
 // search exactly the same window again. The owner of the routes keeps the scratch.
+// `reusable`, when given, holds the routes the caller has now (those of the last round, as a
+// rule): each entry equal to a route of this round moves into the result instead of being
+// copied, so an edit that leaves the routes alone allocates none. What is left in it is stale.
 RoutingResult routeAll(const std::vector<model::Device>& devices,
-                       const std::vector<model::Cable>& cables, SearchScratch& scratch);
+                       const std::vector<model::Cable>& cables, SearchScratch& scratch,
+                       RouteMap* reusable = nullptr);
 // The same within a budget of searches: when more cables need a search, gives up and leaves
-// `scratch` as it was, so that the caller can have the routes computed elsewhere.
+// `scratch` and `reusable` as they were, so that the caller can have the routes computed
+// elsewhere.
 std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& devices,
                                             const std::vector<model::Cable>& cables,
-                                            SearchScratch& scratch, std::size_t searchBudget);
+                                            SearchScratch& scratch, std::size_t searchBudget,
+                                            RouteMap* reusable = nullptr);
 // The same with another search in place of the grid search; an exception it throws is logged and
 // the cable gets the fallback route.
 RoutingResult routeAll(const std::vector<model::Device>& devices,

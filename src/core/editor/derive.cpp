@@ -36,10 +36,11 @@ Derived deriveSimulation(const model::Network& network, const model::GlobalSetti
 }
 
 Derived derive(const model::Network& network, const model::GlobalSettings& settings,
-               const sim::NameLess& less, SearchScratch* routingScratch) {
+               const sim::NameLess& less, SearchScratch* routingScratch, RouteMap* reusableRoutes) {
     auto derived = deriveSimulation(network, settings, less);
-    auto routing = routingScratch ? routeAll(network.devices, network.cables, *routingScratch)
-                                  : routeAll(network.devices, network.cables);
+    auto routing = routingScratch
+                       ? routeAll(network.devices, network.cables, *routingScratch, reusableRoutes)
+                       : routeAll(network.devices, network.cables);
     derived.routes = std::move(routing.routes);
     derived.routingLog = std::move(routing.log);
     return derived;

@@ -33,9 +33,10 @@ Derived deriveSimulation(const model::Network& network, const model::GlobalSetti
                          const sim::NameLess& less = sim::plainNameLess);
 
 // `routingScratch` remembers route searches from one call to the next; the owner of the live
-// network keeps one so that a drag does not search unchanged routes again.
+// network keeps one so that a drag does not search unchanged routes again. With it,
+// `reusableRoutes` may give the routes the owner has now, as routeAll takes them.
 Derived derive(const model::Network& network, const model::GlobalSettings& settings,
                const sim::NameLess& less = sim::plainNameLess,
-               SearchScratch* routingScratch = nullptr);
+               SearchScratch* routingScratch = nullptr, RouteMap* reusableRoutes = nullptr);
 
 } // namespace zyp::editor

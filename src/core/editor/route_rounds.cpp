@@ -137,16 +137,38 @@ std::vector<std::size_t> matchRecords(const std::vector<const model::Cable*>& or
     return match;
 }
 
+// Puts a cable's route into the result, taking over the caller's entry when it holds the very
+// same route; `taken` remembers which, so that a round that gives up can hand them back.
+void putRoute(RouteMap& routes, RouteMap* reusable, std::vector<std::string_view>& taken,
+              const std::string& id, const Route& route) {
+    if (routes.contains(id))
+        return; // a second cable with the id: the first one's route stands
+    if (reusable) {
+        auto entry = reusable->extract(id);
+        if (!entry.empty() && entry.mapped() == route) {
+            routes.insert(std::move(entry));
+            taken.push_back(id);
+            return;
+        }
+        if (!entry.empty())
+            reusable->insert(std::move(entry));
+    }
+    routes.emplace(id, route);
+}
+
 } // namespace
 
 RoutingResult routeAll(const std::vector<model::Device>& devices,
-                       const std::vector<model::Cable>& cables, SearchScratch& scratch) {
-    return *routeAllWithin(devices, cables, scratch, std::numeric_limits<std::size_t>::max());
+                       const std::vector<model::Cable>& cables, SearchScratch& scratch,
+                       RouteMap* reusable) {
+    return *routeAllWithin(devices, cables, scratch, std::numeric_limits<std::size_t>::max(),
+                           reusable);
 }
 
 std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& devices,
                                             const std::vector<model::Cable>& cables,
-                                            SearchScratch& scratch, std::size_t searchBudget) {
+                                            SearchScratch& scratch, std::size_t searchBudget,
+                                            RouteMap* reusable) {
     const bool remembered = std::exchange(scratch.remembered, false);
     std::vector<CableRecord> before = std::move(scratch.cables);
     scratch.cables.clear();
@@ -221,7 +243,10 @@ std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& de
     std::vector<CableRecord> records(order.size());
     // Which cables took their route from the last round, to give it back when the budget runs out.
     std::vector<bool> tookRecord(order.size(), false);
+    std::vector<std::string_view> taken; // ids of the routes taken over from `reusable`
     auto giveUp = [&](std::size_t routedSoFar) {
+        for (const auto id : taken)
+            reusable->insert(result.routes.extract(result.routes.find(id)));
         for (std::size_t i = 0; i < routedSoFar; ++i) {
             if (tookRecord[i]) {
                 before[match[i]].route = std::move(records[i].route);
@@ -314,7 +339,7 @@ std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& de
                 addRoute(changed, prev->route);
             addRoute(changed, rec.route);
         }
-        result.routes.emplace(cable.id, rec.route);
+        putRoute(result.routes, reusable, taken, cable.id, rec.route);
     }
     scratch.cables = std::move(records);
     scratch.remembered = true;

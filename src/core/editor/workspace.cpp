@@ -271,7 +271,7 @@ void Workspace::commitGeometry(model::Network next) {
         const auto& last = m_routing->scratch;
         if (lock.owns_lock() && !last.gaveUp && last.searchesRun <= m_dragSearchBudget)
             routing = routeAllWithin(m_live.devices, m_live.cables, m_routing->scratch,
-                                     m_dragSearchBudget);
+                                     m_dragSearchBudget, &m_derived.routes);
         if (routing) {
             m_derived.routes = std::move(routing->routes);
             m_derived.routingLog = std::move(routing->log);
@@ -283,7 +283,8 @@ void Workspace::commitGeometry(model::Network next) {
         }
     } else {
         const std::lock_guard lock(m_routing->mutex);
-        auto routing = routeAll(m_live.devices, m_live.cables, m_routing->scratch);
+        auto routing =
+            routeAll(m_live.devices, m_live.cables, m_routing->scratch, &m_derived.routes);
         m_derived.routes = std::move(routing.routes);
         m_derived.routingLog = std::move(routing.log);
         m_routesGeneration = m_layoutGeneration;
@@ -329,7 +330,7 @@ void Workspace::rederive() {
         return;
     }
     const std::lock_guard lock(m_routing->mutex);
-    m_derived = derive(m_live, m_settings, m_nameLess, &m_routing->scratch);
+    m_derived = derive(m_live, m_settings, m_nameLess, &m_routing->scratch, &m_derived.routes);
     // Whatever was asked of a worker before is out of date now.
     m_routesGeneration = ++m_layoutGeneration;
 }
