@@ -12,17 +12,20 @@ namespace {
 
 using namespace zyp;
 
-// Everything derived, routes included, with the route searches of the previous call kept as the
-// workspace keeps them: an edit the simulation reads leaves every route where it was.
+// Everything derived, routes included, with the route searches of the previous call kept and the
+// routes shown handed back, as the workspace does: an edit the simulation reads leaves every
+// route where it was.
 void deriveAfterEdit(benchmark::State& state) {
     auto generated = bench::generateNetwork(static_cast<int>(state.range(0)));
     bench::layOutNetwork(generated.network);
     const model::GlobalSettings settings;
     editor::SearchScratch kept;
-    editor::derive(generated.network, settings, sim::plainNameLess, &kept);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            editor::derive(generated.network, settings, sim::plainNameLess, &kept));
+    auto shown = editor::derive(generated.network, settings, sim::plainNameLess, &kept);
+    for (auto _ : state) {
+        shown =
+            editor::derive(generated.network, settings, sim::plainNameLess, &kept, &shown.routes);
+        benchmark::DoNotOptimize(shown.status);
+    }
     state.counters["devices"] = static_cast<double>(generated.network.devices.size());
     state.counters["cables"] = static_cast<double>(generated.network.cables.size());
 }

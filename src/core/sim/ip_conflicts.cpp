@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <map>
 #include <set>
 #include <utility>
 
@@ -202,7 +201,7 @@ public:
         m_domains.push_back(m_namer.name(keys));
         return number;
     }
-    const Domain& domain(std::size_t number) const { return m_domains[number]; }
+    std::vector<Domain> takeDomains() { return std::move(m_domains); }
 
 private:
     const SegmentGraph& m_graph;
@@ -281,9 +280,11 @@ namespace {
 // Each entry's domain, and the entries filed under the same domain and address. Kept apart from
 // the per-entry lists, which grow with the square of a group's size and only the IP table needs.
 struct Filing {
-    std::vector<Domain> domains;                     // per entry
+    std::vector<Domain> domains;                     // each domain once
+    std::vector<std::size_t> domainOf;               // per entry, into domains
     std::vector<std::vector<std::size_t>> groups;    // entries sharing a domain and an address
     std::vector<std::optional<std::size_t>> groupOf; // per entry
+    const Domain& domainOfEntry(std::size_t entry) const { return domains[domainOf[entry]]; }
 };
 
 // A device that is switched off still owns its address: switching it on must not be what reveals
@@ -296,21 +297,25 @@ Filing fileEntries(const std::vector<AddressEntry>& entries, const Devices& devi
 
     Filing filing;
     filing.groupOf.resize(entries.size());
-    std::map<std::pair<std::size_t, std::string>, std::size_t> filed;
+    filing.domainOf.reserve(entries.size());
+    // By address and domain number; a valid address holds only digits and dots.
+    std::unordered_map<std::string, std::size_t> filed;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& entry = entries[i];
         const auto domain = cache.numberOf(entry.nodeKey);
-        filing.domains.push_back(cache.domain(domain));
+        filing.domainOf.push_back(domain);
         if (!model::isValidAddress(entry.ipAddress))
             continue;
-        const auto [slot, added] = filed.emplace(
-            std::make_pair(domain, std::string(model::trimWhiteSpace(entry.ipAddress))),
-            filing.groups.size());
+        std::string key(model::trimWhiteSpace(entry.ipAddress));
+        key += ' ';
+        key += std::to_string(domain);
+        const auto [slot, added] = filed.emplace(std::move(key), filing.groups.size());
         if (added)
             filing.groups.emplace_back();
         filing.groups[slot->second].push_back(i);
         filing.groupOf[i] = slot->second;
     }
+    filing.domains = cache.takeDomains();
     return filing;
 }
 
@@ -329,7 +334,7 @@ DomainsAndConflicts domainsAndConflicts(const std::vector<AddressEntry>& entries
     std::vector<std::optional<std::size_t>> listedAs(filing.groups.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto& membership = result.byKey[entries[i].key];
-        membership.domain = std::move(filing.domains[i]);
+        membership.domain = filing.domainOfEntry(i);
         if (!inConflict(filing, i))
             continue;
         auto& listed = listedAs[*filing.groupOf[i]];
@@ -389,7 +394,7 @@ std::vector<ConflictEntry> conflictEntries(const Devices& devices, const Cables&
         const auto& entry = entries[i];
         conflicts.push_back({entry.deviceId, entry.nodeKey,
                              std::string(model::trimWhiteSpace(entry.ipAddress)),
-                             filing.domains[i]});
+                             filing.domainOfEntry(i)});
     }
     return conflicts;
 }
@@ -408,27 +413,31 @@ conflictDeviceTooltips(const std::vector<ConflictEntry>& entries) {
 
 std::unordered_set<std::string> conflictCableIds(const std::vector<ConflictEntry>& entries,
                                                  const Devices& devices, const Cables& cables) {
-    std::unordered_map<std::string, std::unordered_set<std::string>> nodesByDevice;
-    for (const auto& entry : entries)
-        nodesByDevice[entry.deviceId].insert(entry.nodeKey);
     std::unordered_set<std::string> ids;
-    if (nodesByDevice.empty())
+    if (entries.empty())
         return ids;
+    // The conflicting nodes of each device, by its place in the list: most cable ends belong to
+    // devices without any, and are passed over after one lookup.
     const DeviceIndex index(devices);
+    std::vector<std::vector<std::string_view>> nodesAt(devices.size());
+    for (const auto& entry : entries) {
+        if (const int at = index.positionOf(entry.deviceId); at >= 0)
+            nodesAt[static_cast<std::size_t>(at)].push_back(entry.nodeKey);
+    }
     const auto vlans = vlansInUse(devices);
     std::vector<EndNode> nodes;
     for (const auto& cable : cables) {
         for (const auto* end : {&cable.from, &cable.to}) {
             const auto deviceId = model::deviceIdOf(*end);
-            const auto found = nodesByDevice.find(deviceId);
-            if (found == nodesByDevice.end())
+            const int at = index.positionOf(deviceId);
+            if (at < 0 || nodesAt[static_cast<std::size_t>(at)].empty())
                 continue;
-            const auto* device = index.find(deviceId);
-            if (!device)
-                continue;
-            endNodes(device, deviceId, model::portIndexOf(*end), vlans, nodes);
+            const auto& conflicting = nodesAt[static_cast<std::size_t>(at)];
+            endNodes(&devices[static_cast<std::size_t>(at)], deviceId, model::portIndexOf(*end),
+                     vlans, nodes);
             const bool carries = std::any_of(nodes.begin(), nodes.end(), [&](const EndNode& n) {
-                return found->second.contains(n.key);
+                return std::find(conflicting.begin(), conflicting.end(), n.key) !=
+                       conflicting.end();
             });
             if (carries)
                 ids.insert(cable.id);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 namespace zyp::sim {
 
@@ -187,7 +188,11 @@ deviceStatuses(const Devices& devices, const Cables& allCables, const Cables& us
     // Per device, by its position in the list; an id stands for the first device that has it.
     const DeviceIndex index(devices);
     const CabledPorts cabled(devices, index, allCables);
-    const CabledPorts usablePorts(devices, index, usable);
+    // Usable cables are some of all cables, in their order; as many are all of them.
+    const auto usableOnly = usable.size() == allCables.size()
+                                ? std::nullopt
+                                : std::optional<CabledPorts>(std::in_place, devices, index, usable);
+    const auto& usablePorts = usableOnly ? *usableOnly : cabled;
     // Only devices are ever active, so a node of an id without a device never is.
     std::vector<char> active(devices.size(), 0);
     for (std::size_t at = 0; at < devices.size(); ++at)
