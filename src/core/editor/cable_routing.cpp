@@ -1,11 +1,11 @@
 #include "editor/cable_routing.h"
 
 #include "editor/route_building.h"
+#include "model/device_config.h"
 #include "model/device_ports.h"
 
 #include <cmath>
 #include <exception>
-#include <unordered_map>
 
 namespace zyp::editor {
 
@@ -129,20 +129,16 @@ std::vector<Box> obstacleBoxes(const std::vector<model::Device>& devices) {
 }
 
 DevicesById devicesById(const std::vector<model::Device>& devices) {
-    DevicesById byId;
-    byId.reserve(devices.size());
-    for (const auto& device : devices)
-        byId.emplace(device.id, &device);
-    return byId;
+    return DevicesById(devices);
 }
 
 bool findCableEnds(const DevicesById& devices, const model::Cable& cable, CableEnds& ends) {
-    const auto from = devices.find(model::deviceIdOf(cable.from));
-    const auto to = devices.find(model::deviceIdOf(cable.to));
-    if (from == devices.end() || to == devices.end())
+    const auto* from = devices.find(model::textOf(cable.from.deviceId));
+    const auto* to = devices.find(model::textOf(cable.to.deviceId));
+    if (!from || !to)
         return false;
-    const auto& a = *from->second;
-    const auto& b = *to->second;
+    const auto& a = *from;
+    const auto& b = *to;
     const auto portA = model::portIndexOf(cable.from);
     const auto portB = model::portIndexOf(cable.to);
     ends.startPort = portPosition(a, portA);

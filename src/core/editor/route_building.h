@@ -6,9 +6,9 @@
 #include "editor/route.h"
 #include "editor/route_search.h"
 #include "model/network.h"
+#include "sim/segment_graph.h"
 
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace zyp::editor {
@@ -16,7 +16,7 @@ namespace zyp::editor {
 std::vector<Box> obstacleBoxes(const std::vector<model::Device>& devices);
 
 // Devices by id, the first of equal ids, as everywhere else.
-using DevicesById = std::unordered_map<std::string_view, const model::Device*>;
+using DevicesById = sim::DeviceIndex;
 DevicesById devicesById(const std::vector<model::Device>& devices);
 
 // False when one of the cable's devices does not exist; the cable then gets no route.

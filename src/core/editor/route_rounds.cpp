@@ -18,6 +18,7 @@
 #include <exception>
 #include <limits>
 #include <tuple>
+#include <unordered_map>
 
 namespace zyp::editor {
 
