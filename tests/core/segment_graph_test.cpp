@@ -260,10 +260,23 @@ TEST(SegmentGraph, PathsHopsAndSegmentDevices) {
 namespace zyp::sim {
 namespace {
 
+// Random choices for the generated networks below: a device among some, and one of 8 ports.
+class Picks {
+public:
+    explicit Picks(unsigned seed) : m_random(seed) {}
+    std::string device(const std::vector<std::string>& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(m_random)];
+    }
+    int port() { return std::uniform_int_distribution<int>(0, 7)(m_random); }
+
+private:
+    std::mt19937 m_random;
+};
+
 // Loops, parallel cables and trunks give many equally short paths; the one-search-per-target
 // paths must be the very paths the plain breadth-first search picks.
 TEST(SegmentGraph, PathsToATargetMatchShortestPaths) {
-    std::mt19937 random(7);
+    Picks picks(7);
     NetworkBuilder b;
     std::vector<std::string> switches;
     for (int i = 0; i < 12; ++i) {
@@ -275,14 +288,10 @@ TEST(SegmentGraph, PathsToATargetMatchShortestPaths) {
     std::vector<std::string> pcs;
     for (int i = 0; i < 20; ++i)
         pcs.push_back(b.pc("PC-" + std::to_string(i), "10.0.0." + std::to_string(i + 1)));
-    auto pick = [&](const std::vector<std::string>& from) {
-        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
-    };
-    auto port = [&] { return std::uniform_int_distribution<int>(0, 7)(random); };
     for (int i = 0; i < 30; ++i)
-        b.cable(pick(switches), port(), pick(switches), port());
+        b.cable(picks.device(switches), picks.port(), picks.device(switches), picks.port());
     for (const auto& pc : pcs)
-        b.cable(pc, 0, pick(switches), port());
+        b.cable(pc, 0, picks.device(switches), picks.port());
 
     const auto graph = buildGraph(b.network.cables, b.network.devices);
     std::vector<std::string> keys;
@@ -335,7 +344,7 @@ TEST(TextIndex, KeepsTheFirstNumberOfEveryTextThroughGrowth) {
 // search gives, also for devices that are switched off (their nodes are not in the graph), ids
 // used twice and cable ends that name no device.
 TEST(SegmentGraph, SegmentsAskedOneAfterAnotherMatchFreshSearches) {
-    std::mt19937 random(11);
+    Picks picks(11);
     NetworkBuilder b;
     std::vector<std::string> ids;
     for (int i = 0; i < 8; ++i) {
@@ -351,12 +360,8 @@ TEST(SegmentGraph, SegmentsAskedOneAfterAnotherMatchFreshSearches) {
             b.device(ids.back()).powerState = "off";
     }
     b.network.devices.push_back(b.network.devices[3]); // a second device with the id of the fourth
-    auto pick = [&] {
-        return ids[std::uniform_int_distribution<std::size_t>(0, ids.size() - 1)(random)];
-    };
-    auto port = [&] { return std::uniform_int_distribution<int>(0, 7)(random); };
     for (int i = 0; i < 30; ++i)
-        b.cable(pick(), port(), pick(), port());
+        b.cable(picks.device(ids), picks.port(), picks.device(ids), picks.port());
     b.cable("ghost", 0, ids[0], 7);
 
     const auto& net = b.network;

@@ -32,27 +32,6 @@ template <class Id, class T> void keepOnly(std::vector<Id>& ids, const T& keep) 
               ids.end());
 }
 
-// The ids of a device or cable list, to ask whether references still name something. Every edit
-// asks, so this is a flat index rather than a set of copied strings.
-template <class Record> class IdsOf {
-public:
-    explicit IdsOf(const std::vector<Record>& records)
-        : m_records(records), m_index(records.size()) {
-        for (std::size_t at = 0; at < records.size(); ++at)
-            m_index.insert(records[at].id, static_cast<int>(at), idAt());
-    }
-    bool contains(std::string_view id) const { return m_index.find(id, idAt()) >= 0; }
-
-private:
-    auto idAt() const {
-        return [this](int at) -> std::string_view {
-            return m_records[static_cast<std::size_t>(at)].id;
-        };
-    }
-    const std::vector<Record>& m_records;
-    sim::TextIndex m_index;
-};
-
 std::vector<model::Point> finitePoints(std::vector<model::Point> points) {
     for (auto& point : points) {
         point.x = finiteCoordinate(point.x);
@@ -567,8 +546,9 @@ void Workspace::deleteSelection() {
 
 // Whatever names a device or cable that no longer exists lets go of it.
 void Workspace::dropStaleReferences() {
-    const IdsOf devices(m_live.devices);
-    const IdsOf cables(m_live.cables);
+    // Every edit asks, so these are flat indexes rather than sets of copied strings.
+    const sim::IdIndex devices(m_live.devices);
+    const sim::IdIndex cables(m_live.cables);
     for (auto& slot : m_slots) {
         if (slot.deviceId && !devices.contains(slot.deviceId->str()))
             slot.deviceId.reset();

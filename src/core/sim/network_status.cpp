@@ -76,9 +76,6 @@ NetworkStatus networkStatus(const Devices& devices, const Cables& usable,
     status.assignments = assignAddresses(devices, graph);
     const DeviceIndex index(devices);
     // By position in the device list; an id stands for the first device that has it.
-    const auto positionOf = [&](const Device& device) {
-        return static_cast<std::size_t>(index.positionOf(device.id));
-    };
     std::vector<std::optional<EffectiveAddress>> addresses(devices.size());
     for (std::size_t at = 0; at < devices.size(); ++at)
         addresses[at] = effectiveAddress(devices[at], status.assignments);
@@ -86,22 +83,24 @@ NetworkStatus networkStatus(const Devices& devices, const Cables& usable,
     const SegmentMembers segments(devices, usable, graph);
     std::vector<char> visited(devices.size(), 0);
     for (const auto& device : devices) {
-        if (visited[positionOf(device)])
+        if (visited[static_cast<std::size_t>(index.positionOf(device.id))])
             continue;
         const auto segment = segments.of(device.id);
+        // The members' places; ids without a device are left out.
+        std::vector<std::size_t> members;
         for (const auto& id : segment) {
-            if (const auto* member = index.find(id))
-                visited[static_cast<std::size_t>(member - devices.data())] = 1;
+            if (const int at = index.positionOf(id); at >= 0)
+                members.push_back(static_cast<std::size_t>(at));
         }
+        for (const auto at : members)
+            visited[at] = 1;
 
         // Groups by (network number, mask as stored), in order of their first member.
         std::vector<std::vector<const Device*>> groups;
         std::map<std::pair<std::uint32_t, std::string>, std::size_t> groupOf;
-        for (const auto& id : segment) {
-            const auto* member = index.find(id);
-            if (!member)
-                continue;
-            const auto& found = addresses[static_cast<std::size_t>(member - devices.data())];
+        for (const auto at : members) {
+            const auto* member = &devices[at];
+            const auto& found = addresses[at];
             if (!found)
                 continue;
             const auto& address = *found;

@@ -280,20 +280,11 @@ bool endIsDead(const Device* device, std::int64_t port) {
     return !(device->type == DeviceType::Server && port == 1);
 }
 
-DeviceIndex::DeviceIndex(const Devices& devices)
-    : m_devices(devices.data()), m_byId(devices.size()) {
-    const auto idAt = [this](int at) -> std::string_view { return m_devices[at].id; };
-    for (std::size_t at = 0; at < devices.size(); ++at)
-        m_byId.insert(devices[at].id, static_cast<int>(at), idAt); // keeps the first of equal ids
-}
+DeviceIndex::DeviceIndex(const Devices& devices) : m_devices(devices.data()), m_byId(devices) {}
 
 const Device* DeviceIndex::find(std::string_view id) const {
     const int at = positionOf(id);
     return at < 0 ? nullptr : m_devices + at;
-}
-
-int DeviceIndex::positionOf(std::string_view id) const {
-    return m_byId.find(id, [this](int n) -> std::string_view { return m_devices[n].id; });
 }
 
 CabledPorts::CabledPorts(const Devices& devices, const DeviceIndex& index, const Cables& cables)

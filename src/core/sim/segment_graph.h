@@ -66,11 +66,11 @@ class DeviceIndex {
 public:
     explicit DeviceIndex(const Devices& devices);
     const Device* find(std::string_view id) const;
-    int positionOf(std::string_view id) const; // in the device list; -1 when no device has the id
+    int positionOf(std::string_view id) const { return m_byId.positionOf(id); } // -1: none
 
 private:
     const Device* m_devices;
-    TextIndex m_byId; // position of the first device with each id
+    IdIndex<Device> m_byId;
 };
 
 // The ports of each device that cable ends name, in cable order and the from end first, by the

@@ -82,4 +82,25 @@ private:
     std::size_t m_used = 0;
 };
 
+// The places of the records of a list (devices, cables) by their `id`; the first of equal ids
+// wins, as everywhere in the engine. The list must outlive the index and keep its records.
+template <class Record> class IdIndex {
+public:
+    explicit IdIndex(const std::vector<Record>& records)
+        : m_records(records.data()), m_byId(records.size()) {
+        for (std::size_t at = 0; at < records.size(); ++at)
+            m_byId.insert(records[at].id, static_cast<int>(at), idAt());
+    }
+    int positionOf(std::string_view id) const { return m_byId.find(id, idAt()); } // -1: none
+    bool contains(std::string_view id) const { return positionOf(id) >= 0; }
+
+private:
+    auto idAt() const {
+        return [this](int at) -> std::string_view { return m_records[at].id; };
+    }
+
+    const Record* m_records;
+    TextIndex m_byId;
+};
+
 } // namespace zyp::sim
