@@ -191,6 +191,7 @@ bool Workspace::allowWindowClose() {
 
 void Workspace::setSettings(model::GlobalSettings settings) {
     m_settings = std::move(settings);
+    m_diagnosis.reset();
     rederive();
     notify(Change::Settings | Change::Network | Change::Routes);
 }
@@ -292,6 +293,11 @@ void Workspace::recordUnlessDragging() {
 
 // After the live network changed: record the step, keep the timers in line, recompute.
 void Workspace::settle(ChangeSet alsoChanged) {
+    // What a test found is about the network it ran on.
+    if (m_diagnosis) {
+        m_diagnosis.reset();
+        alsoChanged |= Change::Ping;
+    }
     recordUnlessDragging();
     dropStaleReferences();
     syncBootTimers();
@@ -574,10 +580,45 @@ bool Workspace::startPing(const DeviceId& sourceId, std::string_view target,
                           const sim::ReplyTime& replyTime) {
     const sim::NetworkView view(m_live.devices, m_derived.usableCables,
                                 m_derived.status.assignments);
-    if (!m_ping.start(view, sourceId, target, replyTime))
+    // Explained before the session starts: its first notification then finds the new diagnosis.
+    const auto* source = view.device(sourceId.str());
+    m_diagnosis.reset();
+    if (source) {
+        const diagnosis::Inputs inputs{view, m_live.cables,
+                                       m_settings.allowEnterpriseRouterWebGui()};
+        m_diagnosis = ShownDiagnosis{ShownDiagnosis::Test::Ping, source->id, m_ping.counter() + 1,
+                                     diagnosis::explainPing(inputs, *source, target)};
+    }
+    if (!m_ping.start(view, sourceId, target, replyTime)) {
+        m_diagnosis.reset();
         return false;
+    }
     m_pingTargetIsDevice = view.device(target) != nullptr;
     return true;
+}
+
+const ShownDiagnosis* Workspace::shownDiagnosis() const {
+    if (!m_diagnosis || m_diagnosis->diagnosis.findings.empty())
+        return nullptr;
+    if (m_diagnosis->test == ShownDiagnosis::Test::Browse)
+        return &*m_diagnosis;
+    const auto& session = m_ping.current();
+    if (!session || session->id != m_diagnosis->pingId || session->status != PingSession::Done ||
+        editor::succeeded(*session))
+        return nullptr;
+    return &*m_diagnosis;
+}
+
+std::optional<std::string> Workspace::diagnosedDeviceId() const {
+    const auto* shown = shownDiagnosis();
+    if (!shown)
+        return std::nullopt;
+    return shown->diagnosis.findings.front().deviceId;
+}
+
+void Workspace::showBrowseDiagnosis(const DeviceId& sourceId, diagnosis::Diagnosis found) {
+    m_diagnosis = ShownDiagnosis{ShownDiagnosis::Test::Browse, sourceId.str(), 0, std::move(found)};
+    notify(Change::Ping);
 }
 
 // --- boot timers --------------------------------------------------------------------------------
@@ -822,6 +863,7 @@ void Workspace::resetTransientState() {
     for (auto& slot : m_slots)
         slot.deviceId.reset();
     m_ping.end();
+    m_diagnosis.reset();
     m_selection = {};
     m_cableInfo.reset();
     m_dragRunning = false;

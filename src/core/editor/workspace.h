@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diagnosis/diagnosis.h"
 #include "editor/canvas_view.h"
 #include "editor/change_set.h"
 #include "editor/clipboard.h"
@@ -70,6 +71,15 @@ struct DeviceSettings {
 };
 
 inline constexpr std::string_view kDirtyMarkTooltip = "Onopgeslagen wijzigingen";
+
+// The "Waarom?" of the last failed test: what a ping or a page request from `sourceId` found.
+struct ShownDiagnosis {
+    enum class Test { Ping, Browse };
+    Test test = Test::Ping;
+    std::string sourceId;
+    int pingId = 0; // a ping's: the session it explains
+    diagnosis::Diagnosis diagnosis;
+};
 
 // The dialogs of the window; each is open or not.
 enum class Dialog { IpTable, Settings, Help, About };
@@ -214,6 +224,15 @@ public:
                    const sim::ReplyTime& replyTime = sim::randomReplyTime);
     const std::optional<PingSession>& pingSession() const { return m_ping.current(); }
 
+    // Why the last test failed. A ping's diagnosis shows once its session has ended without a
+    // reply; a page's as soon as the page shows. A new ping, a tab change and every change to the
+    // network take it away. Told as a ping change.
+    const ShownDiagnosis* shownDiagnosis() const;
+    // The device the canvas rings while a diagnosis shows.
+    std::optional<std::string> diagnosedDeviceId() const;
+    // A page request of `sourceId` failed; the browser hands over what it found.
+    void showBrowseDiagnosis(const DeviceId& sourceId, diagnosis::Diagnosis found);
+
     // The one canvas view, shared by all tabs.
     const CanvasView& view() const { return m_view; }
     void setView(const CanvasView& view);
@@ -285,6 +304,7 @@ private:
     std::unordered_map<std::string, TimerId> m_bootTimers;
     PingSessions m_ping;
     bool m_pingTargetIsDevice = false;
+    std::optional<ShownDiagnosis> m_diagnosis;
     sim::NameLess m_nameLess = sim::plainNameLess;
     std::shared_ptr<SharedSearchScratch> m_routing = std::make_shared<SharedSearchScratch>();
     RouteRequester m_routeRequester;
