@@ -63,7 +63,7 @@ void IpConfigSection::refresh(const InspectorContext& context) {
     m_mode->setValue(qtText(model::textOf(config.ipMode)));
 
     const auto box =
-        inspector::statusBox(*context.device, draft, context.derived->status.assignments);
+        inspector::statusBox(*context.device, draft, *context.network, *context.derived);
     if (box.hasAddress)
         m_status->setTone(InfoBox::Tone::Green, QStringLiteral("circle-check"));
     else
