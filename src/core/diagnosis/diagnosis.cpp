@@ -299,8 +299,11 @@ const std::vector<std::string_view>& allCodes() {
 
 Diagnosis explainPing(const Inputs& inputs, const Device& source, std::string_view target) {
     const auto found = sim::pingTargetOf(inputs.view, source, target);
-    if (!found)
-        return failedWith({unknownPingTarget(inputs, source, target)});
+    if (!found) {
+        std::vector<Finding> findings{unknownPingTarget(inputs, source, target)};
+        addOnce(findings, detail::addressFindings(inputs, source));
+        return failedWith(std::move(findings));
+    }
     const auto& verdict = found->outcome.verdict;
     if (verdict.ok)
         return {};
