@@ -192,7 +192,8 @@ struct Fit {
     std::optional<std::string> peersNetwork; // what most others use, when it is not its own
 };
 
-Fit fitOf(const Inputs& inputs, const AddressEnd& end) {
+// The other end of the test is no evidence either way: it is the one being compared.
+Fit fitOf(const Inputs& inputs, const AddressEnd& end, const Device& otherEnd) {
     Fit fit;
     fit.gatewayOutside = model::isValidAddress(end.gateway) &&
                          !model::sameSubnet(end.address, end.mask, end.gateway);
@@ -200,6 +201,8 @@ Fit fitOf(const Inputs& inputs, const AddressEnd& end) {
     std::vector<const Peer*> outside;
     const auto peers = segmentPeers(inputs, end.nodeKey, *end.device);
     for (const auto& peer : peers) {
+        if (peer.device == &otherEnd)
+            continue;
         if (model::sameSubnet(end.address, end.mask, peer.address))
             ++inside;
         else
@@ -296,8 +299,8 @@ std::vector<Finding> conflictFindings(const Inputs& inputs, const Device& device
 }
 
 Finding subnetFinding(const Inputs& inputs, const AddressEnd& source, const AddressEnd& target) {
-    const auto sourceFit = fitOf(inputs, source);
-    const auto targetFit = fitOf(inputs, target);
+    const auto sourceFit = fitOf(inputs, source, *target.device);
+    const auto targetFit = fitOf(inputs, target, *source.device);
     const AddressEnd* culprit = &source;
     const Fit* fit = &sourceFit;
     if (sourceFit.gatewayOutside != targetFit.gatewayOutside) {
