@@ -83,6 +83,10 @@ std::string deviceMissing(std::string_view name) {
     return "Apparaat " + std::string(name) + " niet gevonden";
 }
 
+std::string targetWithoutAddress(std::string_view device) {
+    return std::string(device) + " heeft geen IP-adres waarop het te bereiken is";
+}
+
 std::string pingFailed(std::string_view message) {
     return "de ping meldt " + inQuotes(message);
 }

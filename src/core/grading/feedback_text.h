@@ -32,6 +32,7 @@ std::string feedbackSentence(std::string_view description, std::string_view happ
 // What happened, in the words of the program's own messages.
 namespace happened {
 std::string deviceMissing(std::string_view name);
+std::string targetWithoutAddress(std::string_view device);
 std::string pingFailed(std::string_view message);
 std::string pingAnswered();
 std::string pingOtherReason(std::string_view message, std::string_view reason);
