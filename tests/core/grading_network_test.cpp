@@ -117,6 +117,17 @@ const RuleCase kRuleCases[] = {
          kBrowserArticle},
     {"BrowseFromAMissingDevice", BrowseCheck{"Laptop", "school.test", Expectation::Ok, {}, {}, {}},
      "Regel: Apparaat Laptop niet gevonden (zie 'Apparaten plaatsen en verplaatsen')."},
+    {"NameLeadsToTheDevice", NameCheck{"PC-1", "SCHOOL.test", Expectation::Ok, "Webserver-1"}, ""},
+    {"NameLeadsElsewhere", NameCheck{"PC-1", "school.test", Expectation::Ok, "PC-2"},
+     "Regel: de naam \"school.test\" wijst naar 192.168.1.50 (Webserver-1) en niet naar PC-2 (zie "
+     "'DNS-server')."},
+    {"NameUnknown", NameCheck{"PC-1", "www.school.test", Expectation::Ok, {}},
+     "Regel: geen DNS-server die PC-1 bereikt, kent de naam \"www.school.test\" (zie "
+     "'DNS-server')."},
+    {"NameUnknownAsExpected", NameCheck{"PC-3", "school.test", Expectation::Fail, {}}, ""},
+    {"NameFoundWhereItShouldFail", NameCheck{"PC-2", "school.test", Expectation::Fail, {}},
+     "Regel: de naam \"school.test\" wordt gevonden (192.168.1.50), maar hoort onbekend te zijn "
+     "(zie 'DNS-server')."},
     {"NoConflicts", ConflictCheck{0}, ""},
     {"ConflictsFound", ConflictCheck{0},
      "Regel: de IP-tabel toont 2 conflicten (PC-2, Webserver-1) in plaats van 0 (zie "

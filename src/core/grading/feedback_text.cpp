@@ -117,6 +117,24 @@ std::string pageOtherKind(sim::PageStatus status, std::string_view text, std::st
            pageDescription(wanted);
 }
 
+std::string nameNotFound(std::string_view name, std::string_view source) {
+    return "geen DNS-server die " + std::string(source) + " bereikt, kent de naam " +
+           inQuotes(name);
+}
+
+std::string nameFound(std::string_view name, std::string_view address) {
+    return "de naam " + inQuotes(name) + " wordt gevonden (" + std::string(address) +
+           "), maar hoort onbekend te zijn";
+}
+
+std::string nameLeadsElsewhere(std::string_view name, std::string_view address,
+                               std::string_view found, std::string_view wanted) {
+    const auto where =
+        found.empty() ? std::string(", waar geen apparaat zit") : " (" + std::string(found) + ")";
+    return "de naam " + inQuotes(name) + " wijst naar " + std::string(address) + where +
+           " en niet naar " + std::string(wanted);
+}
+
 std::string titleLacks(std::string_view title, std::string_view part) {
     return "de pagina heet " + inQuotes(title) + " en dat bevat geen " + inQuotes(part);
 }

@@ -103,6 +103,31 @@ public:
         return pass();
     }
 
+    Outcome operator()(const NameCheck& check) const {
+        const auto* source = sim::deviceByName(m_evaluation.devices, check.source);
+        if (!source)
+            return missing(check.source);
+        const auto* expected =
+            check.device ? sim::deviceByName(m_evaluation.devices, *check.device) : nullptr;
+        if (check.device && !expected)
+            return missing(*check.device);
+        const auto address = sim::resolveName(m_evaluation.view, *source, check.name);
+        if (check.expected == Expectation::Fail)
+            return address ? fail(happened::nameFound(check.name, *address), {articles::kDnsServer})
+                           : pass();
+        if (!address)
+            return fail(happened::nameNotFound(check.name, source->label), {articles::kDnsServer});
+        if (!expected)
+            return pass();
+        const auto* found = sim::resolveTarget(*address, m_evaluation.view).device;
+        if (found == expected)
+            return pass();
+        return fail(happened::nameLeadsElsewhere(check.name, *address,
+                                                 found ? found->label : std::string(),
+                                                 expected->label),
+                    {articles::kDnsServer});
+    }
+
     Outcome operator()(const ConflictCheck& check) const {
         // Counted whatever the warnings setting: that only decides what the window marks.
         const auto table = sim::ipTable(m_evaluation.devices, m_network.cables,
