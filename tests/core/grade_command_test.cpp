@@ -207,7 +207,14 @@ TEST_F(GradeCommandTest, RulesFromAModelGiveTheModelFullMarks) {
     ASSERT_EQ(made.exitCode, kRan) << made.err;
     EXPECT_NE(made.out.find("titel = \"model\"\ntabblad = \"Netwerk 1\"\n"), std::string::npos);
     EXPECT_NE(made.out.find("# PC-3 heeft in het model geen IP-adres"), std::string::npos);
-    EXPECT_NE(made.out.find("ping = [\"PC-3\", \"192.168.1.100\"]\nverwacht = \"fout\"\nreden = "),
+    // Devices are named by label, never by the address DHCP gave them in the model.
+    EXPECT_NE(made.out.find("ping = [\"PC-3\", \"PC-1\"]\nverwacht = \"fout\"\nreden = "),
+              std::string::npos);
+    EXPECT_EQ(made.out.find("192.168.1.10"), std::string::npos) << made.out;
+    EXPECT_NE(made.out.find("browse = [\"PC-2\", \"internet\"]\nverwacht = \"ok\"\n"),
+              std::string::npos);
+    EXPECT_NE(made.out.find("naam = [\"PC-1\", \"school.test\"]\nverwacht = \"ok\"\n"
+                            "wijst_naar = \"Webserver-1\"\n"),
               std::string::npos);
     EXPECT_NE(made.out.find("browse = [\"PC-1\", \"school.test\"]\nverwacht = \"ok\"\n"
                             "pagina = \"webpage\""),
@@ -219,9 +226,10 @@ TEST_F(GradeCommandTest, RulesFromAModelGiveTheModelFullMarks) {
     const auto graded = run({"grade", "regels.toml", "model.zyp", "--json"});
     ASSERT_EQ(graded.exitCode, kRan) << graded.err;
     const auto json = *model::parseJsonText(graded.out);
-    // Four PCs and servers each pinging the three with an address but itself, three PCs opening
-    // one name, three DHCP clients and no conflicts.
-    EXPECT_EQ(json["maximum"], 9 + 3 + 3 + 1);
+    // Four PCs and servers each pinging the three with an address but itself, two PCs on the
+    // internet, two PCs finding the one name, three PCs opening it, three DHCP clients and no
+    // conflicts.
+    EXPECT_EQ(json["maximum"], 9 + 2 + 2 + 3 + 3 + 1);
     EXPECT_EQ(json["bestanden"][0]["punten"], json["maximum"]) << graded.out;
 
     // The tab picks among a workspace's tabs; a hand-in of one network is graded as it is.
@@ -231,6 +239,46 @@ TEST_F(GradeCommandTest, RulesFromAModelGiveTheModelFullMarks) {
         run({"grade", "regels.toml", "los.json", "zonder-tab.zyp", "--json"}).out);
     EXPECT_EQ(others["bestanden"][0]["punten"], json["maximum"]);
     EXPECT_EQ(others["bestanden"][1]["feedback"], "Geen tabblad met de naam: Netwerk 1");
+}
+
+// A student who placed the PCs in another order, so that DHCP gave them other addresses, still
+// passes every rule made from the model; one who cabled a PC wrongly does not.
+TEST_F(GradeCommandTest, RulesFromAModelGradeAddressShiftedCopiesToFullMarks) {
+    const auto model = files::readNetwork(*model::parseJsonText(homeNetworkText()));
+    files["model.json"] = homeNetworkText();
+    const auto made = run({"rules-from", "model.json"});
+    ASSERT_EQ(made.exitCode, kRan) << made.err;
+    files["regels.toml"] = made.out;
+
+    std::vector<std::string> names;
+    std::vector<std::size_t> pcs{3, 4, 6}; // PC-1, PC-2 and PC-3 in placement order
+    int copy = 0;
+    do {
+        auto network = model;
+        for (std::size_t i = 0; i < pcs.size(); ++i)
+            network.devices[std::vector<std::size_t>{3, 4, 6}[i]] = model.devices[pcs[i]];
+        names.push_back("kopie-" + std::to_string(copy++) + ".json");
+        files["klas/" + names.back()] = files::writeTabDocument(network);
+    } while (std::next_permutation(pcs.begin(), pcs.end()));
+    auto faulty = model;
+    faulty.cables.erase(std::remove_if(faulty.cables.begin(), faulty.cables.end(),
+                                       [](const model::Cable& cable) {
+                                           return cable.from.deviceId == "d5" ||
+                                                  cable.to.deviceId == "d5";
+                                       }),
+                        faulty.cables.end());
+    names.push_back("zonder-kabel.json");
+    files["klas/zonder-kabel.json"] = files::writeTabDocument(faulty);
+    folders["klas"] = names;
+
+    const auto graded = run({"grade", "regels.toml", "klas", "--json"});
+    ASSERT_EQ(graded.exitCode, kRan) << graded.err;
+    const auto json = *model::parseJsonText(graded.out);
+    ASSERT_EQ(json["bestanden"].size(), 7u);
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(json["bestanden"][i]["punten"], json["maximum"]) << json["bestanden"][i].dump();
+    EXPECT_EQ(json["bestanden"][6]["bestand"], "zonder-kabel.json");
+    EXPECT_LT(json["bestanden"][6]["punten"], json["maximum"]);
 }
 
 } // namespace

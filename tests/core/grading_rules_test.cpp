@@ -31,6 +31,12 @@ pagina = "webpage"
 titel_bevat = "School"
 
 [[regel]]
+omschrijving = "De naam wijst naar de webserver"
+naam = ["PC-1", "www.school.test"]
+verwacht = "ok"
+wijst_naar = "Webserver-1"
+
+[[regel]]
 omschrijving = "Geen IP-conflicten"
 conflicten = 0
 
@@ -48,10 +54,12 @@ dhcp = "PC-3"
           PingCheck{"PC-1", "192.168.1.50", Expectation::Fail, "firewall"}, 10},
          {"De website is op naam bereikbaar", 2,
           BrowseCheck{"PC-1", "www.school.test", Expectation::Ok, {}, "webpage", "School"}, 16},
-         {"Geen IP-conflicten", 1, ConflictCheck{0}, 24},
-         {"PC-3 krijgt een adres via DHCP", 0, DhcpCheck{"PC-3"}, 28}}};
+         {"De naam wijst naar de webserver", 1,
+          NameCheck{"PC-1", "www.school.test", Expectation::Ok, "Webserver-1"}, 24},
+         {"Geen IP-conflicten", 1, ConflictCheck{0}, 30},
+         {"PC-3 krijgt een adres via DHCP", 0, DhcpCheck{"PC-3"}, 34}}};
     EXPECT_EQ(std::get<RuleSet>(parsed), expected);
-    EXPECT_EQ(maximumPoints(expected), 5);
+    EXPECT_EQ(maximumPoints(expected), 6);
 }
 
 struct ErrorCase {
@@ -128,7 +136,19 @@ const ErrorCase kErrorCases[] = {
      5, 15, "alleen bij verwacht = \"ok\""},
     {"ExpectationWithConflicts",
      "[[regel]]\nomschrijving = \"x\"\nconflicten = 0\nverwacht = \"ok\"\n", 4, 12,
-     "\"verwacht\" hoort alleen bij ping of browse"},
+     "\"verwacht\" hoort alleen bij ping, browse of naam"},
+    {"DeviceWithPing",
+     "[[regel]]\nomschrijving = \"x\"\nping = [\"a\", \"b\"]\nverwacht = \"ok\"\n"
+     "wijst_naar = \"S\"\n",
+     5, 14, "\"wijst_naar\" hoort alleen bij naam"},
+    {"DeviceWithFailingName",
+     "[[regel]]\nomschrijving = \"x\"\nnaam = [\"a\", \"b\"]\nverwacht = \"fout\"\n"
+     "wijst_naar = \"S\"\n",
+     5, 14, "alleen bij verwacht = \"ok\""},
+    {"ReasonWithName",
+     "[[regel]]\nomschrijving = \"x\"\nnaam = [\"a\", \"b\"]\nverwacht = \"fout\"\n"
+     "reden = \"S\"\n",
+     5, 9, "\"reden\" hoort alleen bij ping of browse"},
     {"ConflictsAsFloat", "[[regel]]\nomschrijving = \"x\"\nconflicten = 1.5\n", 3, 14,
      "\"conflicten\" moet een geheel getal"},
     {"NoRules", "titel = \"Leeg\"\n", 1, 1, "geen regels"},

@@ -83,6 +83,10 @@ std::string deviceMissing(std::string_view name) {
     return "Apparaat " + std::string(name) + " niet gevonden";
 }
 
+std::string targetWithoutAddress(std::string_view device) {
+    return std::string(device) + " heeft geen IP-adres waarop het te bereiken is";
+}
+
 std::string pingFailed(std::string_view message) {
     return "de ping meldt " + inQuotes(message);
 }
@@ -111,6 +115,24 @@ std::string pageOtherReason(std::string_view message, std::string_view reason) {
 std::string pageOtherKind(sim::PageStatus status, std::string_view text, std::string_view wanted) {
     return "de webbrowser toont " + pageDescription(status, text) + " in plaats van " +
            pageDescription(wanted);
+}
+
+std::string nameNotFound(std::string_view name, std::string_view source) {
+    return "geen DNS-server die " + std::string(source) + " bereikt, kent de naam " +
+           inQuotes(name);
+}
+
+std::string nameFound(std::string_view name, std::string_view address) {
+    return "de naam " + inQuotes(name) + " wordt gevonden (" + std::string(address) +
+           "), maar hoort onbekend te zijn";
+}
+
+std::string nameLeadsElsewhere(std::string_view name, std::string_view address,
+                               std::string_view found, std::string_view wanted) {
+    const auto where =
+        found.empty() ? std::string(", waar geen apparaat zit") : " (" + std::string(found) + ")";
+    return "de naam " + inQuotes(name) + " wijst naar " + std::string(address) + where +
+           " en niet naar " + std::string(wanted);
 }
 
 std::string titleLacks(std::string_view title, std::string_view part) {

@@ -15,6 +15,7 @@ namespace articles {
 inline constexpr std::string_view kPingMessages = "Ping-meldingen";
 inline constexpr std::string_view kBrowserMessages = "Webbrowser-meldingen";
 inline constexpr std::string_view kDhcpServer = "DHCP-server";
+inline constexpr std::string_view kDnsServer = "DNS-server";
 inline constexpr std::string_view kStatusColours = "Statuskleuren";
 inline constexpr std::string_view kPlacingDevices = "Apparaten plaatsen en verplaatsen";
 } // namespace articles
@@ -32,6 +33,7 @@ std::string feedbackSentence(std::string_view description, std::string_view happ
 // What happened, in the words of the program's own messages.
 namespace happened {
 std::string deviceMissing(std::string_view name);
+std::string targetWithoutAddress(std::string_view device);
 std::string pingFailed(std::string_view message);
 std::string pingAnswered();
 std::string pingOtherReason(std::string_view message, std::string_view reason);
@@ -39,6 +41,11 @@ std::string pageFailed(std::string_view message);
 std::string pageOpened(sim::PageStatus status, std::string_view text);
 std::string pageOtherReason(std::string_view message, std::string_view reason);
 std::string pageOtherKind(sim::PageStatus status, std::string_view text, std::string_view wanted);
+std::string nameNotFound(std::string_view name, std::string_view source);
+std::string nameFound(std::string_view name, std::string_view address);
+// `found` is the label of the device at `address`, empty when no device has it.
+std::string nameLeadsElsewhere(std::string_view name, std::string_view address,
+                               std::string_view found, std::string_view wanted);
 std::string titleLacks(std::string_view title, std::string_view part);
 // `rows` are the names of the rows the IP table marks.
 std::string conflictCount(std::int64_t found, std::int64_t wanted,

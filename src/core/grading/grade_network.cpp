@@ -1,6 +1,7 @@
 #include "grading/grade_network.h"
 
 #include "grading/feedback_text.h"
+#include "grading/named_target.h"
 #include "model/ascii_text.h"
 #include "sim/ip_table.h"
 #include "sim/network_evaluation.h"
@@ -41,9 +42,18 @@ public:
         const auto* source = sim::deviceByName(m_evaluation.devices, check.source);
         if (!source)
             return missing(check.source);
+        // A named device is pinged wherever its address is now; an enterprise router answers on
+        // an interface, so it is pinged at that interface's address.
+        auto target = std::string(model::trimWhiteSpace(check.target));
+        if (const auto named = namedTarget(m_evaluation.view, target)) {
+            if (!named->address)
+                return withoutAddress(check.expected, check.reason, *named->device,
+                                      articles::kPingMessages);
+            target = named->device->type == model::DeviceType::RouterEnterprise ? *named->address
+                                                                                : named->device->id;
+        }
         // Reply times do not matter here; a fixed one keeps the outcome the same on every run.
-        const auto plan = sim::planPing(m_evaluation.view, *source,
-                                        model::trimWhiteSpace(check.target), [] { return 1; });
+        const auto plan = sim::planPing(m_evaluation.view, *source, target, [] { return 1; });
         const auto first = plan.lines.empty() ? std::string() : plan.lines.front();
         const bool answered = sim::pingSucceeded(plan.lines);
         if (check.expected == Expectation::Ok)
@@ -59,7 +69,15 @@ public:
         const auto* source = sim::deviceByName(m_evaluation.devices, check.source);
         if (!source)
             return missing(check.source);
-        const auto result = sim::evaluateWebRequest(m_evaluation.view, *source, check.text,
+        // A named device's page is asked for at its address, as a student would type it.
+        auto typed = check.text;
+        if (const auto named = namedTarget(m_evaluation.view, typed)) {
+            if (!named->address)
+                return withoutAddress(check.expected, check.reason, *named->device,
+                                      articles::kBrowserMessages);
+            typed = *named->address;
+        }
+        const auto result = sim::evaluateWebRequest(m_evaluation.view, *source, typed,
                                                     m_settings.allowEnterpriseRouterWebGui());
         if (!result)
             return fail(happened::pageFailed(""), {articles::kBrowserMessages});
@@ -83,6 +101,31 @@ public:
             return fail(happened::titleLacks(text, *check.titleContains),
                         {articles::kBrowserMessages});
         return pass();
+    }
+
+    Outcome operator()(const NameCheck& check) const {
+        const auto* source = sim::deviceByName(m_evaluation.devices, check.source);
+        if (!source)
+            return missing(check.source);
+        const auto* expected =
+            check.device ? sim::deviceByName(m_evaluation.devices, *check.device) : nullptr;
+        if (check.device && !expected)
+            return missing(*check.device);
+        const auto address = sim::resolveName(m_evaluation.view, *source, check.name);
+        if (check.expected == Expectation::Fail)
+            return address ? fail(happened::nameFound(check.name, *address), {articles::kDnsServer})
+                           : pass();
+        if (!address)
+            return fail(happened::nameNotFound(check.name, source->label), {articles::kDnsServer});
+        if (!expected)
+            return pass();
+        const auto* found = sim::resolveTarget(*address, m_evaluation.view).device;
+        if (found == expected)
+            return pass();
+        return fail(happened::nameLeadsElsewhere(check.name, *address,
+                                                 found ? found->label : std::string(),
+                                                 expected->label),
+                    {articles::kDnsServer});
     }
 
     Outcome operator()(const ConflictCheck& check) const {
@@ -116,6 +159,18 @@ public:
     }
 
 private:
+    // Traffic to a device without an address cannot arrive; a rule that expects it to fail
+    // passes, unless it asks for another reason.
+    static Outcome withoutAddress(Expectation expected, const std::optional<std::string>& reason,
+                                  const model::Device& device, std::string_view article) {
+        const auto text = happened::targetWithoutAddress(device.label);
+        if (expected == Expectation::Ok)
+            return fail(text, {deviceTypeArticle(device.type), article});
+        if (reason && !containsFolded(text, *reason))
+            return fail(text + ", en dat is niet iets met " + inQuotes(*reason), {article});
+        return pass();
+    }
+
     static bool anyLineContains(const std::vector<std::string>& lines, std::string_view part) {
         for (const auto& line : lines) {
             if (containsFolded(line, part))

@@ -31,6 +31,15 @@ struct BrowseCheck {
     bool operator==(const BrowseCheck&) const = default;
 };
 
+// A host name looked up from SOURCE through the DNS servers it reaches, as the browser does.
+struct NameCheck {
+    std::string source;
+    std::string name;
+    Expectation expected = Expectation::Ok;
+    std::optional<std::string> device; // with Ok: the device the name must lead to
+    bool operator==(const NameCheck&) const = default;
+};
+
 // The number of rows the IP table marks as a conflict.
 struct ConflictCheck {
     std::int64_t count = 0;
@@ -43,7 +52,7 @@ struct DhcpCheck {
     bool operator==(const DhcpCheck&) const = default;
 };
 
-using Check = std::variant<PingCheck, BrowseCheck, ConflictCheck, DhcpCheck>;
+using Check = std::variant<PingCheck, BrowseCheck, NameCheck, ConflictCheck, DhcpCheck>;
 
 struct Rule {
     std::string description;

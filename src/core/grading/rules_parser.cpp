@@ -16,10 +16,11 @@ namespace {
 constexpr std::int64_t kMostPoints = 1000;
 constexpr std::int64_t kMostConflicts = 100000;
 
-constexpr std::array<std::string_view, 4> kCheckKeys{"ping", "browse", "conflicten", "dhcp"};
-constexpr std::array<std::string_view, 10> kRuleKeys{
-    "omschrijving", "punten",   "ping",  "browse", "conflicten",
-    "dhcp",         "verwacht", "reden", "pagina", "titel_bevat"};
+constexpr std::array<std::string_view, 5> kCheckKeys{"ping", "browse", "naam", "conflicten",
+                                                     "dhcp"};
+constexpr std::array<std::string_view, 12> kRuleKeys{
+    "omschrijving", "punten",   "ping",  "browse", "naam",        "conflicten",
+    "dhcp",         "verwacht", "reden", "pagina", "titel_bevat", "wijst_naar"};
 constexpr std::array<std::string_view, 3> kTopKeys{"titel", "tabblad", "regel"};
 
 template <std::size_t N>
@@ -189,6 +190,29 @@ void refuseKeys(const toml::table& rule, std::initializer_list<std::string_view>
 
 std::optional<Check> checkOf(const toml::table& rule, std::string_view key, const toml::node& node,
                              Problems& problems) {
+    if (key != "naam")
+        refuseKeys(rule, {"wijst_naar"}, "naam", problems);
+    if (key == "naam") {
+        refuseKeys(rule, {"reden"}, "ping of browse", problems);
+        refuseKeys(rule, {"pagina", "titel_bevat"}, "browse", problems);
+        const auto names = namePair(node, key, "NAAM", problems);
+        const auto expected = expectedOf(rule, key, problems);
+        NameCheck check;
+        if (const auto* device = rule.get("wijst_naar")) {
+            if (expected && expected->expectation == Expectation::Fail)
+                problems.add(device->source(),
+                             "\"wijst_naar\" hoort alleen bij verwacht = \"ok\".");
+            else
+                check.device =
+                    filledText(*device, "wijst_naar", "de naam van het apparaat", problems);
+        }
+        if (!names || !expected)
+            return std::nullopt;
+        check.source = names->first;
+        check.name = names->second;
+        check.expected = expected->expectation;
+        return check;
+    }
     if (key == "ping" || key == "browse") {
         const bool isPing = key == "ping";
         refuseKeys(rule, {"conflicten", "dhcp"}, "een eigen regel", problems);
@@ -220,7 +244,7 @@ std::optional<Check> checkOf(const toml::table& rule, std::string_view key, cons
         browse.reason = expected->reason;
         return browse;
     }
-    refuseKeys(rule, {"verwacht", "reden"}, "ping of browse", problems);
+    refuseKeys(rule, {"verwacht", "reden"}, "ping, browse of naam", problems);
     refuseKeys(rule, {"pagina", "titel_bevat"}, "browse", problems);
     if (key == "conflicten") {
         const auto conflicts = count(node, key, kMostConflicts, problems);
@@ -239,7 +263,8 @@ std::optional<Rule> ruleOf(const toml::table& table, Problems& problems) {
             problems.add(key.source(),
                          "Onbekende sleutel " + inQuotes(key.str()) +
                              " in een regel. Een regel kent omschrijving, punten, ping, browse, "
-                             "conflicten, dhcp, verwacht, reden, pagina en titel_bevat.");
+                             "naam, conflicten, dhcp, verwacht, reden, pagina, titel_bevat en "
+                             "wijst_naar.");
         else if (isOneOf(key.str(), kCheckKeys))
             checks.emplace_back(key.str(), &node);
     }
@@ -262,7 +287,7 @@ std::optional<Rule> ruleOf(const toml::table& table, Problems& problems) {
     }
     if (checks.empty()) {
         problems.add(table.source(), "Deze regel heeft geen controle: geef ping, browse, "
-                                     "conflicten of dhcp.");
+                                     "naam, conflicten of dhcp.");
         return std::nullopt;
     }
     if (checks.size() > 1) {
