@@ -1,5 +1,6 @@
 #include "cli/check_runner.h"
 
+#include "cli/assignment_command.h"
 #include "cli/grade_command.h"
 #include "cli/network_file.h"
 #include "console/router_console.h"
@@ -28,6 +29,7 @@ const char* const kUsageText =
     R"(Gebruik: zyp-check BESTAND OPDRACHT [ARGUMENTEN] [OPTIES]
         zyp-check grade REGELS.toml BESTAND-OF-MAP... [--csv UIT.csv] [--json] [--sep ;|,]
         zyp-check rules-from MODEL.zyp [--tab NAAM]
+        zyp-check make-assignment START.zyp REGELS.toml INSTRUCTIES.txt -o OPDRACHT.zyp
 
 Opent een ZYP-tool-project (.zyp, met de ingestelde projectsleutel) of een JSON-document
 (.json: een netwerk zoals de JSON-export het schrijft, of een werkmap) en voert de simulatie uit.
@@ -61,6 +63,17 @@ Een klas nakijken:
       --sep ;|,             scheidingsteken van de CSV (standaard ;)
   rules-from MODEL.zyp      een regelbestand uit een modelantwoord, dat het model volledig
                             haalt; verwijder wat niet telt en pas de punten aan
+  grade OPDRACHT.zyp BESTAND-OF-MAP...
+                            hetzelfde met de regels van een opdracht
+
+Een opdracht maken:
+  make-assignment START.zyp REGELS.toml INSTRUCTIES.txt -o OPDRACHT.zyp [--titel TEKST]
+                            het startproject met de titel, de instructies en de regels erin;
+                            de leerling ziet ze in het paneel Opdracht en controleert er zijn
+                            werk mee. De titel komt uit --titel, anders uit titel in de
+                            regels, anders uit de eerste kop (# ...) van de instructies.
+                            In de regels verbergt verborgen = true de omschrijving voor de
+                            leerling.
 
 Opties:
   --tab NAAM          het tabblad van een werkmap (standaard het eerste)
@@ -420,6 +433,8 @@ CheckResult status(const model::Network& network, const model::GlobalSettings& s
 CheckResult runCheck(const std::vector<std::string>& args, const CheckEnvironment& environment) {
     if (isClassCommand(args))
         return runClassCommand(args, environment);
+    if (isAssignmentCommand(args))
+        return runAssignmentCommand(args, environment);
     const auto parsed = parseArguments(args);
     if (const auto* failure = std::get_if<Failure>(&parsed))
         return fromFailure(*failure);

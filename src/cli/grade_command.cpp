@@ -1,5 +1,6 @@
 #include "cli/grade_command.h"
 
+#include "cli/assignment_command.h"
 #include "cli/network_file.h"
 #include "grading/class_csv.h"
 #include "grading/rules_from_model.h"
@@ -32,11 +33,13 @@ struct ClassRequest {
 };
 
 Failure usage(std::string problem) {
-    return {kUsage, std::move(problem) +
-                        "\nGebruik: zyp-check grade REGELS.toml BESTAND-OF-MAP... [--csv UIT.csv] "
-                        "[--json] [--sep ;|,]\n"
-                        "         zyp-check rules-from MODEL.zyp [--tab NAAM]\n"
-                        "Meer uitleg: zyp-check --help\n"};
+    return {
+        kUsage,
+        std::move(problem) +
+            "\nGebruik: zyp-check grade REGELS.toml|OPDRACHT.zyp BESTAND-OF-MAP... [--csv UIT.csv] "
+            "[--json] [--sep ;|,]\n"
+            "         zyp-check rules-from MODEL.zyp [--tab NAAM]\n"
+            "Meer uitleg: zyp-check --help\n"};
 }
 
 Outcome<ClassRequest> parseArguments(const std::vector<std::string>& args) {
@@ -117,6 +120,9 @@ Outcome<std::vector<std::string>> filesToGrade(const std::vector<std::string>& a
 }
 
 Outcome<grading::RuleSet> readRules(const std::string& file, const CheckEnvironment& environment) {
+    // An assignment carries its own rules.
+    if (model::asciiLower(file).ends_with(".zyp"))
+        return rulesOfAssignmentFile(file, environment);
     if (environment.fileSize) {
         const auto size = environment.fileSize(file);
         if (size && *size > kMaxRulesBytes)
@@ -200,9 +206,13 @@ CheckResult grade(const ClassRequest& request, const model::GlobalSettings& sett
     if (const auto* failure = std::get_if<Failure>(&files))
         return fromFailure(*failure);
 
+    // The assignment often lies in the folder the class hands in to; it is no hand-in.
+    const auto rulesPath = std::filesystem::path(request.positional.front()).lexically_normal();
     std::vector<grading::FileGrade> rows;
-    for (const auto& file : std::get<std::vector<std::string>>(files))
-        rows.push_back(gradeFile(file, ruleSet, settings, environment));
+    for (const auto& file : std::get<std::vector<std::string>>(files)) {
+        if (std::filesystem::path(file).lexically_normal() != rulesPath)
+            rows.push_back(gradeFile(file, ruleSet, settings, environment));
+    }
 
     CheckResult result{kRan, "", notes};
     if (request.csv) {

@@ -1,6 +1,8 @@
 #include "editor/manual_scheduler.h"
 #include "editor/project_files.h"
 #include "files/open_project.h"
+#include "grading/assignment.h"
+#include "model/json_text.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -315,6 +317,65 @@ TEST_F(ProjectFilesTest, PictureExportReportsWhatWentWrongAndWhere) {
     EXPECT_EQ(host.messages[1], "Kon de afbeelding niet maken: /alleen-lezen/net.png.");
     EXPECT_FALSE(host.files.contains("/alleen-lezen/net.png"));
     EXPECT_TRUE(toasts.empty());
+}
+
+// The project's own members (an assignment) stay with the workspace from the open to every save,
+// byte for byte; a damaged one is said once and kept as it was.
+TEST_F(ProjectFilesTest, AssignmentMemberIsKeptFromOpenToSave) {
+    struct Case {
+        const char* name;
+        std::string assignment; // JSON of the member
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"an assignment",
+         R"({"title": "T", "instructions": "- a", "rules": "[[regel]]\nomschrijving = \"a\"\n)"
+         R"(conflicten = 0\n", "later": [1, {"x": "é"}]})",
+         false},
+        {"not an object", R"(["kapot"])", true},
+        {"broken rules", R"({"title": "T", "rules": "[[regel"})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.messages.clear();
+        const auto document =
+            std::string(R"({"version": 1, "tabs": [{"name": "A", "devices": [],)") +
+            R"( "cables": []}], "assignment": )" + c.assignment + "}";
+        const auto sealedText = files::encryptProjectText(document, &key).container.value();
+        projectFiles.openProjectText("opdracht.zyp", sealedText);
+        ASSERT_EQ(ws.tabs().size(), 1u);
+        EXPECT_EQ(ws.tabs().front().name, "A");
+        EXPECT_EQ(host.messages.size(), c.damaged ? 1u : 0u);
+        if (c.damaged) {
+            EXPECT_EQ(host.messages.front(),
+                      grading::assignmentProblem(ws.documentMembers()).value());
+        }
+        const auto member = model::parseJsonText(c.assignment).value();
+        EXPECT_EQ(ws.documentMembers().at("assignment"), member);
+
+        host.savePath = "/klas/werkmap.zyp";
+        ASSERT_TRUE(projectFiles.saveWorkspace());
+        host.savePath = "/klas/tab.zyp";
+        ASSERT_TRUE(projectFiles.saveActiveTab());
+        for (const auto* path : {"/klas/werkmap.zyp", "/klas/tab.zyp"}) {
+            const auto saved = model::parseJsonText(decrypted(path)).value();
+            EXPECT_EQ(saved.at("assignment"), member) << path;
+        }
+        // Saved by the program, the workspace file reads back to the same text.
+        const auto again = files::readDocumentText(decrypted("/klas/werkmap.zyp"));
+        const auto& workspace = std::get<files::OpenedWorkspace>(again);
+        EXPECT_EQ(files::writeWorkspaceDocument(workspace.tabs, workspace.members),
+                  decrypted("/klas/werkmap.zyp"));
+    }
+    // A project without the member leaves none behind.
+    const auto generation = ws.documentGeneration();
+    projectFiles.openProjectText(
+        "oud.zyp", files::encryptProjectText(files::writeTabDocument({}), &key).container.value());
+    EXPECT_EQ(ws.documentMembers(), model::Json::object());
+    EXPECT_GT(ws.documentGeneration(), generation);
+    host.savePath = "/klas/oud.zyp";
+    ASSERT_TRUE(projectFiles.saveActiveTab());
+    EXPECT_EQ(decrypted("/klas/oud.zyp"), files::writeTabDocument(ws.live()));
 }
 
 } // namespace

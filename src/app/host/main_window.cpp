@@ -1,6 +1,8 @@
 #include "host/main_window.h"
 
 #include "app_info.h"
+#include "assignment/assignment_panel.h"
+#include "assignment/make_assignment_dialog.h"
 #include "canvas/canvas_widget.h"
 #include "canvas/picture_export.h"
 #include "dialogs/about_dialog.h"
@@ -35,6 +37,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace zyp::app {
@@ -86,9 +89,19 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    m_toolbox = new ToolboxPanel(central);
+    // The assignment sits under the toolbox: at 800 px a third column would leave the canvas
+    // less than half the window, while the toolbox scrolls and gives up height easily.
+    auto* left = new QWidget(central);
+    auto* leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    leftColumn->setSpacing(0);
+    left->setFixedWidth(ToolboxPanel::kWidth);
+    m_toolbox = new ToolboxPanel(left);
+    m_assignment = new AssignmentPanel(ws, left);
+    leftColumn->addWidget(m_toolbox, 1);
+    leftColumn->addWidget(m_assignment, 1);
     m_canvas = new CanvasWidget(*m_controller, central);
-    row->addWidget(m_toolbox);
+    row->addWidget(left);
     m_inspectorPanel = new InspectorPanel(central);
     row->addWidget(m_canvas, 1);
     row->addWidget(m_inspectorPanel);
@@ -165,6 +178,10 @@ void MainWindow::buildCommands() {
     m_commands->setRun(CommandId::Settings, [&ws] { ws.setOpen(editor::Dialog::Settings, true); });
     m_commands->setRun(CommandId::Help, [&ws] { ws.setOpen(editor::Dialog::Help, true); });
     m_commands->setRun(CommandId::About, [&ws] { ws.setOpen(editor::Dialog::About, true); });
+    m_commands->setRun(CommandId::MakeAssignment, [this] {
+        m_makeAssignment.body->start(m_assignment->assignment());
+        m_makeAssignment.frame->open();
+    });
 }
 
 void MainWindow::buildOverlays(editor::Scheduler& scheduler) {
@@ -184,6 +201,20 @@ void MainWindow::buildOverlays(editor::Scheduler& scheduler) {
     m_helpFrame = closes(help.frame, editor::Dialog::Help);
     m_help = help.body;
     m_aboutFrame = closes(createAboutWindow(this).frame, editor::Dialog::About);
+    m_makeAssignment = createMakeAssignmentWindow(this, *m_host);
+    connect(m_makeAssignment.saveButton, &QPushButton::clicked, this, [this, &ws] {
+        const auto member = m_makeAssignment.body->member();
+        if (!member) {
+            m_host->showMessage("Geef de opdracht een titel en kies een regelbestand.");
+            return;
+        }
+        auto members = ws.documentMembers();
+        members[std::string(grading::kAssignmentMember)] = *member;
+        ws.setDocumentMembers(std::move(members));
+        if (m_controller->files().saveWorkspace(kAssignmentFileName))
+            m_makeAssignment.frame->dismiss();
+    });
+    connect(m_assignment, &AssignmentPanel::articleRequested, this, &MainWindow::openHelpArticle);
 
     m_prompt = new UnsavedChangesPrompt(this);
     connect(m_prompt, &UnsavedChangesPrompt::cancelRequested, this, [this] { answerPrompt(0); });
@@ -276,6 +307,7 @@ void MainWindow::changed(editor::ChangeSet changes) {
         m_tabBar->setTabs(tabBarEntries(ws), renamingTabId(ws));
     if (changes.has(Change::Network))
         m_toolbox->setNetworkSummary(toolboxSummary(ws.derived()));
+    m_assignment->refresh(changes);
     if (m_prompt && changes.hasAny(Change::Dialogs | Change::Network | Change::Settings))
         showDialogs();
 }
@@ -321,10 +353,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Escape arrives here only when nothing on its way (a menu, the canvas's popups, a field)
     // took it; it closes the active device window, but never from under a dialog or prompt.
     const auto& ws = m_controller->workspace();
-    const bool dialogOpen = ws.isOpen(editor::Dialog::IpTable) ||
-                            ws.isOpen(editor::Dialog::Settings) ||
-                            ws.isOpen(editor::Dialog::Help) || ws.isOpen(editor::Dialog::About) ||
-                            ws.exitPromptShown() || ws.closePromptTab().has_value();
+    const bool dialogOpen =
+        ws.isOpen(editor::Dialog::IpTable) || ws.isOpen(editor::Dialog::Settings) ||
+        ws.isOpen(editor::Dialog::Help) || ws.isOpen(editor::Dialog::About) ||
+        ws.exitPromptShown() || ws.closePromptTab().has_value() || m_makeAssignment.frame->isOpen();
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !dialogOpen &&
         !QApplication::activePopupWidget()) {
         m_inspectors->closeActiveWindow();

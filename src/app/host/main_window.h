@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assignment/make_assignment_dialog.h"
 #include "editor/change_set.h"
 #include "files/project_key.h"
 
@@ -21,6 +22,7 @@ class SettingsStore;
 
 namespace zyp::app {
 
+class AssignmentPanel;
 class CanvasWidget;
 class CommandTable;
 class KeyRouter;
@@ -68,6 +70,8 @@ public:
     CommandTable& commands() { return *m_commands; }
     InspectorPanel& inspectorPanel() { return *m_inspectorPanel; }
     InspectorWindows& inspectors() { return *m_inspectors; }
+    AssignmentPanel& assignmentPanel() { return *m_assignment; }
+    const MakeAssignmentWindow& makeAssignmentWindow() const { return m_makeAssignment; }
     // The help dialog's body; opening an article shows it once the help dialog is open.
     HelpDialog& help() { return *m_help; }
     // Opens the help dialog on the article with this slug (the first article when empty).
@@ -111,6 +115,8 @@ private:
     MenuBar* m_menus = nullptr;
     TabBar* m_tabBar = nullptr;
     ToolboxPanel* m_toolbox = nullptr;
+    AssignmentPanel* m_assignment = nullptr;
+    MakeAssignmentWindow m_makeAssignment;
     CanvasWidget* m_canvas = nullptr;
     InspectorPanel* m_inspectorPanel = nullptr;
     InspectorWindows* m_inspectors = nullptr;

@@ -175,6 +175,10 @@ constexpr Command kCommands[] = {
      .label = "Eigenschappen",
      .icon = "settings-2",
      .enabled = singleTarget},
+    {.id = CommandId::MakeAssignment,
+     .label = "Opdracht maken…",
+     .icon = "clipboard",
+     .enabled = always},
 };
 static_assert(std::size(kCommands) == kCommandCount);
 

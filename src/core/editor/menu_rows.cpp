@@ -26,6 +26,7 @@ constexpr MenuRow kRows[] = {
     commandRow(Menu::File, CommandId::ExportJson),
     commandRow(Menu::File, CommandId::ExportPicture),
     commandRow(Menu::File, CommandId::ConvertOlderVersions),
+    commandRow(Menu::File, CommandId::MakeAssignment, kRule),
     commandRow(Menu::File, CommandId::Exit, kRule),
     commandRow(Menu::Edit, CommandId::Undo),
     commandRow(Menu::Edit, CommandId::Redo),

@@ -1,6 +1,7 @@
 #include "editor/project_files.h"
 
 #include "files/open_project.h"
+#include "grading/assignment.h"
 
 #include <algorithm>
 #include <cctype>
@@ -61,7 +62,7 @@ bool ProjectFiles::saveTab(std::string_view tabId) {
         return false;
     const std::string id(tabId);
     const auto& network = m_workspace.networkOf(id);
-    const auto text = files::writeTabDocument(network);
+    const auto text = files::writeTabDocument(network, m_workspace.documentMembers());
     const auto snapshot = files::fingerprint(network);
     const auto container = sealed(text);
     if (!container || !saveTextFile(*container, kTabFileName, FileKind::Project))
@@ -75,7 +76,7 @@ bool ProjectFiles::saveActiveTab() {
     return saveTab(m_workspace.activeTabId());
 }
 
-bool ProjectFiles::saveWorkspace() {
+bool ProjectFiles::saveWorkspace(std::string_view proposedName) {
     std::vector<files::NamedNetwork> tabs;
     std::vector<std::pair<std::string, std::string>> snapshots;
     for (const auto& tab : m_workspace.tabs()) {
@@ -83,8 +84,9 @@ bool ProjectFiles::saveWorkspace() {
         tabs.push_back({tab.name, network});
         snapshots.emplace_back(tab.id, files::fingerprint(network));
     }
-    const auto container = sealed(files::writeWorkspaceDocument(tabs));
-    if (!container || !saveTextFile(*container, kWorkspaceFileName, FileKind::Project))
+    const auto container =
+        sealed(files::writeWorkspaceDocument(tabs, m_workspace.documentMembers()));
+    if (!container || !saveTextFile(*container, proposedName, FileKind::Project))
         return false;
     m_workspace.markSaved(snapshots); // tabs closed meanwhile are skipped there
     m_toast(kWorkspaceSavedToast);
@@ -161,11 +163,20 @@ void ProjectFiles::showOpened(files::OpenResult opened) {
         m_host.showMessage(failure->message);
         return;
     }
+    model::Json members;
     if (auto* network = std::get_if<files::OpenedNetwork>(&opened)) {
         m_workspace.replaceActiveNetwork(std::move(network->network));
-        return;
+        members = std::move(network->members);
+    } else {
+        auto& workspace = std::get<files::OpenedWorkspace>(opened);
+        m_workspace.replaceAllTabs(std::move(workspace.tabs));
+        members = std::move(workspace.members);
     }
-    m_workspace.replaceAllTabs(std::move(std::get<files::OpenedWorkspace>(opened).tabs));
+    // A damaged assignment is said once; the networks are open and the member is kept as it was.
+    const auto problem = grading::assignmentProblem(members);
+    m_workspace.setDocumentMembers(std::move(members));
+    if (problem)
+        m_host.showMessage(*problem);
 }
 
 void ProjectFiles::saveAndExit() {

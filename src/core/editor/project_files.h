@@ -53,7 +53,8 @@ public:
 
     bool saveTab(std::string_view tabId);
     bool saveActiveTab();
-    bool saveWorkspace();
+    // `proposedName`: an assignment is saved under its own name.
+    bool saveWorkspace(std::string_view proposedName = kWorkspaceFileName);
     bool exportNetworkJson();
     // The save dialog offers PNG and SVG; the chosen name decides which one is written.
     bool exportPicture(const PictureRenderer& render);

@@ -699,6 +699,12 @@ void Workspace::markSaved(const std::vector<std::pair<std::string, std::string>>
     notify(Change::Tabs);
 }
 
+void Workspace::setDocumentMembers(model::Json members) {
+    m_documentMembers = members.is_object() ? std::move(members) : model::Json::object();
+    ++m_documentGeneration;
+    notify(Change::Dialogs);
+}
+
 // --- history ------------------------------------------------------------------------------------
 
 bool Workspace::canUndo() const {

@@ -169,6 +169,12 @@ public:
     void replaceActiveNetwork(model::Network network);
     void replaceAllTabs(std::vector<files::NamedNetwork> tabs);
     void markSaved(const std::vector<std::pair<std::string, std::string>>& tabFingerprints);
+    // The project's own members that hold no network (an assignment): those of the file opened
+    // last, written again by every save; a file without them leaves none. Told as a dialog
+    // change; the generation grows with every replacement.
+    const model::Json& documentMembers() const { return m_documentMembers; }
+    std::uint64_t documentGeneration() const { return m_documentGeneration; }
+    void setDocumentMembers(model::Json members);
 
     // Undo and redo of the active tab; refused while a drag runs.
     bool canUndo() const;
@@ -315,6 +321,8 @@ private:
     std::uint64_t m_routesGeneration = 0; // the layout the routes shown belong to
     Derived m_derived;
     std::uint64_t m_networkGeneration = 0;
+    model::Json m_documentMembers = model::Json::object();
+    std::uint64_t m_documentGeneration = 0;
     int m_batchDepth = 0;
     bool m_batchCommitted = false; // the live network changed inside the running batch
     ChangeSet m_pendingChanges;

@@ -27,19 +27,30 @@ Json networkMembers(const model::Network& network, Json object) {
     return object;
 }
 
+Json withMembers(Json document, const Json& members) {
+    if (members.is_object()) {
+        for (const auto& [key, value] : members.items()) {
+            if (!document.contains(key))
+                document[key] = value;
+        }
+    }
+    return document;
+}
+
 bool isFiniteNumber(const Json& value) {
     return value.is_number() && std::isfinite(value.get<double>());
 }
 
 } // namespace
 
-std::string writeTabDocument(const model::Network& network) {
+std::string writeTabDocument(const model::Network& network, const Json& members) {
     Json document = Json::object();
     document["version"] = kDocumentVersion;
-    return model::writeJsonText(networkMembers(network, std::move(document)), 2);
+    return model::writeJsonText(withMembers(networkMembers(network, std::move(document)), members),
+                                2);
 }
 
-std::string writeWorkspaceDocument(const std::vector<NamedNetwork>& tabs) {
+std::string writeWorkspaceDocument(const std::vector<NamedNetwork>& tabs, const Json& members) {
     Json tabList = Json::array();
     for (const auto& tab : tabs) {
         Json object = Json::object();
@@ -49,7 +60,18 @@ std::string writeWorkspaceDocument(const std::vector<NamedNetwork>& tabs) {
     Json document = Json::object();
     document["version"] = kDocumentVersion;
     document["tabs"] = std::move(tabList);
-    return model::writeJsonText(document, 2);
+    return model::writeJsonText(withMembers(std::move(document), members), 2);
+}
+
+Json documentMembers(const Json& document) {
+    Json members = Json::object();
+    if (!document.is_object())
+        return members;
+    for (const auto& [key, value] : document.items()) {
+        if (key != "version" && key != "devices" && key != "cables" && key != "tabs")
+            members[key] = value;
+    }
+    return members;
 }
 
 std::string deviceFingerprint(const model::Device& device) {

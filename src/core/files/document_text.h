@@ -16,9 +16,17 @@ struct NamedNetwork {
 };
 
 // The readable JSON text of one network (tab file and JSON export) and of all tabs (workspace
-// file): two-space indent, members in the program's order, no final line break.
-std::string writeTabDocument(const model::Network& network);
-std::string writeWorkspaceDocument(const std::vector<NamedNetwork>& tabs);
+// file): two-space indent, members in the program's order, no final line break. `members` are
+// the document's own members the program keeps without reading them (an assignment), written
+// after the known ones.
+std::string writeTabDocument(const model::Network& network,
+                             const model::Json& members = model::Json::object());
+std::string writeWorkspaceDocument(const std::vector<NamedNetwork>& tabs,
+                                   const model::Json& members = model::Json::object());
+
+// The members of a document other than version, devices, cables and tabs, in file order; an
+// empty object for anything that is not an object.
+model::Json documentMembers(const model::Json& document);
 
 // Compact serialisation used to tell whether a tab changed since it was saved. A booting device
 // counts as on, so the end of a boot never marks a tab as changed.

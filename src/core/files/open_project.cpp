@@ -37,10 +37,11 @@ OpenResult readDocumentText(std::string_view jsonText) {
         OpenedWorkspace workspace;
         for (const auto& tab : parsed->at("tabs"))
             workspace.tabs.push_back({tab.at("name").get<std::string>(), readNetwork(tab)});
+        workspace.members = documentMembers(*parsed);
         return workspace;
     }
     if (isNetworkDocument(*parsed))
-        return OpenedNetwork{readNetwork(*parsed)};
+        return OpenedNetwork{readNetwork(*parsed), documentMembers(*parsed)};
     return failure(messages::kNoNetwork);
 }
 

@@ -11,12 +11,15 @@
 
 namespace zyp::files {
 
+// `members`: the document's other top-level members (documentMembers), kept for the next save.
 struct OpenedNetwork {
     model::Network network;
+    model::Json members = model::Json::object();
 };
 
 struct OpenedWorkspace {
     std::vector<NamedNetwork> tabs;
+    model::Json members = model::Json::object();
 };
 
 // The Dutch message the user sees; nothing was opened.

@@ -59,6 +59,8 @@ struct Rule {
     std::int64_t points = 1;
     Check check;
     int line = 0; // where the rule starts in the rules file
+    // A student checking their own work sees only its points and whether it passed.
+    bool hidden = false;
     bool operator==(const Rule&) const = default;
 };
 

@@ -18,9 +18,9 @@ constexpr std::int64_t kMostConflicts = 100000;
 
 constexpr std::array<std::string_view, 5> kCheckKeys{"ping", "browse", "naam", "conflicten",
                                                      "dhcp"};
-constexpr std::array<std::string_view, 12> kRuleKeys{
-    "omschrijving", "punten",   "ping",  "browse", "naam",        "conflicten",
-    "dhcp",         "verwacht", "reden", "pagina", "titel_bevat", "wijst_naar"};
+constexpr std::array<std::string_view, 13> kRuleKeys{
+    "omschrijving", "punten", "ping",   "browse",      "naam",       "conflicten", "dhcp",
+    "verwacht",     "reden",  "pagina", "titel_bevat", "wijst_naar", "verborgen"};
 constexpr std::array<std::string_view, 3> kTopKeys{"titel", "tabblad", "regel"};
 
 template <std::size_t N>
@@ -263,8 +263,8 @@ std::optional<Rule> ruleOf(const toml::table& table, Problems& problems) {
             problems.add(key.source(),
                          "Onbekende sleutel " + inQuotes(key.str()) +
                              " in een regel. Een regel kent omschrijving, punten, ping, browse, "
-                             "naam, conflicten, dhcp, verwacht, reden, pagina, titel_bevat en "
-                             "wijst_naar.");
+                             "naam, conflicten, dhcp, verwacht, reden, pagina, titel_bevat, "
+                             "wijst_naar en verborgen.");
         else if (isOneOf(key.str(), kCheckKeys))
             checks.emplace_back(key.str(), &node);
     }
@@ -284,6 +284,13 @@ std::optional<Rule> ruleOf(const toml::table& table, Problems& problems) {
         const auto value = count(*points, "punten", kMostPoints, problems);
         complete = complete && value;
         rule.points = value.value_or(0);
+    }
+    if (const auto* hidden = table.get("verborgen")) {
+        if (const auto* flag = hidden->as_boolean())
+            rule.hidden = flag->get();
+        else
+            problems.add(hidden->source(), "\"verborgen\" moet true of false zijn, niet " +
+                                               std::string(typeName(hidden->type())) + ".");
     }
     if (checks.empty()) {
         problems.add(table.source(), "Deze regel heeft geen controle: geef ping, browse, "

@@ -36,6 +36,29 @@ std::optional<ArticleEntry> findArticle(std::string_view slug) {
     return *it;
 }
 
+std::vector<std::string> citedArticles(std::string_view text) {
+    std::vector<std::string> slugs;
+    for (std::size_t open = text.find('\''); open != std::string_view::npos;) {
+        const auto close = text.find('\'', open + 1);
+        if (close == std::string_view::npos)
+            break;
+        const auto title = text.substr(open + 1, close - open - 1);
+        const auto index = articleIndex();
+        const auto it = std::find_if(index.begin(), index.end(), [&](const ArticleEntry& e) {
+            return e.article->title == title;
+        });
+        if (it == index.end()) {
+            // Not a title: the closing quote may open the next one.
+            open = close;
+            continue;
+        }
+        if (std::find(slugs.begin(), slugs.end(), it->article->slug) == slugs.end())
+            slugs.push_back(it->article->slug);
+        open = text.find('\'', close + 1);
+    }
+    return slugs;
+}
+
 Block heading(std::string text) {
     Block block;
     block.type = BlockType::Heading;

@@ -50,6 +50,10 @@ std::span<const ArticleEntry> articleIndex();
 // The article with this slug, or nothing.
 std::optional<ArticleEntry> findArticle(std::string_view slug);
 
+// The slugs of the articles a text names by title in single quotes ('Ping-meldingen'), in the
+// order the text names them, each once.
+std::vector<std::string> citedArticles(std::string_view text);
+
 // Shorthands for writing articles.
 Block heading(std::string text);
 Block paragraph(std::string text);

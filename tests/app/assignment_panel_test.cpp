@@ -1,0 +1,248 @@
+// The assignment in the window: a project with one opens with the "Opdracht" panel under the
+// toolbox; "Controleer mijn werk" marks every goal and adds the points without touching the
+// network; a change clears the result; the panel fits the smallest window; a damaged assignment
+// is said and the project opens without it; the teacher's dialog writes a file that opens again.
+
+#include "assignment/assignment_panel.h"
+#include "assignment/make_assignment_dialog.h"
+#include "files/document_text.h"
+#include "grading/assignment.h"
+#include "host/workspace_controller.h"
+#include "model/json_text.h"
+#include "model/whole_file.h"
+#include "shell/command_table.h"
+#include "shell/floating_dialog.h"
+#include "toolbox/toolbox_panel.h"
+#include "window_harness.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+#include <filesystem>
+
+namespace {
+
+using namespace zyp;
+using apptest::Harness;
+
+model::Network homeNetwork() {
+    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() /
+                      "core/scenarios/home-router/network.json";
+    return files::readNetwork(*model::parseJsonText(model::readWholeFile(path).value()));
+}
+
+// Passed, passed, failed (PC-3 is off), hidden and failed: 4 of 8 points.
+constexpr std::string_view kRules = R"([[regel]]
+omschrijving = "PC-1 bereikt de router"
+punten = 2
+ping = ["PC-1", "192.168.1.1"]
+verwacht = "ok"
+
+[[regel]]
+omschrijving = "Geen IP-conflicten"
+punten = 2
+conflicten = 0
+
+[[regel]]
+omschrijving = "PC-3 bereikt de webserver"
+punten = 3
+ping = ["PC-3", "192.168.1.50"]
+verwacht = "ok"
+
+[[regel]]
+omschrijving = "PC-3 krijgt een adres van DHCP"
+dhcp = "PC-3"
+verborgen = true
+)";
+
+constexpr char kInstructions[] = "# Thuisnetwerk\nBouw het netwerk af.\n\n- PC-3 aanzetten\n"
+                                 "- adressen via DHCP\n\n1. Controleer je werk\n";
+
+// Saves the home network with an assignment through the window and opens the file again, as a
+// student gets it.
+void openAssignment(Harness& h, model::Json assignment) {
+    h.ws().replaceActiveNetwork(homeNetwork());
+    auto members = model::Json::object();
+    members["assignment"] = std::move(assignment);
+    h.ws().setDocumentMembers(members);
+    h.host.nextPath = "/klas/opdracht.zyp";
+    QVERIFY(h.window->controller().files().saveWorkspace());
+    h.ws().setDocumentMembers(model::Json::object());
+    h.ws().replaceAllTabs({{"Leeg", {}}});
+    h.window->openPath(QStringLiteral("/klas/opdracht.zyp"));
+    QCoreApplication::processEvents();
+}
+
+QStringList marks(app::AssignmentPanel& panel) {
+    QStringList out;
+    for (auto* row : panel.view()->goalRows())
+        out << row->findChild<QLabel*>(QString::fromLatin1(app::kGoalMarkName))->text();
+    return out;
+}
+
+QLabel* feedbackOf(QWidget* row) {
+    return row->findChild<QLabel*>(QString::fromLatin1(app::kGoalFeedbackName));
+}
+
+// Whether `widget` lies wholly inside the window's content.
+bool insideWindow(QWidget* widget, QWidget* window) {
+    const QRect shown(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    return window->rect().contains(shown);
+}
+
+} // namespace
+
+class AssignmentPanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void oldProjectShowsNoPanel() {
+        Harness h;
+        auto& panel = h.window->assignmentPanel();
+        QVERIFY(panel.isHidden());
+        h.ws().replaceActiveNetwork(homeNetwork());
+        h.host.nextPath = "/klas/oud.zyp";
+        QVERIFY(h.window->controller().files().saveActiveTab());
+        h.window->openPath(QStringLiteral("/klas/oud.zyp"));
+        QVERIFY(panel.isHidden());
+        QVERIFY(h.host.messages.empty());
+    }
+
+    void checkMarksGoalsAndAddsPointsWithoutAnUndoStep() {
+        Harness h;
+        openAssignment(h, grading::assignmentMember("Thuisnetwerk", kInstructions, kRules));
+        QVERIFY(h.host.messages.empty());
+        auto& panel = h.window->assignmentPanel();
+        QVERIFY(panel.isVisible());
+        QCOMPARE(panel.view()->titleLabel()->text(), QStringLiteral("Thuisnetwerk"));
+        QCOMPARE(marks(panel), (QStringList{"○", "○", "○", "○"}));
+        const auto rows = panel.view()->goalRows();
+        QCOMPARE(rows[3]->findChild<QLabel*>(QStringLiteral("goalText"))->text(),
+                 QStringLiteral("Verborgen controle"));
+        QCOMPARE(rows[3]->findChild<QLabel*>(QStringLiteral("goalPoints"))->text(),
+                 QStringLiteral("1 punt"));
+        QVERIFY(panel.statusLabel()->isHidden());
+
+        const bool couldUndo = h.ws().canUndo();
+        const bool dirty = h.ws().isDirty(h.ws().activeTabId());
+        const auto generation = h.ws().networkGeneration();
+        QTest::mouseClick(panel.checkButton(), Qt::LeftButton);
+
+        QCOMPARE(marks(panel), (QStringList{"✓", "✓", "✗", "✗"}));
+        QCOMPARE(panel.statusLabel()->text(), QStringLiteral("4 van 8 punten"));
+        QCOMPARE(h.ws().canUndo(), couldUndo);
+        QCOMPARE(h.ws().isDirty(h.ws().activeTabId()), dirty);
+        QCOMPARE(h.ws().networkGeneration(), generation);
+        // The failed goal says what happened, as zyp-check grade does, and links its article.
+        const auto shownRows = panel.view()->goalRows();
+        QVERIFY(!feedbackOf(shownRows[0]));
+        auto* feedback = feedbackOf(shownRows[2]);
+        QVERIFY(feedback);
+        QCOMPARE(feedback->text().toStdString(), panel.result()->grade.rules[2].feedback);
+        QVERIFY(feedback->text().startsWith(QStringLiteral("PC-3 bereikt de webserver")));
+        auto* link = shownRows[2]->findChild<QPushButton*>(QStringLiteral("goalArticle"));
+        QVERIFY(link);
+        QSignalSpy articles(&panel, &app::AssignmentPanel::articleRequested);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(articles.size(), 1);
+        QVERIFY(!articles.front().front().toString().isEmpty());
+        // A hidden goal keeps its secret.
+        QVERIFY(!feedbackOf(shownRows[3]));
+
+        // Any change of the network takes the result away.
+        h.ws().togglePower(model::DeviceId(h.ws().live().devices.front().id));
+        QCOMPARE(marks(panel), (QStringList{"○", "○", "○", "○"}));
+        QCOMPARE(panel.statusLabel()->text(), QStringLiteral("Gewijzigd: controleer opnieuw"));
+        QVERIFY(!panel.result());
+        QTest::mouseClick(panel.checkButton(), Qt::LeftButton);
+        QVERIFY(panel.result());
+    }
+
+    void fitsTheWindow_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("800 x 600") << QSize(800, 600);
+        QTest::newRow("1280 x 900") << QSize(1280, 900);
+    }
+
+    void fitsTheWindow() {
+        QFETCH(QSize, size);
+        Harness h;
+        openAssignment(h, grading::assignmentMember("Thuisnetwerk", kInstructions, kRules));
+        h.window->resize(size);
+        QCoreApplication::processEvents();
+        auto& panel = h.window->assignmentPanel();
+        QTest::mouseClick(panel.checkButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        auto* content = h.window->centralWidget();
+        QCOMPARE(panel.width(), app::ToolboxPanel::kWidth);
+        QVERIFY(insideWindow(&panel, content));
+        QVERIFY(insideWindow(panel.checkButton(), content));
+        QVERIFY(panel.statusLabel()->isVisible());
+        QVERIFY(insideWindow(panel.statusLabel(), content));
+        // The toolbox keeps room above, the canvas its width beside.
+        auto* toolbox = h.window->findChild<app::ToolboxPanel*>();
+        QVERIFY(toolbox->height() >= 150);
+        QVERIFY(h.canvas().width() >= size.width() - app::ToolboxPanel::kWidth - 2);
+        // Folded, the panel is its header and the toolbox takes the column back.
+        const int toolboxOpen = toolbox->height();
+        QTest::mouseClick(panel.header(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(!panel.isOpen());
+        QVERIFY(!panel.checkButton()->isVisible());
+        QVERIFY(toolbox->height() > toolboxOpen);
+    }
+
+    void damagedAssignmentIsSaidAndTheProjectOpens() {
+        Harness h;
+        openAssignment(h, grading::assignmentMember("Kapot", "", "[[regel]\nomschrijving = 1"));
+        QCOMPARE(h.host.messages.size(), std::size_t{1});
+        QVERIFY(QString::fromStdString(h.host.messages.front())
+                    .startsWith(QStringLiteral("De opdracht in dit bestand is beschadigd")));
+        QVERIFY(h.window->assignmentPanel().isHidden());
+        QCOMPARE(h.ws().live().devices.size(), homeNetwork().devices.size());
+    }
+
+    void teacherMakesAnAssignmentInTheDialog() {
+        Harness h;
+        h.ws().replaceActiveNetwork(homeNetwork());
+        QVERIFY(h.window->commands().run(editor::CommandId::MakeAssignment));
+        const auto& made = h.window->makeAssignmentWindow();
+        QVERIFY(made.frame->isOpen());
+        auto* dialog = made.body;
+        h.host.files["/klas/kapot.toml"] = "[[regel]]\nomschrijving = \"a\"\npunten = \"veel\"\n"
+                                           "conflicten = 0\n";
+        dialog->importRules("/klas/kapot.toml");
+        QVERIFY(dialog->rulesStatus()->text().startsWith(
+            QStringLiteral("Fout in kapot.toml, regel 3, kolom 10:")));
+        h.host.files["/klas/regels.toml"] = std::string(kRules);
+        h.host.nextPath = "/klas/regels.toml";
+        QTest::mouseClick(dialog->chooseRulesButton(), Qt::LeftButton);
+        QVERIFY(dialog->rulesStatus()->text().startsWith(QStringLiteral("regels.toml: 4 doelen")));
+        dialog->titleField()->setText(QStringLiteral("Thuisnetwerk"));
+        dialog->instructionsField()->setPlainText(QString::fromUtf8(kInstructions));
+        QCOMPARE(dialog->preview()->goalRows().size(), std::size_t{4});
+        QCOMPARE(dialog->preview()->titleLabel()->text(), QStringLiteral("Thuisnetwerk"));
+
+        h.host.nextPath = "/klas/opdracht.zyp";
+        QTest::mouseClick(made.saveButton, Qt::LeftButton);
+        QVERIFY(!made.frame->isOpen());
+        QVERIFY(h.host.files.contains("/klas/opdracht.zyp"));
+        QVERIFY(h.window->assignmentPanel().isVisible());
+        // Opened afresh, the file holds the same assignment.
+        h.ws().setDocumentMembers(model::Json::object());
+        QVERIFY(h.window->assignmentPanel().isHidden());
+        h.window->openPath(QStringLiteral("/klas/opdracht.zyp"));
+        const auto& assignment = h.window->assignmentPanel().assignment();
+        QVERIFY(assignment);
+        QCOMPARE(assignment->rulesText, std::string(kRules));
+        QCOMPARE(QString::fromStdString(assignment->instructions),
+                 QString::fromUtf8(kInstructions));
+    }
+};
+
+QTEST_MAIN(AssignmentPanelTest)
+#include "assignment_panel_test.moc"
