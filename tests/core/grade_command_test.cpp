@@ -54,11 +54,12 @@ protected:
             const auto it = folders.find(path);
             return it == folders.end() ? std::nullopt : std::optional(it->second);
         };
-        environment.writeFile = [this](const std::string& path, const std::string& content) {
+        environment.writeFile = [this](const std::string& path,
+                                       const std::string& content) -> std::optional<std::string> {
             if (path.starts_with("/alleen-lezen/"))
-                return false;
+                return "geen toestemming";
             written[path] = content;
-            return true;
+            return std::nullopt;
         };
     }
 

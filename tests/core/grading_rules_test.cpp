@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <tuple>
 
 namespace zyp::grading {
 namespace {
@@ -181,6 +182,36 @@ TEST(GradingRules, RandomBytesGiveAnErrorWithALine) {
     }
     const auto deep = parseRules("a = " + std::string(100000, '['));
     ASSERT_TRUE(std::holds_alternative<RulesError>(deep));
+}
+
+// Keys and values nested beyond any rules file are refused where they get too deep, before the
+// TOML reader descends into them; text that only looks nested is read as usual.
+TEST(GradingRules, NestingBeyondReasonIsRefusedWithItsPlace) {
+    std::string dotted = "a";
+    for (int i = 0; i < 30000; ++i)
+        dotted += ".a";
+    std::string inlineTables = "x = ";
+    for (int i = 0; i < 5000; ++i)
+        inlineTables += "{a=";
+    const std::string header = "titel = \"t\"\n[" + dotted.substr(0, 2001) + "]\n";
+    const std::tuple<const char*, std::string, int, int> cases[] = {
+        {"DottedKey", dotted + " = 1", 1, 66},
+        {"TableHeader", header, 2, 67},
+        {"InlineTables", inlineTables, 1, 101},
+        {"Lists", "\n\nregel = " + std::string(40, '['), 3, 41},
+    };
+    for (const auto& [name, text, line, column] : cases) {
+        const auto parsed = parseRules(text);
+        ASSERT_TRUE(std::holds_alternative<RulesError>(parsed)) << name;
+        const auto& error = std::get<RulesError>(parsed);
+        EXPECT_EQ(std::pair(error.line, error.column), std::pair(line, column)) << name;
+        EXPECT_NE(error.message.find("meer dan 32 lagen diep"), std::string::npos) << name;
+    }
+    const auto quoted = parseRules(
+        "titel = \"a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a\" # [[[[\n"
+        "[[regel]]\nomschrijving = '''[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\n{{{{{{{{'''\n"
+        "dhcp = \"PC-1\"\n");
+    ASSERT_TRUE(std::holds_alternative<RuleSet>(quoted)) << std::get<RulesError>(quoted).message;
 }
 
 } // namespace

@@ -333,9 +333,147 @@ RuleSet ruleSetOf(const toml::table& root, Problems& problems) {
     return rules;
 }
 
+// The TOML reader descends once per part of a dotted key and per nested list or table, and a long
+// enough chain overflows its stack. A rules file needs a few levels, so a text that nests deeper
+// is refused at the place it does, before the reader sees it.
+constexpr std::size_t kMostNesting = 32;
+
+class NestingScan {
+public:
+    explicit NestingScan(std::string_view text) : m_text(text) {}
+
+    std::optional<RulesError> run() {
+        while (m_at < m_text.size()) {
+            const char c = m_text[m_at];
+            if (c == '\n') {
+                newLine();
+                continue;
+            }
+            if (c == '#') {
+                while (m_at < m_text.size() && m_text[m_at] != '\n')
+                    step();
+                continue;
+            }
+            if (c == '"' || c == '\'') {
+                if (!skipString(c))
+                    return std::nullopt; // the reader reports the unclosed string
+                continue;
+            }
+            if (auto error = structure(c))
+                return error;
+            step();
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::optional<RulesError> structure(char c) {
+        if (m_inKey) {
+            if (c == '.')
+                return deeper(m_open.size() + ++m_keyParts);
+            if (c == '=') {
+                m_inKey = false;
+                m_keyParts = 0;
+            } else if (c == '[' && m_open.empty()) {
+                m_inHeader = true;
+            } else if (c == ']' && m_inHeader) {
+                m_inKey = false;
+            }
+            return std::nullopt;
+        }
+        if (c == '[' || c == '{') {
+            m_open.push_back(c);
+            if (c == '{') {
+                m_inKey = true;
+                m_keyParts = 0;
+            }
+            return deeper(m_open.size());
+        }
+        if (c == ',' && !m_open.empty() && m_open.back() == '{') {
+            m_inKey = true;
+            m_keyParts = 0;
+        } else if ((c == ']' || c == '}') && !m_open.empty()) {
+            m_open.pop_back();
+        }
+        return std::nullopt;
+    }
+
+    std::optional<RulesError> deeper(std::size_t depth) const {
+        if (depth <= kMostNesting)
+            return std::nullopt;
+        return RulesError{m_line, m_column,
+                          "de sleutels en waarden liggen hier meer dan " +
+                              std::to_string(kMostNesting) +
+                              " lagen diep in elkaar; een regelbestand heeft er maar een paar "
+                              "nodig."};
+    }
+
+    void newLine() {
+        ++m_at;
+        ++m_line;
+        m_column = 1;
+        if (m_open.empty()) {
+            m_inKey = true;
+            m_inHeader = false;
+            m_keyParts = 0;
+        }
+    }
+
+    void step() {
+        ++m_at;
+        ++m_column;
+    }
+
+    bool startsWith(std::string_view part) const { return m_text.substr(m_at).starts_with(part); }
+
+    // Past a string of any of the four kinds; false when it does not end.
+    bool skipString(char quote) {
+        const std::string triple(3, quote);
+        const bool multiLine = startsWith(triple);
+        const std::size_t opening = multiLine ? 3 : 1;
+        for (std::size_t i = 0; i < opening; ++i)
+            step();
+        while (m_at < m_text.size()) {
+            const char c = m_text[m_at];
+            if (c == '\\' && quote == '"') {
+                step();
+                if (m_at < m_text.size() && m_text[m_at] != '\n')
+                    step();
+                continue;
+            }
+            if (c == '\n') {
+                if (!multiLine)
+                    return false;
+                ++m_at;
+                ++m_line;
+                m_column = 1;
+                continue;
+            }
+            if (multiLine ? startsWith(triple) : c == quote) {
+                for (std::size_t i = 0; i < opening; ++i)
+                    step();
+                return true;
+            }
+            step();
+        }
+        return false;
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+    int m_line = 1;
+    int m_column = 1;
+    std::vector<char> m_open;
+    bool m_inKey = true;
+    bool m_inHeader = false;
+    std::size_t m_keyParts = 0;
+};
+
 } // namespace
 
 std::variant<RuleSet, RulesError> parseRules(std::string_view text) {
+    if (auto error = NestingScan(text).run())
+        return *error;
     toml::table root;
     try {
         root = toml::parse(text);
