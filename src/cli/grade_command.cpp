@@ -217,7 +217,9 @@ grading::FileGrade gradeFile(const std::string& file, const grading::RuleSet& ru
         row.openMessage = failure->message;
         return row;
     }
-    row.grade = grading::gradeNetwork(std::get<model::Network>(network), rules, settings);
+    const auto& graded = std::get<model::Network>(network);
+    row.networkKey = grading::comparisonKey(graded);
+    row.grade = grading::gradeNetwork(graded, rules, settings);
     return row;
 }
 
@@ -239,6 +241,7 @@ std::string classJson(const grading::RuleSet& rules, const std::vector<grading::
                          {"punten", grading::pointsOf(row)},
                          {"maximum", grading::maximumPoints(rules)},
                          {"regels", results},
+                         {"gelijk_aan", row.sameAs},
                          {"feedback", grading::feedbackOf(row)}});
     }
     return model::writeJsonText({{"titel", rules.title},
@@ -264,6 +267,7 @@ CheckResult grade(const ClassRequest& request, const model::GlobalSettings& sett
     std::vector<grading::FileGrade> rows;
     for (const auto& file : std::get<std::vector<std::string>>(files))
         rows.push_back(gradeFile(file, ruleSet, settings, environment));
+    grading::markCopies(rows);
 
     CheckResult result{kRan, "", notes};
     if (request.csv) {
