@@ -3,6 +3,8 @@
 #include "grading/feedback_text.h"
 #include "grading/named_target.h"
 #include "model/ascii_text.h"
+#include "model/device_config.h"
+#include "model/device_ports.h"
 #include "sim/ip_table.h"
 #include "sim/network_evaluation.h"
 #include "sim/ping_lines.h"
@@ -158,7 +160,91 @@ public:
                     {deviceTypeArticle(device->type), articles::kDhcpServer});
     }
 
+    Outcome operator()(const AddressModeCheck& check) const {
+        const auto* device = sim::deviceByName(m_evaluation.devices, check.device);
+        if (!device)
+            return missing(check.device);
+        const auto article = deviceTypeArticle(device->type);
+        if (!hasAddressMode(device->type))
+            return fail(happened::noAddressMode(device->label), {article});
+        const bool dhcp = model::isDhcpMode(*device);
+        if (dhcp == check.dhcp)
+            return pass();
+        return fail(happened::otherAddressMode(device->label, dhcp), {article});
+    }
+
+    Outcome operator()(const DnsRecordCheck& check) const {
+        const auto* device = sim::deviceByName(m_evaluation.devices, check.device);
+        if (!device)
+            return missing(check.device);
+        const auto wanted = model::asciiLower(model::trimWhiteSpace(check.name));
+        std::optional<std::string> elsewhere;
+        for (const auto& server : m_evaluation.devices) {
+            if (!model::dnsRoleEnabled(server) || !server.config.serverRoles->dnsRecords)
+                continue;
+            for (const auto& record : *server.config.serverRoles->dnsRecords) {
+                if (model::asciiLower(model::trimWhiteSpace(model::textOf(record.hostname))) !=
+                    wanted)
+                    continue;
+                const auto address = model::trimWhiteSpace(model::textOf(record.ipAddress));
+                if (sim::resolveTarget(address, m_evaluation.view).device == device)
+                    return pass();
+                if (!elsewhere)
+                    elsewhere = std::string(address);
+            }
+        }
+        if (!elsewhere)
+            return fail(happened::noDnsRecord(check.name), {articles::kDnsServer});
+        const auto* found = sim::resolveTarget(*elsewhere, m_evaluation.view).device;
+        return fail(happened::recordLeadsElsewhere(check.name, *elsewhere,
+                                                   found ? found->label : std::string(),
+                                                   device->label),
+                    {articles::kDnsServer});
+    }
+
+    Outcome operator()(const VlanCheck& check) const {
+        const auto* device = sim::deviceByName(m_evaluation.devices, check.device);
+        if (!device)
+            return missing(check.device);
+        const auto port = check.port - 1;
+        if (device->type != model::DeviceType::Switch || !model::isManaged(*device))
+            return fail(happened::noVlanSwitch(device->label), {articles::kVlans});
+        if (port >= model::portCountOf(*device))
+            return fail(happened::noSuchPort(device->label, check.port), {articles::kVlans});
+        const auto name = model::interfaceName(*device, port);
+        if (model::portMode(*device, port) != "access")
+            return fail(happened::trunkPort(device->label, name, check.vlan), {articles::kVlans});
+        const auto vlan = model::portVlan(*device, port);
+        if (vlan == check.vlan)
+            return pass();
+        return fail(happened::otherVlan(device->label, name, vlan, check.vlan), {articles::kVlans});
+    }
+
+    Outcome operator()(const FirewallCheck& check) const {
+        const auto* device = sim::deviceByName(m_evaluation.devices, check.device);
+        if (!device)
+            return missing(check.device);
+        using model::DeviceType;
+        if (device->type == DeviceType::Switch || device->type == DeviceType::Wcd ||
+            device->type == DeviceType::RouterEnterprise)
+            return fail(happened::noFirewall(device->label), {articles::kFirewall});
+        const auto port = check.port ? std::optional<std::string_view>(*check.port) : std::nullopt;
+        const auto decision = device->type == DeviceType::RouterConsumer
+                                  ? sim::wanFirewallDecision(*device, check.protocol, port)
+                                  : sim::firewallDecision(*device, check.protocol, port);
+        if (decision.allowed == check.allowed)
+            return pass();
+        const auto traffic = check.protocol + (check.port ? " poort " + *check.port : "");
+        return fail(happened::otherFirewallDecision(device->label, traffic, decision.allowed,
+                                                    !decision.enabled, decision.rule != nullptr),
+                    {articles::kFirewall});
+    }
+
 private:
+    static bool hasAddressMode(model::DeviceType type) {
+        return type == model::DeviceType::Pc || type == model::DeviceType::Server;
+    }
+
     // Traffic to a device without an address cannot arrive; a rule that expects it to fail
     // passes, unless it asks for another reason.
     static Outcome withoutAddress(Expectation expected, const std::optional<std::string>& reason,
