@@ -31,11 +31,11 @@ namespace {
 // start size as a picture, for the documentation and visual checks; needs no display. Each
 // --inspect opens a device's window (the first in slot 1, the second in slot 2), docked unless
 // --float is given; `--float-at X,Y` floats them with the first window's top-left corner at that
-// point of the main window. `--size WxH` renders the window at that size instead. `--ping TARGET`
-// and
-// `--console LINE` (repeatable, in their order) run in the first window first, and `--browse TEXT`
-// requests TEXT in the open Webbrowser tab; the picture shows their result once the timers have
-// run. `--show help[:SLUG]|settings[:CATEGORY]|about[:TAB]` opens that dialog on top.
+// point of the main window. `--size WxH` renders the window at that size instead.
+// `--ping TARGET` and `--console LINE` (repeatable, in their order) run in the first window first,
+// and `--browse TEXT` requests TEXT in the open Webbrowser tab; the picture shows their result
+// once the timers have run. `--show help[:SLUG]|settings[:CATEGORY]|about[:TAB]` opens that dialog
+// on top.
 bool screenshotRequested(int argc, char* argv[]) {
     return argc >= 3 && std::strcmp(argv[1], "--screenshot") == 0;
 }
