@@ -116,6 +116,8 @@ const OutlineCase kOutlines[] = {
      "Standaardwaarden voor nieuwe apparaten en het gedrag van de simulatie.", "P P T2×6"},
     {"instellingen-opties", "menu-opties", "Menu OPTIES", "De schakelaars in het menu OPTIES.",
      "T2×4 P"},
+    {"probleemoplossing", "problemen-oplossen", "Problemen oplossen",
+     "Waarom lukt dit niet? De oorzaken in de volgorde waarin je ze nakijkt.", "P S11 T2×16 P"},
     {"probleemoplossing", "stappenplan", "Stappenplan bij een verbindingsprobleem",
      "In vaste volgorde controleren waarom twee apparaten elkaar niet bereiken.", "P S8 P"},
     {"probleemoplossing", "ping-fouten", "Ping-meldingen",

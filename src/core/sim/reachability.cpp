@@ -283,6 +283,10 @@ const std::optional<EffectiveAddress>& NetworkView::address(const Device& device
     return it == m_addresses.end() ? none : it->second;
 }
 
+bool interfaceIsUp(const Device& router, std::int64_t port) {
+    return upInterface(router, port) != nullptr;
+}
+
 Topology topologyOf(const NetworkView& view, const Device& s, const Device& t) {
     Topology topology;
     if (!model::isPoweredOn(s) || !model::isPoweredOn(t)) {

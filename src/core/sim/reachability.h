@@ -62,6 +62,10 @@ private:
     std::unordered_map<const Device*, std::optional<EffectiveAddress>> m_addresses;
 };
 
+// An enterprise-router interface that can route: present, not shut down, with a valid address and
+// mask.
+bool interfaceIsUp(const Device& router, std::int64_t port);
+
 // How traffic from a source would cross the network to a target, before any address is tested:
 // not at all (with the reason), within one segment, through a consumer router's NAT, or routed
 // by enterprise routers.
