@@ -41,7 +41,7 @@ std::vector<FileGrade> twoFiles() {
     FileGrade graded;
     graded.file = "anna, de Vries.zyp";
     graded.grade = NetworkGrade{
-        {{false, 0, "Ping; \"router\"\nPC-1: de ping meldt \"x\"."}, {true, 1, ""}}, 1, 3};
+        {{false, 0, "Ping; \"router\"\nPC-1: de ping meldt \"x\".", {}}, {true, 1, "", {}}}, 1, 3};
     FileGrade broken;
     broken.file = "kapot.zyp";
     broken.openMessage = "Kon het bestand niet openen: het is beschadigd.";

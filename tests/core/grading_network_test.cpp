@@ -306,8 +306,8 @@ TEST(GradingNetworkPoints, AddUpPassedRulesOnly) {
     const auto grade = gradeNetwork(homeNetwork(), rules, {});
     EXPECT_EQ(grade.points, 6);
     EXPECT_EQ(grade.maximum, 11);
-    EXPECT_EQ(grade.rules[1], (RuleResult{false, 0, grade.rules[1].feedback}));
-    EXPECT_EQ(grade.rules[2], (RuleResult{true, 0, ""}));
+    EXPECT_EQ(grade.rules[1], (RuleResult{false, 0, grade.rules[1].feedback, {}}));
+    EXPECT_EQ(grade.rules[2], (RuleResult{true, 0, "", {}}));
 }
 
 TEST(GradingFoldedCase, ComparesAccentedCapitals) {

@@ -66,7 +66,7 @@ std::string feedbackOf(const FileGrade& file) {
             continue;
         if (!text.empty())
             text += " ";
-        text += rule.feedback;
+        text += feedbackWithCause(rule);
     }
     return text;
 }
@@ -90,8 +90,11 @@ std::string classSummary(const RuleSet& rules, const std::vector<FileGrade>& fil
             continue;
         }
         for (const auto& rule : file.grade->rules) {
-            if (!rule.feedback.empty())
-                out += "  - " + rule.feedback + "\n";
+            if (rule.feedback.empty())
+                continue;
+            out += "  - " + rule.feedback + "\n";
+            if (const auto cause = causeSentence(rule.causes); !cause.empty())
+                out += "    " + cause + "\n";
         }
     }
     return out;

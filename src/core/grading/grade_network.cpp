@@ -2,6 +2,7 @@
 
 #include "grading/feedback_text.h"
 #include "grading/named_target.h"
+#include "help/knowledge_base.h"
 #include "model/ascii_text.h"
 #include "model/device_config.h"
 #include "model/device_ports.h"
@@ -20,7 +21,14 @@ struct Outcome {
     bool passed = false;
     std::string happened;
     std::vector<std::string_view> articles;
+    diagnosis::Diagnosis why = {};
 };
+
+Outcome because(Outcome outcome, diagnosis::Diagnosis why) {
+    if (!outcome.passed)
+        outcome.why = std::move(why);
+    return outcome;
+}
 
 Outcome pass() {
     return {true, {}, {}};
@@ -49,8 +57,9 @@ public:
         auto target = std::string(model::trimWhiteSpace(check.target));
         if (const auto named = namedTarget(m_evaluation.view, target)) {
             if (!named->address)
-                return withoutAddress(check.expected, check.reason, *named->device,
-                                      articles::kPingMessages);
+                return because(withoutAddress(check.expected, check.reason, *named->device,
+                                              articles::kPingMessages),
+                               diagnosis::explainAddress(inputs(), *named->device));
             target = named->device->type == model::DeviceType::RouterEnterprise ? *named->address
                                                                                 : named->device->id;
         }
@@ -58,13 +67,18 @@ public:
         const auto plan = sim::planPing(m_evaluation.view, *source, target, [] { return 1; });
         const auto first = plan.lines.empty() ? std::string() : plan.lines.front();
         const bool answered = sim::pingSucceeded(plan.lines);
-        if (check.expected == Expectation::Ok)
-            return answered ? pass() : fail(happened::pingFailed(first), {articles::kPingMessages});
         if (answered)
-            return fail(happened::pingAnswered(), {articles::kPingMessages});
-        if (check.reason && !anyLineContains(plan.lines, *check.reason))
-            return fail(happened::pingOtherReason(first, *check.reason), {articles::kPingMessages});
-        return pass();
+            return check.expected == Expectation::Ok
+                       ? pass()
+                       : fail(happened::pingAnswered(), {articles::kPingMessages});
+        if (check.expected == Expectation::Fail &&
+            (!check.reason || anyLineContains(plan.lines, *check.reason)))
+            return pass();
+        const auto happenedText = check.expected == Expectation::Ok
+                                      ? happened::pingFailed(first)
+                                      : happened::pingOtherReason(first, *check.reason);
+        return because(fail(happenedText, {articles::kPingMessages}),
+                       diagnosis::explainPing(inputs(), *source, target));
     }
 
     Outcome operator()(const BrowseCheck& check) const {
@@ -75,8 +89,9 @@ public:
         auto typed = check.text;
         if (const auto named = namedTarget(m_evaluation.view, typed)) {
             if (!named->address)
-                return withoutAddress(check.expected, check.reason, *named->device,
-                                      articles::kBrowserMessages);
+                return because(withoutAddress(check.expected, check.reason, *named->device,
+                                              articles::kBrowserMessages),
+                               diagnosis::explainAddress(inputs(), *named->device));
             typed = *named->address;
         }
         const auto result = sim::evaluateWebRequest(m_evaluation.view, *source, typed,
@@ -90,12 +105,14 @@ public:
             if (!failed)
                 return fail(happened::pageOpened(page.status, text), {articles::kBrowserMessages});
             if (check.reason && !containsFolded(text, *check.reason))
-                return fail(happened::pageOtherReason(text, *check.reason),
-                            {articles::kBrowserMessages});
+                return because(fail(happened::pageOtherReason(text, *check.reason),
+                                    {articles::kBrowserMessages}),
+                               diagnosis::explainBrowse(inputs(), *source, typed));
             return pass();
         }
         if (failed)
-            return fail(happened::pageFailed(text), {articles::kBrowserMessages});
+            return because(fail(happened::pageFailed(text), {articles::kBrowserMessages}),
+                           diagnosis::explainBrowse(inputs(), *source, typed));
         if (check.page && sim::pageStatusKey(page.status) != *check.page)
             return fail(happened::pageOtherKind(page.status, text, *check.page),
                         {articles::kBrowserMessages});
@@ -118,7 +135,9 @@ public:
             return address ? fail(happened::nameFound(check.name, *address), {articles::kDnsServer})
                            : pass();
         if (!address)
-            return fail(happened::nameNotFound(check.name, source->label), {articles::kDnsServer});
+            return because(
+                fail(happened::nameNotFound(check.name, source->label), {articles::kDnsServer}),
+                diagnosis::explainBrowse(inputs(), *source, check.name));
         if (!expected)
             return pass();
         const auto* found = sim::resolveTarget(*address, m_evaluation.view).device;
@@ -156,8 +175,13 @@ public:
         }
         const auto rows = sim::ipTableRows(*device, assignments);
         const auto status = rows.empty() ? std::string("-") : rows.front().address.status;
-        return fail(happened::noDhcpAddress(device->label, status),
-                    {deviceTypeArticle(device->type), articles::kDhcpServer});
+        auto outcome = fail(happened::noDhcpAddress(device->label, status),
+                            {deviceTypeArticle(device->type), articles::kDhcpServer});
+        // A device set to DHCP that got nothing has a cause worth explaining; a static one has
+        // simply not been set to DHCP.
+        if (model::isDhcpMode(*device))
+            return because(std::move(outcome), diagnosis::explainAddress(inputs(), *device));
+        return outcome;
     }
 
     Outcome operator()(const AddressModeCheck& check) const {
@@ -257,6 +281,10 @@ private:
         return pass();
     }
 
+    diagnosis::Inputs inputs() const {
+        return {m_evaluation.view, m_network.cables, m_settings.allowEnterpriseRouterWebGui()};
+    }
+
     static bool anyLineContains(const std::vector<std::string>& lines, std::string_view part) {
         for (const auto& line : lines) {
             if (containsFolded(line, part))
@@ -270,7 +298,40 @@ private:
     sim::NetworkEvaluation m_evaluation;
 };
 
+std::vector<Cause> causesOf(const model::Network& network, const diagnosis::Diagnosis& why) {
+    std::vector<Cause> causes;
+    for (const auto& finding : why.findings) {
+        Cause cause{finding, {}, finding.article};
+        if (const auto* device = model::deviceById(network, finding.deviceId))
+            cause.device = device->label;
+        if (const auto article = help::findArticle(finding.article))
+            cause.articleTitle = article->article->title;
+        causes.push_back(std::move(cause));
+    }
+    return causes;
+}
+
 } // namespace
+
+std::string causeSentence(const std::vector<Cause>& causes) {
+    if (causes.empty())
+        return {};
+    const auto& root = causes.front();
+    std::string sentence = root.device.empty() ? "Oorzaak: " : "Oorzaak bij " + root.device + ": ";
+    sentence += root.finding.text;
+    if (!root.finding.todo.empty())
+        sentence += (sentence.ends_with('.') ? " " : ". ") + root.finding.todo;
+    if (sentence.ends_with('.'))
+        sentence.pop_back();
+    if (!root.articleTitle.empty())
+        sentence += " (zie '" + root.articleTitle + "')";
+    return sentence + ".";
+}
+
+std::string feedbackWithCause(const RuleResult& result) {
+    const auto cause = causeSentence(result.causes);
+    return cause.empty() ? result.feedback : result.feedback + " " + cause;
+}
 
 std::string foldedCase(std::string_view text) {
     auto folded = model::asciiLower(text);
@@ -301,9 +362,11 @@ NetworkGrade gradeNetwork(const model::Network& network, const RuleSet& rules,
         RuleResult result;
         result.passed = outcome.passed;
         result.points = outcome.passed ? rule.points : 0;
-        if (!outcome.passed)
+        if (!outcome.passed) {
             result.feedback =
                 feedbackSentence(rule.description, outcome.happened, outcome.articles);
+            result.causes = causesOf(network, outcome.why);
+        }
         grade.points += result.points;
         grade.rules.push_back(std::move(result));
     }
