@@ -5,6 +5,7 @@
 #include "grading/class_csv.h"
 #include "grading/rules_from_model.h"
 #include "grading/rules_parser.h"
+#include "grading/utf8_text.h"
 #include "model/ascii_text.h"
 #include "model/json_text.h"
 #include "sim/ip_conflicts.h"
@@ -17,6 +18,14 @@ namespace zyp::cli {
 namespace {
 
 using model::Json;
+
+// What a teacher does about hand-ins that will not decrypt, as the README explains it.
+constexpr std::string_view kOtherKeyHint =
+    "Meestal is het gemaakt met een andere projectsleutel: geef alle computers van de school "
+    "dezelfde sleutel (/etc/zyp-tool/project.key, zie de README, \"One project key for a whole "
+    "school\") en laat de leerling het opnieuw opslaan.";
+
+constexpr std::string_view kContainerStart = "ZYP-SECURE-1";
 
 // A rules file is a few kilobytes; a much larger one is not meant as one.
 constexpr std::uintmax_t kMaxRulesBytes = std::uintmax_t{1} << 20;
@@ -89,6 +98,32 @@ bool isGradable(const std::string& name) {
     return lower.ends_with(".zyp") || lower.ends_with(".json");
 }
 
+// Why a path is not read, or none when it is a file to read (a missing one included: the read
+// then says so).
+std::optional<std::string> notReadable(FileKind kind) {
+    switch (kind) {
+    case FileKind::Fifo:
+        return "het is geen gewoon bestand maar een FIFO (named pipe) en wordt niet gelezen.";
+    case FileKind::Device:
+        return "het is geen gewoon bestand maar een apparaatbestand en wordt niet gelezen.";
+    case FileKind::Socket:
+        return "het is geen gewoon bestand maar een socket en wordt niet gelezen.";
+    case FileKind::DanglingLink:
+        return "het is een symbolische koppeling naar een bestand dat niet bestaat.";
+    case FileKind::LinkLoop:
+        return "het is een symbolische koppeling die in een kring naar zichzelf terugwijst.";
+    case FileKind::Folder:
+        return "het is een map.";
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> notReadable(const std::string& path,
+                                       const CheckEnvironment& environment) {
+    return environment.fileKind ? notReadable(environment.fileKind(path)) : std::nullopt;
+}
+
 // Every argument in turn: a file as it is, a folder as its .zyp and .json files sorted by name.
 // Subfolders are left out: a class hands in one folder of files, and a teacher's own backups or
 // the rules beside them should not become rows.
@@ -110,7 +145,8 @@ Outcome<std::vector<std::string>> filesToGrade(const std::vector<std::string>& a
         }
         std::stable_sort(names.begin(), names.end(), sim::plainNameLess);
         if (names.empty())
-            notes += "Geen .zyp- of .json-bestanden in de map " + argument + ".\n";
+            notes +=
+                "Geen .zyp- of .json-bestanden in de map " + grading::validUtf8(argument) + ".\n";
         for (const auto& name : names)
             files.push_back((std::filesystem::path(argument) / name).string());
     }
@@ -119,25 +155,39 @@ Outcome<std::vector<std::string>> filesToGrade(const std::vector<std::string>& a
     return files;
 }
 
+// A rules file is refused, before it is read, when it is not a regular file.
 Outcome<grading::RuleSet> readRules(const std::string& file, const CheckEnvironment& environment) {
+    const auto shown = grading::validUtf8(file);
+    if (const auto note = notReadable(file, environment))
+        return Failure{kCannotOpen, "Kon het regelbestand " + shown + " niet lezen: " + *note};
     // An assignment carries its own rules.
     if (model::asciiLower(file).ends_with(".zyp"))
         return rulesOfAssignmentFile(file, environment);
     if (environment.fileSize) {
         const auto size = environment.fileSize(file);
         if (size && *size > kMaxRulesBytes)
-            return usage("Het regelbestand " + file +
+            return usage("Het regelbestand " + shown +
                          " is groter dan 1 MB; is dit wel een "
                          "regelbestand?");
     }
     const auto text = environment.readFile(file);
     if (!text)
-        return Failure{kCannotOpen, "Kon het regelbestand niet lezen: " + file};
+        return Failure{kCannotOpen, "Kon het regelbestand niet lezen: " + shown};
     auto parsed = grading::parseRules(*text);
     if (const auto* error = std::get_if<grading::RulesError>(&parsed))
-        return usage("Fout in " + file + ", regel " + std::to_string(error->line) + ", kolom " +
+        return usage("Fout in " + shown + ", regel " + std::to_string(error->line) + ", kolom " +
                      std::to_string(error->column) + ": " + error->message);
     return std::get<grading::RuleSet>(std::move(parsed));
+}
+
+// The open message of a sealed project that could not be decrypted, with what usually causes it
+// in a class: a file saved on a machine with another key.
+std::string withKeyHint(const std::string& message, std::string_view text) {
+    // The container's first line, perhaps after a byte-order mark or some white space.
+    const bool sealed = text.substr(0, 16).find(kContainerStart) != std::string_view::npos;
+    if (message != files::messages::kInvalidContainer || !sealed)
+        return message;
+    return message + " " + std::string(kOtherKeyHint);
 }
 
 // A file that cannot be opened gets its row with the program's message; the class goes on.
@@ -148,9 +198,20 @@ grading::FileGrade gradeFile(const std::string& file, const grading::RuleSet& ru
     row.file = std::filesystem::path(file).filename().string();
     if (row.file.empty())
         row.file = file;
-    const auto opened = openNetworkFile(file, environment);
+    row.file = grading::validUtf8(row.file);
+    if (const auto note = notReadable(file, environment)) {
+        row.openMessage = "Niet nagekeken: " + *note;
+        return row;
+    }
+    const auto text = readNetworkText(file, environment);
+    if (const auto* failure = std::get_if<Failure>(&text)) {
+        row.openMessage = grading::validUtf8(failure->message);
+        return row;
+    }
+    const auto opened = openNetworkText(file, std::get<std::string>(text), environment);
     if (const auto* failure = std::get_if<Failure>(&opened)) {
-        row.openMessage = failure->message;
+        row.openMessage =
+            grading::validUtf8(withKeyHint(failure->message, std::get<std::string>(text)));
         return row;
     }
     // The tab only picks among a workspace's tabs: a hand-in of a single network is graded as is.
@@ -162,7 +223,9 @@ grading::FileGrade gradeFile(const std::string& file, const grading::RuleSet& ru
         row.openMessage = failure->message;
         return row;
     }
-    row.grade = grading::gradeNetwork(std::get<model::Network>(network), rules, settings);
+    const auto& graded = std::get<model::Network>(network);
+    row.networkKey = grading::comparisonKey(graded);
+    row.grade = grading::gradeNetwork(graded, rules, settings);
     return row;
 }
 
@@ -184,6 +247,7 @@ std::string classJson(const grading::RuleSet& rules, const std::vector<grading::
                          {"punten", grading::pointsOf(row)},
                          {"maximum", grading::maximumPoints(rules)},
                          {"regels", results},
+                         {"gelijk_aan", row.sameAs},
                          {"feedback", grading::feedbackOf(row)}});
     }
     return model::writeJsonText({{"titel", rules.title},
@@ -213,6 +277,7 @@ CheckResult grade(const ClassRequest& request, const model::GlobalSettings& sett
         if (std::filesystem::path(file).lexically_normal() != rulesPath)
             rows.push_back(gradeFile(file, ruleSet, settings, environment));
     }
+    grading::markCopies(rows);
 
     CheckResult result{kRan, "", notes};
     if (request.csv) {
@@ -221,9 +286,14 @@ CheckResult grade(const ClassRequest& request, const model::GlobalSettings& sett
             result.out = csv;
             return result;
         }
-        if (!environment.writeFile || !environment.writeFile(*request.csv, csv))
+        const auto reason = environment.writeFile
+                                ? environment.writeFile(*request.csv, csv)
+                                : std::optional<std::string>("kan hier geen bestanden schrijven");
+        if (reason)
             return {kCannotOpen, "",
-                    notes + "Kon het CSV-bestand niet schrijven: " + *request.csv + "\n"};
+                    notes +
+                        "Kon het CSV-bestand niet schrijven: " + grading::validUtf8(*request.csv) +
+                        " (" + *reason + "). Een eerder bestand met die naam is niet veranderd.\n"};
     }
     if (request.json) {
         result.out = classJson(ruleSet, rows);
@@ -231,7 +301,7 @@ CheckResult grade(const ClassRequest& request, const model::GlobalSettings& sett
     }
     result.out = grading::classSummary(ruleSet, rows);
     if (request.csv)
-        result.out += "\nDe tabel staat in " + *request.csv + ".\n";
+        result.out += "\nDe tabel staat in " + grading::validUtf8(*request.csv) + ".\n";
     return result;
 }
 

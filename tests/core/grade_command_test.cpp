@@ -54,11 +54,12 @@ protected:
             const auto it = folders.find(path);
             return it == folders.end() ? std::nullopt : std::optional(it->second);
         };
-        environment.writeFile = [this](const std::string& path, const std::string& content) {
+        environment.writeFile = [this](const std::string& path,
+                                       const std::string& content) -> std::optional<std::string> {
             if (path.starts_with("/alleen-lezen/"))
-                return false;
+                return "geen toestemming";
             written[path] = content;
-            return true;
+            return std::nullopt;
         };
     }
 
@@ -95,14 +96,14 @@ TEST_F(GradeCommandTest, AFolderWithFilesThatCannotBeOpened) {
     EXPECT_EQ(written["uit.csv"],
               "\xEF\xBB\xBF"
               "bestand;punten;maximum;PC-1 bereikt de webserver;PC-2 krijgt een adres via "
-              "DHCP;feedback\r\n"
-              "Anna.json;3;3;2;1;\r\n"
-              "bram.zyp;3;3;2;1;\r\n"
-              "groot.zyp;0;3;0;0;" +
-                  std::string(kTooLargeMessage) + "\r\n" + "kapot.zyp;0;3;0;0;\"" +
+              "DHCP;gelijk aan;feedback\r\n"
+              "Anna.json;3;3;2;1;bram.zyp;\r\n"
+              "bram.zyp;3;3;2;1;Anna.json;\r\n"
+              "groot.zyp;0;3;0;0;;" +
+                  std::string(kTooLargeMessage) + "\r\n" + "kapot.zyp;0;3;0;0;;\"" +
                   std::string(files::messages::kInvalidContainer) + "\"\r\n" +
-                  "leeg.json;0;3;0;0;" + std::string(files::messages::kNoNetwork) + "\r\n" +
-                  "weg.zyp;0;3;0;0;Kon het bestand niet lezen: klas/weg.zyp\r\n");
+                  "leeg.json;0;3;0;0;;" + std::string(files::messages::kNoNetwork) + "\r\n" +
+                  "weg.zyp;0;3;0;0;;Kon het bestand niet lezen: klas/weg.zyp\r\n");
     // The large file is refused by its size, before anything of it is read.
     EXPECT_FALSE(reads.contains("klas/groot.zyp"));
     EXPECT_FALSE(reads.contains("klas/notities.txt"));
@@ -126,7 +127,7 @@ TEST_F(GradeCommandTest, OutputsForTheTerminalScriptsAndAPipe) {
     const auto piped = run({"grade", "regels.toml", "b.json", "--csv", "-", "--sep", ","});
     EXPECT_TRUE(piped.out.starts_with("\xEF\xBB\xBF"
                                       "bestand,punten,maximum,PC-1 "));
-    EXPECT_NE(piped.out.find("\r\nb.json,2,3,2,0,\"PC-2 krijgt"), std::string::npos) << piped.out;
+    EXPECT_NE(piped.out.find("\r\nb.json,2,3,2,0,,\"PC-2 krijgt"), std::string::npos) << piped.out;
 
     const auto json = model::parseJsonText(run({"grade", "regels.toml", "b.json", "--json"}).out);
     ASSERT_TRUE(json);
@@ -239,6 +240,41 @@ TEST_F(GradeCommandTest, RulesFromAModelGiveTheModelFullMarks) {
         run({"grade", "regels.toml", "los.json", "zonder-tab.zyp", "--json"}).out);
     EXPECT_EQ(others["bestanden"][0]["punten"], json["maximum"]);
     EXPECT_EQ(others["bestanden"][1]["feedback"], "Geen tabblad met de naam: Netwerk 1");
+}
+
+// Hand-ins with the same devices, settings and cables are flagged, wherever the devices stand and
+// however the cables were laid; a changed setting or another cable is another network.
+TEST_F(GradeCommandTest, CopiesAreFlagged) {
+    files["regels.toml"] = kRules;
+    const auto model = files::readNetwork(*model::parseJsonText(homeNetworkText()));
+    auto moved = model;
+    for (auto& device : moved.devices)
+        device.x += 140;
+    moved.cables[0].waypoints = std::vector<model::Point>{{10, 20, {}}};
+    auto changed = model;
+    changed.devices[5].config.ipAddress = "192.168.1.51";
+    auto recabled = model;
+    recabled.cables[1].to.portIndex = 7;
+    files["klas/anna.json"] = homeNetworkText();
+    files["klas/bram.zyp"] = sealed(files::writeTabDocument(moved));
+    files["klas/chris.json"] = files::writeTabDocument(changed);
+    files["klas/dirk.json"] = files::writeTabDocument(recabled);
+    files["klas/eva.zyp"] = sealed(homeNetworkText());
+    files["klas/fleur.json"] = files::writeTabDocument(changed);
+    folders["klas"] = {"anna.json", "bram.zyp", "chris.json", "dirk.json", "eva.zyp", "fleur.json"};
+
+    const auto json = *model::parseJsonText(run({"grade", "regels.toml", "klas", "--json"}).out);
+    std::vector<std::string> sameAs;
+    for (const auto& row : json["bestanden"])
+        sameAs.push_back(row["bestand"].get<std::string>() + ": " + row["gelijk_aan"].dump());
+    EXPECT_EQ(sameAs, (std::vector<std::string>{"anna.json: [\"bram.zyp\",\"eva.zyp\"]",
+                                                "bram.zyp: [\"anna.json\",\"eva.zyp\"]",
+                                                "chris.json: [\"fleur.json\"]", "dirk.json: []",
+                                                "eva.zyp: [\"anna.json\",\"bram.zyp\"]",
+                                                "fleur.json: [\"chris.json\"]"}));
+    EXPECT_NE(run({"grade", "regels.toml", "klas"})
+                  .out.find("anna.json: 3 van 3 punten\n  Gelijk aan: bram.zyp, eva.zyp\n"),
+              std::string::npos);
 }
 
 // A student who placed the PCs in another order, so that DHCP gave them other addresses, still

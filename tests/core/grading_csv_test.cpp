@@ -41,7 +41,7 @@ std::vector<FileGrade> twoFiles() {
     FileGrade graded;
     graded.file = "anna, de Vries.zyp";
     graded.grade = NetworkGrade{
-        {{false, 0, "Ping; \"router\"\nPC-1: de ping meldt \"x\"."}, {true, 1, ""}}, 1, 3};
+        {{false, 0, "Ping; \"router\"\nPC-1: de ping meldt \"x\".", {}}, {true, 1, "", {}}}, 1, 3};
     FileGrade broken;
     broken.file = "kapot.zyp";
     broken.openMessage = "Kon het bestand niet openen: het is beschadigd.";
@@ -51,17 +51,17 @@ std::vector<FileGrade> twoFiles() {
 TEST(GradingCsv, ClassWithSemicolonsQuotesAndLineBreaks) {
     EXPECT_EQ(classCsv(awkwardRules(), twoFiles()),
               "\xEF\xBB\xBF"
-              "bestand;punten;maximum;\"Ping; \"\"router\"\"\nPC-1\";Gewoon;feedback\r\n"
-              "\"anna, de Vries.zyp\";1;3;0;1;\"Ping; \"\"router\"\"\nPC-1: de ping meldt "
+              "bestand;punten;maximum;\"Ping; \"\"router\"\"\nPC-1\";Gewoon;gelijk aan;feedback\r\n"
+              "\"anna, de Vries.zyp\";1;3;0;1;;\"Ping; \"\"router\"\"\nPC-1: de ping meldt "
               "\"\"x\"\".\"\r\n"
-              "kapot.zyp;0;3;0;0;Kon het bestand niet openen: het is beschadigd.\r\n");
+              "kapot.zyp;0;3;0;0;;Kon het bestand niet openen: het is beschadigd.\r\n");
 }
 
 TEST(GradingCsv, CommaSeparated) {
     EXPECT_EQ(classCsv(awkwardRules(), {twoFiles()[1]}, ','),
               "\xEF\xBB\xBF"
-              "bestand,punten,maximum,\"Ping; \"\"router\"\"\nPC-1\",Gewoon,feedback\r\n"
-              "kapot.zyp,0,3,0,0,Kon het bestand niet openen: het is beschadigd.\r\n");
+              "bestand,punten,maximum,\"Ping; \"\"router\"\"\nPC-1\",Gewoon,gelijk aan,feedback\r\n"
+              "kapot.zyp,0,3,0,0,,Kon het bestand niet openen: het is beschadigd.\r\n");
 }
 
 TEST(GradingCsv, SummaryForTheTerminal) {

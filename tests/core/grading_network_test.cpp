@@ -128,6 +128,37 @@ const RuleCase kRuleCases[] = {
     {"NameFoundWhereItShouldFail", NameCheck{"PC-2", "school.test", Expectation::Fail, {}},
      "Regel: de naam \"school.test\" wordt gevonden (192.168.1.50), maar hoort onbekend te zijn "
      "(zie 'DNS-server')."},
+    {"AddressModeDhcp", AddressModeCheck{"PC-1", true}, ""},
+    {"AddressModeStaticWanted", AddressModeCheck{"PC-1", false},
+     "Regel: PC-1 haalt zijn adres via DHCP in plaats van statisch (zie 'PC')."},
+    {"AddressModeDhcpWanted", AddressModeCheck{"Webserver-1", true},
+     "Regel: Webserver-1 heeft een statisch adres in plaats van DHCP (zie 'Servers en rollen')."},
+    {"AddressModeOfASwitch", AddressModeCheck{"Switch-1", false},
+     "Regel: Switch-1 heeft geen instelling statisch of DHCP (zie 'Switch')."},
+    {"DnsRecordLeadsToTheDevice", DnsRecordCheck{" SCHOOL.test", "Webserver-1"}, ""},
+    {"DnsRecordLeadsElsewhere", DnsRecordCheck{"school.test", "PC-1"},
+     "Regel: het DNS-record voor \"school.test\" wijst naar 192.168.1.50 (Webserver-1) en niet "
+     "naar PC-1 (zie 'DNS-server')."},
+    {"DnsRecordMissing", DnsRecordCheck{"www.school.test", "Webserver-1"},
+     "Regel: geen DNS-server heeft een record voor \"www.school.test\" (zie 'DNS-server')."},
+    {"VlanOfAnUnmanagedSwitch", VlanCheck{"Switch-1", 1, 1},
+     "Regel: Switch-1 is geen managed switch, dus zijn poorten hebben geen VLAN (zie 'VLAN's')."},
+    {"FirewallOffAllows", FirewallCheck{"Webserver-1", "TCP", "80", true}, ""},
+    {"FirewallOffShouldBlock", FirewallCheck{"Webserver-1", "ICMP", {}, false},
+     "Regel: de firewall van Webserver-1 laat ICMP door (de firewall staat uit), maar dat hoort "
+     "geblokkeerd te worden (zie 'Firewall')."},
+    {"FirewallNoRuleBlocks", FirewallCheck{"Webserver-1", "UDP", "53", false}, "",
+     webServerFirewallOn},
+    {"FirewallNoRuleShouldAllow", FirewallCheck{"Webserver-1", "TCP", "80", true},
+     "Regel: de firewall van Webserver-1 blokkeert TCP poort 80 (geen regel past, dus alles wordt "
+     "geblokkeerd), maar dat hoort door te komen (zie 'Firewall').",
+     webServerFirewallOn},
+    {"FirewallOfARouterIsItsWanSide", FirewallCheck{"Router-1", "TCP", "80", true}, ""},
+    {"FirewallRuleAllowsWhereItShouldBlock", FirewallCheck{"Router-1", "TCP", "80", false},
+     "Regel: de firewall van Router-1 laat TCP poort 80 door (door een van zijn regels), maar dat "
+     "hoort geblokkeerd te worden (zie 'Firewall')."},
+    {"FirewallOfASwitch", FirewallCheck{"Switch-1", "TCP", "80", true},
+     "Regel: Switch-1 heeft geen eigen firewall (zie 'Firewall')."},
     {"NoConflicts", ConflictCheck{0}, ""},
     {"ConflictsFound", ConflictCheck{0},
      "Regel: de IP-tabel toont 2 conflicten (PC-2, Webserver-1) in plaats van 0 (zie "
@@ -208,6 +239,30 @@ TEST(GradingNamedTargets, SwitchesAndEnterpriseRoutersAnswerAtTheirOwnAddresses)
               "wordt hier niet doorgelaten).\" (zie 'Ping-meldingen').");
 }
 
+TEST(GradingConfiguration, VlanOfASwitchPort) {
+    const auto path = std::filesystem::path(ZYP_TEST_SOURCE_DIR) /
+                      "scenarios/vlans-enterprise-router/network.json";
+    auto network = files::readNetwork(*model::parseJsonText(model::readWholeFile(path).value()));
+    network.devices[0].portModes = std::vector<std::optional<std::string>>{"trunk"};
+    const RuleSet rules{"",
+                        {},
+                        {{"a", 1, VlanCheck{"Core", 3, 20}, 1},
+                         {"b", 1, VlanCheck{"Core", 2, 20}, 2},
+                         {"c", 1, VlanCheck{"Core", 1, 10}, 3},
+                         {"d", 1, VlanCheck{"Core", 40, 10}, 4}}};
+    const auto grade = gradeNetwork(network, rules, {});
+    std::vector<std::string> feedback;
+    for (const auto& result : grade.rules)
+        feedback.push_back(result.feedback);
+    EXPECT_EQ(
+        feedback,
+        (std::vector<std::string>{
+            "", "b: poort Fa0/2 van Core staat in VLAN 10 in plaats van VLAN 20 (zie 'VLAN's').",
+            "c: poort Fa0/1 van Core is een trunkpoort, geen accesspoort in VLAN 10 (zie "
+            "'VLAN's').",
+            "d: Core heeft geen poort 40 (zie 'VLAN's')."}));
+}
+
 // Students place their PCs in another order or leave one off, so DHCP hands out other addresses;
 // rules that name the devices keep their points, and only a real fault costs them.
 TEST(GradingNamedTargets, AddressesThatShiftKeepThePoints) {
@@ -251,8 +306,8 @@ TEST(GradingNetworkPoints, AddUpPassedRulesOnly) {
     const auto grade = gradeNetwork(homeNetwork(), rules, {});
     EXPECT_EQ(grade.points, 6);
     EXPECT_EQ(grade.maximum, 11);
-    EXPECT_EQ(grade.rules[1], (RuleResult{false, 0, grade.rules[1].feedback}));
-    EXPECT_EQ(grade.rules[2], (RuleResult{true, 0, ""}));
+    EXPECT_EQ(grade.rules[1], (RuleResult{false, 0, grade.rules[1].feedback, {}}));
+    EXPECT_EQ(grade.rules[2], (RuleResult{true, 0, "", {}}));
 }
 
 TEST(GradingFoldedCase, ComparesAccentedCapitals) {

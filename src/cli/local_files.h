@@ -1,0 +1,21 @@
+#pragma once
+
+#include "cli/check_runner.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zyp::cli {
+
+// The checker's file access on this machine, behind the environment's functions.
+
+FileKind localFileKind(const std::string& path);
+// Every entry of a folder but its subfolders (a link to a folder counts as a subfolder).
+std::optional<std::vector<std::string>> localFolderEntries(const std::string& path);
+// Writes beside the file and renames over it, so the old content stays whole until the new is on
+// disk; the reason in the words of the program's save when it fails.
+std::optional<std::string> replaceLocalFile(const std::string& path, const std::string& content);
+std::optional<std::string> makeLocalFolder(const std::string& path);
+
+} // namespace zyp::cli
