@@ -1,3 +1,4 @@
+#include "assignment/assignment_panel.h"
 #include "editor/manual_scheduler.h"
 #include "files/project_key.h"
 #include "host/app_fonts.h"
@@ -88,6 +89,7 @@ int writeScreenshot(const QStringList& arguments) {
     std::vector<zyp::app::TabAction> actions;
     std::optional<QString> browse;
     std::optional<zyp::app::ShowRequest> show;
+    bool checkWork = false;
     for (qsizetype i = 2; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (argument == QLatin1String("--size") && i + 1 < arguments.size()) {
@@ -110,7 +112,7 @@ int writeScreenshot(const QStringList& arguments) {
         } else if (argument == QLatin1String("--show") && i + 1 < arguments.size()) {
             show = zyp::app::parseShowRequest(arguments.at(++i));
             if (!show) {
-                qCritical("Onbekend venster: %s (gebruik help, settings of about).",
+                qCritical("Onbekend venster: %s (gebruik help, settings, about of assignment).",
                           qPrintable(arguments.at(i)));
                 return 2;
             }
@@ -124,6 +126,8 @@ int writeScreenshot(const QStringList& arguments) {
             floating = true;
         } else if (argument == QLatin1String("--float")) {
             floating = true;
+        } else if (argument == QLatin1String("--check")) {
+            checkWork = true;
         } else if (file.isEmpty() && !argument.startsWith(QLatin1Char('-'))) {
             file = argument;
         } else {
@@ -165,6 +169,14 @@ int writeScreenshot(const QStringList& arguments) {
             return 2;
         }
         browser->navigate(*browse);
+    }
+    if (checkWork) {
+        auto& panel = window.assignmentPanel();
+        if (!panel.assignment()) {
+            qCritical("Dit project bevat geen opdracht om te controleren.");
+            return 2;
+        }
+        panel.checkWork();
     }
     clock.advance(kTimersSettleMs);
     // A page that arrived resizes a floating window, which lays its body out again: let both

@@ -139,9 +139,12 @@ CheckResult makeAssignment(const MakeRequest& request, const CheckEnvironment& e
     auto sealed = files::encryptProjectText(document, environment.projectKey());
     if (!sealed.container)
         return fromFailure(Failure{kCannotOpen, sealed.error});
-    if (!environment.writeFile || !environment.writeFile(*request.output, *sealed.container))
-        return fromFailure(
-            Failure{kCannotOpen, "Kon het opdrachtbestand niet schrijven: " + *request.output});
+    const auto reason = environment.writeFile
+                            ? environment.writeFile(*request.output, *sealed.container)
+                            : std::optional<std::string>("kan hier geen bestanden schrijven");
+    if (reason)
+        return fromFailure(Failure{kCannotOpen, "Kon het opdrachtbestand niet schrijven: " +
+                                                    *request.output + " (" + *reason + ")."});
     return {kRan,
             "Opdracht \"" + title + "\" geschreven naar " + *request.output + ": " +
                 std::to_string(ruleSet.rules.size()) + " doelen, " +

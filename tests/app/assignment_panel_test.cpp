@@ -8,6 +8,8 @@
 #include "files/document_text.h"
 #include "grading/assignment.h"
 #include "host/workspace_controller.h"
+#include "inspector/inspector_panel.h"
+#include "inspector/why_box.h"
 #include "model/json_text.h"
 #include "model/whole_file.h"
 #include "shell/command_table.h"
@@ -37,28 +39,11 @@ model::Network homeNetwork() {
 }
 
 // Passed, passed, failed (PC-3 is off), hidden and failed: 4 of 8 points.
-constexpr std::string_view kRules = R"([[regel]]
-omschrijving = "PC-1 bereikt de router"
-punten = 2
-ping = ["PC-1", "192.168.1.1"]
-verwacht = "ok"
-
-[[regel]]
-omschrijving = "Geen IP-conflicten"
-punten = 2
-conflicten = 0
-
-[[regel]]
-omschrijving = "PC-3 bereikt de webserver"
-punten = 3
-ping = ["PC-3", "192.168.1.50"]
-verwacht = "ok"
-
-[[regel]]
-omschrijving = "PC-3 krijgt een adres van DHCP"
-dhcp = "PC-3"
-verborgen = true
-)";
+std::string homeRules() {
+    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() /
+                      "core/scenarios/home-router/assignment.toml";
+    return model::readWholeFile(path).value();
+}
 
 constexpr char kInstructions[] = "# Thuisnetwerk\nBouw het netwerk af.\n\n- PC-3 aanzetten\n"
                                  "- adressen via DHCP\n\n1. Controleer je werk\n";
@@ -76,6 +61,12 @@ void openAssignment(Harness& h, model::Json assignment) {
     h.ws().replaceAllTabs({{"Leeg", {}}});
     h.window->openPath(QStringLiteral("/klas/opdracht.zyp"));
     QCoreApplication::processEvents();
+}
+
+// Shows and lays out what was just built: each round may post the next.
+void settle() {
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
 }
 
 QStringList marks(app::AssignmentPanel& panel) {
@@ -114,7 +105,7 @@ private slots:
 
     void checkMarksGoalsAndAddsPointsWithoutAnUndoStep() {
         Harness h;
-        openAssignment(h, grading::assignmentMember("Thuisnetwerk", kInstructions, kRules));
+        openAssignment(h, grading::assignmentMember("Thuisnetwerk", kInstructions, homeRules()));
         QVERIFY(h.host.messages.empty());
         auto& panel = h.window->assignmentPanel();
         QVERIFY(panel.isVisible());
@@ -131,6 +122,7 @@ private slots:
         const bool dirty = h.ws().isDirty(h.ws().activeTabId());
         const auto generation = h.ws().networkGeneration();
         QTest::mouseClick(panel.checkButton(), Qt::LeftButton);
+        settle(); // new rows are shown and laid out by the event loop
 
         QCOMPARE(marks(panel), (QStringList{"✓", "✓", "✗", "✗"}));
         QCOMPARE(panel.statusLabel()->text(), QStringLiteral("4 van 8 punten"));
@@ -144,14 +136,21 @@ private slots:
         QVERIFY(feedback);
         QCOMPARE(feedback->text().toStdString(), panel.result()->grade.rules[2].feedback);
         QVERIFY(feedback->text().startsWith(QStringLiteral("PC-3 bereikt de webserver")));
-        auto* link = shownRows[2]->findChild<QPushButton*>(QStringLiteral("goalArticle"));
-        QVERIFY(link);
+        // Under it the root cause as the Ping tab explains it: PC-3 is off, and its article.
+        const auto& cause = panel.result()->grade.rules[2].causes;
+        QVERIFY(!cause.empty());
+        auto* why = shownRows[2]->findChild<app::WhyBox*>();
+        QVERIFY(why);
+        QCOMPARE(why->findingLabel()->text().toStdString(), cause.front().finding.text);
+        QVERIFY(why->findingLabel()->text().contains(QStringLiteral("PC-3")));
+        QVERIFY(!why->todoLabel()->text().isEmpty());
         QSignalSpy articles(&panel, &app::AssignmentPanel::articleRequested);
-        QTest::mouseClick(link, Qt::LeftButton);
+        QTest::mouseClick(why->moreButton(), Qt::LeftButton);
         QCOMPARE(articles.size(), 1);
-        QVERIFY(!articles.front().front().toString().isEmpty());
+        QCOMPARE(articles.front().front().toString().toStdString(), cause.front().finding.article);
         // A hidden goal keeps its secret.
         QVERIFY(!feedbackOf(shownRows[3]));
+        QVERIFY(!shownRows[3]->findChild<app::WhyBox*>());
 
         // Any change of the network takes the result away.
         h.ws().togglePower(model::DeviceId(h.ws().live().devices.front().id));
@@ -171,7 +170,7 @@ private slots:
     void fitsTheWindow() {
         QFETCH(QSize, size);
         Harness h;
-        openAssignment(h, grading::assignmentMember("Thuisnetwerk", kInstructions, kRules));
+        openAssignment(h, grading::assignmentMember("Thuisnetwerk", kInstructions, homeRules()));
         h.window->resize(size);
         QCoreApplication::processEvents();
         auto& panel = h.window->assignmentPanel();
@@ -183,10 +182,17 @@ private slots:
         QVERIFY(insideWindow(panel.checkButton(), content));
         QVERIFY(panel.statusLabel()->isVisible());
         QVERIFY(insideWindow(panel.statusLabel(), content));
+        // The check scrolls the marks into view, however long the instructions.
+        auto* viewport = panel.findChild<QScrollArea*>()->viewport();
+        const auto* firstGoal = panel.view()->goalRows().front();
+        const int goalTop = firstGoal->mapTo(viewport, QPoint(0, 0)).y();
+        QVERIFY2(goalTop >= 0 && goalTop + firstGoal->height() <= viewport->height(),
+                 qPrintable(QString::number(goalTop)));
         // The toolbox keeps room above, the canvas its width beside.
         auto* toolbox = h.window->findChild<app::ToolboxPanel*>();
         QVERIFY(toolbox->height() >= 150);
-        QVERIFY(h.canvas().width() >= size.width() - app::ToolboxPanel::kWidth - 2);
+        QCOMPARE(h.canvas().x(), app::ToolboxPanel::kWidth);
+        QCOMPARE(h.canvas().geometry().right() + 1, h.window->inspectorPanel().x());
         // Folded, the panel is its header and the toolbox takes the column back.
         const int toolboxOpen = toolbox->height();
         QTest::mouseClick(panel.header(), Qt::LeftButton);
@@ -218,7 +224,21 @@ private slots:
         dialog->importRules("/klas/kapot.toml");
         QVERIFY(dialog->rulesStatus()->text().startsWith(
             QStringLiteral("Fout in kapot.toml, regel 3, kolom 10:")));
-        h.host.files["/klas/regels.toml"] = std::string(kRules);
+        // Rules for a tab the project lacks are refused when saving, and nothing is written.
+        h.host.files["/klas/tab.toml"] =
+            "tabblad = \"Weg\"\n[[regel]]\nomschrijving = \"a\"\nconflicten = 0\n";
+        dialog->importRules("/klas/tab.toml");
+        dialog->titleField()->setText(QStringLiteral("Tab"));
+        h.host.nextPath = "/klas/fout.zyp";
+        QTest::mouseClick(made.saveButton, Qt::LeftButton);
+        QCOMPARE(h.host.messages.size(), std::size_t{1});
+        QVERIFY(
+            QString::fromStdString(h.host.messages.front()).contains(QStringLiteral("\"Weg\"")));
+        QVERIFY(made.frame->isOpen());
+        QVERIFY(!h.host.files.contains("/klas/fout.zyp"));
+        QVERIFY(h.window->assignmentPanel().isHidden());
+
+        h.host.files["/klas/regels.toml"] = homeRules();
         h.host.nextPath = "/klas/regels.toml";
         QTest::mouseClick(dialog->chooseRulesButton(), Qt::LeftButton);
         QVERIFY(dialog->rulesStatus()->text().startsWith(QStringLiteral("regels.toml: 4 doelen")));
@@ -226,6 +246,13 @@ private slots:
         dialog->instructionsField()->setPlainText(QString::fromUtf8(kInstructions));
         QCOMPARE(dialog->preview()->goalRows().size(), std::size_t{4});
         QCOMPARE(dialog->preview()->titleLabel()->text(), QStringLiteral("Thuisnetwerk"));
+
+        // A cancelled save dialog leaves the project without the assignment.
+        h.host.nextPath.reset();
+        QTest::mouseClick(made.saveButton, Qt::LeftButton);
+        QVERIFY(made.frame->isOpen());
+        QVERIFY(!h.ws().documentMembers().contains("assignment"));
+        QVERIFY(h.window->assignmentPanel().isHidden());
 
         h.host.nextPath = "/klas/opdracht.zyp";
         QTest::mouseClick(made.saveButton, Qt::LeftButton);
@@ -238,7 +265,7 @@ private slots:
         h.window->openPath(QStringLiteral("/klas/opdracht.zyp"));
         const auto& assignment = h.window->assignmentPanel().assignment();
         QVERIFY(assignment);
-        QCOMPARE(assignment->rulesText, std::string(kRules));
+        QCOMPARE(assignment->rulesText, homeRules());
         QCOMPARE(QString::fromStdString(assignment->instructions),
                  QString::fromUtf8(kInstructions));
     }

@@ -25,30 +25,13 @@ model::Network homeNetwork() {
 
 // Four goals over the home network: two it passes (4 points), one it fails (3), one hidden
 // that it fails (1).
-constexpr std::string_view kRules = R"(titel = "Thuisnetwerk"
-
-[[regel]]
-omschrijving = "PC-1 bereikt de router"
-punten = 2
-ping = ["PC-1", "192.168.1.1"]
-verwacht = "ok"
-
-[[regel]]
-omschrijving = "Geen IP-conflicten"
-punten = 2
-conflicten = 0
-
-[[regel]]
-omschrijving = "PC-3 bereikt de webserver"
-punten = 3
-ping = ["PC-3", "192.168.1.50"]
-verwacht = "ok"
-
-[[regel]]
-omschrijving = "PC-3 krijgt een adres van DHCP"
-dhcp = "PC-3"
-verborgen = true
-)";
+const std::string& homeRules() {
+    static const std::string text =
+        model::readWholeFile(std::filesystem::path(ZYP_TEST_SOURCE_DIR) /
+                             "scenarios/home-router/assignment.toml")
+            .value();
+    return text;
+}
 
 Json membersWith(Json assignment) {
     Json members = Json::object();
@@ -57,11 +40,11 @@ Json membersWith(Json assignment) {
 }
 
 TEST(AssignmentMember, ReadsTitleInstructionsAndRulesWithHiddenGoals) {
-    const auto read =
-        readAssignment(membersWith(assignmentMember("Bouw het", "# Doel\nZie hieronder.", kRules)));
+    const auto read = readAssignment(
+        membersWith(assignmentMember("Bouw het", "# Doel\nZie hieronder.", homeRules())));
     ASSERT_TRUE(read.assignment) << read.problem.value_or("");
     EXPECT_EQ(read.assignment->title, "Bouw het");
-    EXPECT_EQ(read.assignment->rulesText, kRules);
+    EXPECT_EQ(read.assignment->rulesText, homeRules());
     const auto& rules = read.assignment->rules.rules;
     ASSERT_EQ(rules.size(), 4u);
     EXPECT_FALSE(rules[2].hidden);
@@ -70,8 +53,9 @@ TEST(AssignmentMember, ReadsTitleInstructionsAndRulesWithHiddenGoals) {
     EXPECT_EQ(goalText(rules[3]), "Verborgen controle");
     EXPECT_EQ(rules[3].points, 1);
     // Without a title of its own the rules' title shows.
-    EXPECT_EQ(readAssignment(membersWith(assignmentMember("  ", "", kRules))).assignment->title,
-              "Thuisnetwerk");
+    EXPECT_EQ(
+        readAssignment(membersWith(assignmentMember("  ", "", homeRules()))).assignment->title,
+        "Thuisnetwerk");
     // No member: no assignment and nothing to say.
     const auto none = readAssignment(Json::object());
     EXPECT_FALSE(none.assignment);
@@ -84,9 +68,9 @@ TEST(AssignmentMember, DamagedMembersSayWhyInDutch) {
         Json member;
         std::string part;
     };
-    auto wrongTitle = assignmentMember("", "", kRules);
+    auto wrongTitle = assignmentMember("", "", homeRules());
     wrongTitle["title"] = 7;
-    auto huge = assignmentMember("t", std::string(200'000, 'x'), kRules);
+    auto huge = assignmentMember("t", std::string(200'000, 'x'), homeRules());
     std::string manyRules;
     for (int i = 0; i < 501; ++i)
         manyRules += "[[regel]]\nomschrijving = \"r\"\nconflicten = 0\n";
@@ -119,7 +103,7 @@ TEST(AssignmentMember, DamagedMembersSayWhyInDutch) {
 }
 
 TEST(AssignmentMember, RoundTripsThroughTheDocumentUnchanged) {
-    auto members = membersWith(assignmentMember("Opdracht", "Regel één\n- a\n", kRules));
+    auto members = membersWith(assignmentMember("Opdracht", "Regel één\n- a\n", homeRules()));
     members["laterFeature"] = Json::parse(R"({"b": [1, 2.5, "é"], "a": null})");
     const std::vector<files::NamedNetwork> tabs{{"Start", homeNetwork()}, {"Leeg", {}}};
     const auto text = files::writeWorkspaceDocument(tabs, members);
@@ -189,7 +173,7 @@ protected:
     AssignmentCheckTest() {
         ws.replaceActiveNetwork(homeNetwork());
         assignment =
-            readAssignment(membersWith(assignmentMember("t", "", kRules))).assignment.value();
+            readAssignment(membersWith(assignmentMember("t", "", homeRules()))).assignment.value();
     }
     editor::ManualScheduler clock;
     editor::Workspace ws{model::GlobalSettings{}, clock};
@@ -254,9 +238,12 @@ protected:
             return it == files.end() ? std::nullopt : std::optional(it->second);
         };
         environment.projectKey = [this] { return &key; };
-        environment.writeFile = [this](const std::string& path, const std::string& text) {
+        environment.writeFile = [this](const std::string& path,
+                                       const std::string& text) -> std::optional<std::string> {
+            if (path.starts_with("alleen-lezen/"))
+                return "geen schrijfrechten";
             files[path] = text;
-            return true;
+            return std::nullopt;
         };
         environment.folderEntries =
             [this](const std::string& path) -> std::optional<std::vector<std::string>> {
@@ -270,7 +257,7 @@ protected:
             return names;
         };
         files["start.json"] = files::writeWorkspaceDocument({{"Start", homeNetwork()}});
-        files["regels.toml"] = std::string(kRules);
+        files["regels.toml"] = std::string(homeRules());
         files["instructies.txt"] = "# Thuisnetwerk bouwen\nMaak alles werkend.\n";
     }
     cli::CheckResult run(std::vector<std::string> args) { return cli::runCheck(args, environment); }
@@ -293,7 +280,7 @@ TEST_F(MakeAssignmentTest, WritesTheStartWithTheAssignmentThatGradeReads) {
     const auto read = readAssignment(workspace.members);
     ASSERT_TRUE(read.assignment);
     EXPECT_EQ(read.assignment->instructions, files.at("instructies.txt"));
-    EXPECT_EQ(read.assignment->rulesText, kRules);
+    EXPECT_EQ(read.assignment->rulesText, homeRules());
 
     // A hand-in beside the assignment; the assignment itself is no hand-in.
     files["klas/anna.json"] = files::writeTabDocument(homeNetwork());
@@ -315,6 +302,42 @@ TEST_F(MakeAssignmentTest, WritesTheStartWithTheAssignmentThatGradeReads) {
     const auto titled = files::openProjectText("b.zyp", files.at("b.zyp"), &key);
     EXPECT_EQ(readAssignment(std::get<files::OpenedWorkspace>(titled).members).assignment->title,
               "Eigen titel");
+}
+
+// The student's loop: open the assignment, build on, check; the teacher grades the saved hand-in
+// with the assignment and gets the same marks and the same words.
+TEST_F(MakeAssignmentTest, StudentsCheckEqualsTheTeachersGrade) {
+    ASSERT_EQ(run({"make-assignment", "start.json", "regels.toml", "instructies.txt", "-o",
+                   "opdracht.zyp"})
+                  .exitCode,
+              cli::kRan);
+    auto opened = files::openProjectText("opdracht.zyp", files.at("opdracht.zyp"), &key);
+    auto& handedOut = std::get<files::OpenedWorkspace>(opened);
+    editor::ManualScheduler clock;
+    editor::Workspace ws{model::GlobalSettings{}, clock};
+    ws.replaceAllTabs(std::move(handedOut.tabs));
+    ws.setDocumentMembers(handedOut.members);
+    const auto assignment = readAssignment(ws.documentMembers()).assignment.value();
+
+    // Two states of the work: as handed out (PC-3 off), and with PC-3 switched on and booted.
+    for (const bool pc3On : {false, true}) {
+        SCOPED_TRACE(pc3On ? "PC-3 on" : "as handed out");
+        if (pc3On) {
+            ws.togglePower(model::DeviceId("d7")); // PC-3
+            clock.advance(60'000);
+        }
+        const auto check = editor::checkAssignment(ws, assignment);
+        files["klas/anna.json"] = files::writeTabDocument(ws.live(), ws.documentMembers());
+        const auto graded = run({"grade", "opdracht.zyp", "klas/anna.json", "--json"});
+        ASSERT_EQ(graded.exitCode, cli::kRan) << graded.err;
+        const auto row = Json::parse(graded.out)["bestanden"][0];
+        EXPECT_EQ(row["punten"], check.grade.points);
+        ASSERT_EQ(row["regels"].size(), check.grade.rules.size());
+        for (std::size_t i = 0; i < check.grade.rules.size(); ++i) {
+            EXPECT_EQ(row["regels"][i]["gehaald"], check.grade.rules[i].passed) << i;
+            EXPECT_EQ(row["regels"][i]["feedback"], check.grade.rules[i].feedback) << i;
+        }
+    }
 }
 
 TEST_F(MakeAssignmentTest, RefusesWhatWouldNotWork) {
@@ -346,6 +369,11 @@ TEST_F(MakeAssignmentTest, RefusesWhatWouldNotWork) {
          {"make-assignment", "start.json", "regels.toml", "instructies.txt"},
          cli::kUsage,
          "Geef met -o"},
+        {"cannot write",
+         {"make-assignment", "start.json", "regels.toml", "instructies.txt", "-o",
+          "alleen-lezen/o.zyp"},
+         cli::kCannotOpen,
+         "Kon het opdrachtbestand niet schrijven: alleen-lezen/o.zyp (geen schrijfrechten)."},
         {"missing instructions",
          {"make-assignment", "start.json", "regels.toml", "weg.txt", "-o", "o.zyp"},
          cli::kCannotOpen,

@@ -15,7 +15,7 @@ using Id = CommandId;
 const std::set<Id> kAlwaysEnabled{
     Id::NewTab,        Id::OpenFile, Id::SaveTab, Id::SaveWorkspace, Id::ExportJson,
     Id::ExportPicture, Id::Exit,     Id::ZoomIn,  Id::ZoomOut,       Id::ResetView,
-    Id::Settings,      Id::Help,     Id::About};
+    Id::Settings,      Id::Help,     Id::About,   Id::MakeAssignment};
 
 // Two PCs joined by a cable; nothing selected.
 struct Fixture {

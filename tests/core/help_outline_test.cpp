@@ -40,6 +40,10 @@ const OutlineCase kOutlines[] = {
      "naar JSON.",
      "\"Tabbladen\" · B5 · \"Opslaan en openen\" · P T3×3 P P · \"Afsluiten\" · P · \"Exporteren "
      "naar JSON\" · P · \"Oudere .zyp-bestanden\" · P"},
+    {"aan-de-slag", "opdrachten", "Opdrachten",
+     "Een opdracht van je docent uitvoeren, je werk controleren en zelf een opdracht maken.",
+     "P · \"Je werk controleren\" · S4 · \"Wat je ziet\" · T2×4 P · \"Inleveren\" · P · \"Een "
+     "opdracht maken (docent)\" · P"},
     {"werkvlak", "canvas-bediening", "Apparaten plaatsen en verplaatsen",
      "Apparaten op het werkvlak zetten, verplaatsen, openen en verwijderen.",
      "\"Plaatsen\" · B2 · \"Verplaatsen\" · P · \"Openen\" · P · \"Verwijderen\" · P B3 P · "

@@ -5,16 +5,20 @@
 #include "help/knowledge_base.h"
 #include "host/qt_text.h"
 #include "icons/line_icons.h"
+#include "inspector/why_box.h"
 #include "shell/dialog_parts.h"
 #include "shell/floating_dialog.h"
 #include "shell/prompt_parts.h"
 #include "style/palette.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -71,6 +75,12 @@ protected:
     }
 };
 
+QString goalCardSheet() {
+    return palette::sheet(QStringLiteral("QFrame#goalRow { background: %1; border: 1px solid %2;"
+                                         " border-radius: 10px; }"),
+                          palette::kSlate50, palette::kSlate200);
+}
+
 QPushButton* articleLink(const QString& title, QWidget* parent) {
     auto* link = new QPushButton(QStringLiteral("Lees: ") + buttonText(title), parent);
     link->setObjectName(QStringLiteral("goalArticle"));
@@ -99,7 +109,8 @@ AssignmentView::AssignmentView(QWidget* parent) : QWidget(parent) {
     m_instructionsColumn->setSpacing(6);
     column->addWidget(m_instructions);
     column->addWidget(dividerLine(this));
-    column->addWidget(sectionLabel(QStringLiteral("Doelen"), this));
+    m_goalsHeading = sectionLabel(QStringLiteral("Doelen"), this);
+    column->addWidget(m_goalsHeading);
     auto* goals = new QWidget(this);
     m_goalsColumn = new QVBoxLayout(goals);
     m_goalsColumn->setContentsMargins(0, 0, 0, 0);
@@ -114,7 +125,12 @@ void AssignmentView::showAssignment(const grading::Assignment& assignment) {
         delete item->widget();
         delete item;
     }
-    for (const auto& block : grading::instructionBlocks(assignment.instructions))
+    auto blocks = grading::instructionBlocks(assignment.instructions);
+    // Instructions often open with the title as their heading; the panel shows it once.
+    if (!blocks.empty() && blocks.front().type == help::BlockType::Heading &&
+        blocks.front().text == assignment.title)
+        blocks.erase(blocks.begin());
+    for (const auto& block : blocks)
         m_instructionsColumn->addWidget(makeBlockWidget(block, m_instructions));
     m_instructions->setVisible(m_instructionsColumn->count() > 0);
     m_rules = assignment.rules.rules;
@@ -129,11 +145,13 @@ void AssignmentView::showResult(const grading::NetworkGrade* grade) {
     for (std::size_t i = 0; i < m_rules.size(); ++i) {
         const auto& rule = m_rules[i];
         const auto* result = grade && i < grade->rules.size() ? &grade->rules[i] : nullptr;
-        auto* row = new QWidget(parent);
+        // A card like the toolbox's items.
+        auto* row = new QFrame(parent);
         row->setObjectName(QStringLiteral("goalRow"));
+        row->setStyleSheet(goalCardSheet());
         auto* rowColumn = new QVBoxLayout(row);
-        rowColumn->setContentsMargins(0, 0, 0, 0);
-        rowColumn->setSpacing(3);
+        rowColumn->setContentsMargins(8, 7, 8, 7);
+        rowColumn->setSpacing(4);
         auto* line = new QHBoxLayout;
         line->setSpacing(6);
         const QString mark = !result ? QStringLiteral("○")
@@ -158,28 +176,39 @@ void AssignmentView::showResult(const grading::NetworkGrade* grade) {
         line->addWidget(pointsLabel, 0, Qt::AlignTop);
         rowColumn->addLayout(line);
         // A hidden goal keeps its secret: its feedback would name what it checks.
-        if (result && !result->passed && !rule.hidden && !result->feedback.empty()) {
-            auto* feedback = plainLabel(qtText(result->feedback), 12, false, palette::kRed700, row);
-            feedback->setObjectName(QString::fromLatin1(kGoalFeedbackName));
-            feedback->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            feedback->setContentsMargins(20, 0, 0, 0);
-            rowColumn->addWidget(feedback);
-            for (const auto& slug : help::citedArticles(result->feedback)) {
-                const auto entry = help::findArticle(slug);
-                auto* link = articleLink(qtText(entry->article->title), row);
-                link->setContentsMargins(20, 0, 0, 0);
-                const QString target = qtText(slug);
-                connect(link, &QPushButton::clicked, this,
-                        [this, target] { emit articleRequested(target); });
-                auto* indent = new QHBoxLayout;
-                indent->setContentsMargins(20, 0, 0, 0);
-                indent->addWidget(link);
-                indent->addStretch();
-                rowColumn->addLayout(indent);
-            }
-        }
+        if (result && !result->passed && !rule.hidden)
+            addFailure(*result, row, rowColumn);
         m_goalsColumn->addWidget(row);
         m_rows.push_back(row);
+    }
+}
+
+void AssignmentView::addFailure(const grading::RuleResult& result, QWidget* row,
+                                QVBoxLayout* rowColumn) {
+    if (!result.feedback.empty()) {
+        auto* feedback = plainLabel(qtText(result.feedback), 12, false, palette::kRed700, row);
+        feedback->setObjectName(QString::fromLatin1(kGoalFeedbackName));
+        feedback->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        rowColumn->addWidget(feedback);
+    }
+    // The root cause in the box the Ping tab shows under a failed test: the same words and the
+    // same button to the article.
+    if (!result.causes.empty()) {
+        auto* why = new WhyBox(row);
+        applyFieldLook(why);
+        why->showFinding(&result.causes.front().finding);
+        connect(why, &WhyBox::articleRequested, this, &AssignmentView::articleRequested);
+        rowColumn->addWidget(why);
+        return;
+    }
+    // Without a diagnosis (conflicts, addresses) the feedback names the articles to read.
+    for (const auto& slug : help::citedArticles(result.feedback)) {
+        const auto entry = help::findArticle(slug);
+        auto* link = articleLink(qtText(entry->article->title), row);
+        const QString target = qtText(slug);
+        connect(link, &QPushButton::clicked, this,
+                [this, target] { emit articleRequested(target); });
+        rowColumn->addWidget(link, 0, Qt::AlignLeft);
     }
 }
 
@@ -198,7 +227,9 @@ AssignmentPanel::AssignmentPanel(editor::Workspace& workspace, QWidget* parent)
     column->addWidget(m_header);
 
     m_view = new AssignmentView;
-    m_view->setAutoFillBackground(false);
+    // White like the toolbox above, whatever the scroll area's own background.
+    m_view->setAutoFillBackground(true);
+    m_view->setPalette(colours);
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -277,6 +308,11 @@ void AssignmentPanel::checkWork() {
     m_changedSinceCheck = false;
     m_view->showResult(&m_result->grade);
     showStatus();
+    // In a low window the instructions fill the view; the marks are what the student wants.
+    // Scrolled once the new rows are laid out, when the view has its new height.
+    QTimer::singleShot(0, this, [this] {
+        m_scroll->verticalScrollBar()->setValue(m_view->goalsHeading()->y());
+    });
 }
 
 void AssignmentPanel::showStatus() {

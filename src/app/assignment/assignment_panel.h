@@ -38,6 +38,8 @@ public:
     void showResult(const grading::NetworkGrade* grade);
 
     QLabel* titleLabel() const { return m_title; }
+    // "DOELEN", above the goals.
+    QLabel* goalsHeading() const { return m_goalsHeading; }
     // One row per goal, in the order of the rules.
     const std::vector<QWidget*>& goalRows() const { return m_rows; }
 
@@ -45,7 +47,11 @@ signals:
     void articleRequested(const QString& slug);
 
 private:
+    // The feedback of a failed goal, its root cause and where to read more.
+    void addFailure(const grading::RuleResult& result, QWidget* row, QVBoxLayout* rowColumn);
+
     QLabel* m_title = nullptr;
+    QLabel* m_goalsHeading = nullptr;
     QWidget* m_instructions = nullptr;
     QVBoxLayout* m_instructionsColumn = nullptr;
     QVBoxLayout* m_goalsColumn = nullptr;

@@ -34,6 +34,8 @@ public:
     void importRules(const std::string& path);
     // The member to write, when title and rules are there; none otherwise.
     std::optional<model::Json> member() const;
+    // The rules read last, if they could be read.
+    const std::optional<grading::RuleSet>& rules() const { return m_rules; }
 
     QLineEdit* titleField() const { return m_title; }
     QPlainTextEdit* instructionsField() const { return m_instructions; }

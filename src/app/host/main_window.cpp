@@ -39,6 +39,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zyp::app {
 
@@ -107,8 +108,9 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
     row->addWidget(m_inspectorPanel);
     column->addLayout(row, 1);
     setCentralWidget(central);
-    // The panel's shadow falls on the canvas and the tab bar.
-    new PanelShadow(*m_toolbox);
+    // The left column's shadow falls on the canvas and the tab bar; cast by the column, since a
+    // shadow is a sibling of what casts it and the column would clip one of the toolbox's.
+    new PanelShadow(*left);
 
     connect(m_tabBar, &TabBar::tabActivated, this,
             [&ws](const QString& id) { ws.switchToTab(id.toStdString()); });
@@ -208,11 +210,25 @@ void MainWindow::buildOverlays(editor::Scheduler& scheduler) {
             m_host->showMessage("Geef de opdracht een titel en kies een regelbestand.");
             return;
         }
-        auto members = ws.documentMembers();
+        // Rules for a tab the project lacks would grade another network than the teacher meant.
+        const auto& rules = m_makeAssignment.body->rules();
+        if (rules && rules->tab &&
+            std::none_of(ws.tabs().begin(), ws.tabs().end(),
+                         [&rules](const editor::Tab& tab) { return tab.name == *rules->tab; })) {
+            m_host->showMessage("Het regelbestand noemt tabblad \"" + *rules->tab +
+                                "\", maar dit project heeft geen tabblad met die naam.");
+            return;
+        }
+        // The assignment is the file's: a cancelled save leaves the project as it was, so no
+        // assignment is lost unsaved on closing.
+        const auto before = ws.documentMembers();
+        auto members = before;
         members[std::string(grading::kAssignmentMember)] = *member;
         ws.setDocumentMembers(std::move(members));
         if (m_controller->files().saveWorkspace(kAssignmentFileName))
             m_makeAssignment.frame->dismiss();
+        else
+            ws.setDocumentMembers(before);
     });
     connect(m_assignment, &AssignmentPanel::articleRequested, this, &MainWindow::openHelpArticle);
 

@@ -7,6 +7,7 @@
 #include "host/main_window.h"
 #include "host/workspace_controller.h"
 #include "settings/settings_dialog.h"
+#include "shell/command_table.h"
 
 #include <QApplication>
 
@@ -22,6 +23,8 @@ std::optional<ShowRequest> parseShowRequest(const QString& text) {
         return ShowRequest{ShowRequest::Dialog::Settings, page};
     if (name == QLatin1String("about"))
         return ShowRequest{ShowRequest::Dialog::About, page};
+    if (name == QLatin1String("assignment"))
+        return ShowRequest{ShowRequest::Dialog::Assignment, page};
     return std::nullopt;
 }
 
@@ -57,6 +60,14 @@ std::optional<QString> openShowRequest(MainWindow& window, const ShowRequest& re
             return QStringLiteral("Onbekend tabblad: %1 (gebruik over of features).")
                 .arg(request.page);
         dialog->showTab(*tab);
+        return std::nullopt;
+    }
+    case ShowRequest::Dialog::Assignment: {
+        window.commands().run(editor::CommandId::MakeAssignment);
+        QApplication::processEvents();
+        if (!request.page.isEmpty())
+            window.makeAssignmentWindow().body->importRules(request.page.toStdString());
+        QApplication::processEvents();
         return std::nullopt;
     }
     }

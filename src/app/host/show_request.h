@@ -7,11 +7,12 @@ namespace zyp::app {
 
 class MainWindow;
 
-// A dialog asked for on the command line: `help[:SLUG]`, `settings[:CATEGORY]` or
-// `about[:TAB]`. A category is named by its key ("power") or label ("Stroom"), a tab by its key
-// ("over", "features") or label.
+// A dialog asked for on the command line: `help[:SLUG]`, `settings[:CATEGORY]`, `about[:TAB]`
+// or `assignment[:RULES.toml]`. A category is named by its key ("power") or label ("Stroom"), a
+// tab by its key ("over", "features") or label; the assignment dialog reads the rules file as
+// its button would.
 struct ShowRequest {
-    enum class Dialog { Help, Settings, About };
+    enum class Dialog { Help, Settings, About, Assignment };
     Dialog dialog = Dialog::Settings;
     QString page; // empty: the dialog's first page
 };

@@ -185,11 +185,63 @@ Article tabsAndFiles() {
         }};
 }
 
+Article assignments() {
+    return {
+        "opdrachten",
+        "Opdrachten",
+        "Een opdracht van je docent uitvoeren, je werk controleren en zelf een opdracht maken.",
+        {
+            paragraph("Een opdracht is een .zyp-bestand van je docent met een beginnetwerk, "
+                      "instructies en doelen. Open je het met BESTAND > Openen, dan staat links "
+                      "onder de toolbox het paneel **Opdracht** met de titel, de instructies en de "
+                      "doelen met hun punten."),
+            heading("Je werk controleren"),
+            steps({
+                "Lees de instructies en de doelen in het paneel Opdracht. Met de kop OPDRACHT "
+                "klap je het paneel in en uit.",
+                "Bouw en stel het netwerk in zoals de opdracht vraagt.",
+                "Klik op \"Controleer mijn werk\". Het programma kijkt je netwerk na met dezelfde "
+                "regels als je docent; je netwerk verandert daar niet door en er komt niets bij "
+                "Ongedaan maken.",
+                "Heeft een doel een rood kruis, lees dan de uitleg eronder, pas het apparaat "
+                "aan dat genoemd wordt en controleer opnieuw.",
+            }),
+            heading("Wat je ziet"),
+            table({"Teken", "Betekenis"},
+                  {
+                      {"○", "Nog niet gecontroleerd."},
+                      {"✓", "Dit doel is gehaald; je krijgt de punten."},
+                      {"✗", "Dit doel is niet gehaald. Eronder staat wat er gebeurde, waarom het "
+                            "niet lukt, wat je kunt doen en een knop \"Meer uitleg\" naar het "
+                            "help-artikel."},
+                      {"Verborgen controle",
+                       "Een doel dat je docent niet verklapt: je ziet alleen de punten en of het "
+                       "gehaald is."},
+                  }),
+            paragraph("Onderaan staat het totaal, bijvoorbeeld \"5 van 8 punten\". Verander je "
+                      "daarna iets aan het netwerk, dan verdwijnen de tekens en staat er "
+                      "\"Gewijzigd: controleer opnieuw\"."),
+            heading("Inleveren"),
+            paragraph(
+                "Sla je werk op met BESTAND > Tabblad opslaan (Ctrl + S) of BESTAND > "
+                "Werkmap opslaan (Ctrl + Shift + S) en lever het bestand in. De opdracht "
+                "blijft in het bestand, zodat je het paneel terugziet als je het weer opent."),
+            heading("Een opdracht maken (docent)"),
+            paragraph("Bouw het beginnetwerk en kies BESTAND > Opdracht maken…. Geef een titel en "
+                      "de instructies (een regel met # is een kop, - een opsomming, 1. een stap) "
+                      "en kies het regelbestand (.toml) dat je ook voor het nakijken gebruikt. Een "
+                      "voorbeeld laat zien wat de leerling ziet; \"Opslaan als opdracht…\" "
+                      "bewaart alle tabbladen met de opdracht erin. In het regelbestand verbergt "
+                      "verborgen = true een doel voor de leerling."),
+        }};
+}
+
 } // namespace
 
 Category gettingStarted() {
-    return {
-        "aan-de-slag", "Aan de slag", {quickStart(), theScreen(), statusColours(), tabsAndFiles()}};
+    return {"aan-de-slag",
+            "Aan de slag",
+            {quickStart(), theScreen(), statusColours(), tabsAndFiles(), assignments()}};
 }
 
 } // namespace zyp::help::articles
