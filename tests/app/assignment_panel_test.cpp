@@ -134,8 +134,11 @@ private slots:
         QVERIFY(!feedbackOf(shownRows[0]));
         auto* feedback = feedbackOf(shownRows[2]);
         QVERIFY(feedback);
-        QCOMPARE(feedback->text().toStdString(), panel.result()->grade.rules[2].feedback);
-        QVERIFY(feedback->text().startsWith(QStringLiteral("PC-3 bereikt de webserver")));
+        // Under the description it repeats no more of the sentence than what happened.
+        const auto& sentence = panel.result()->grade.rules[2].feedback;
+        QVERIFY(sentence.starts_with("PC-3 bereikt de webserver: "));
+        QVERIFY(!feedback->text().startsWith(QStringLiteral("PC-3 bereikt de webserver")));
+        QVERIFY(sentence.ends_with(feedback->text().mid(1).toStdString()));
         // Under it the root cause as the Ping tab explains it: PC-3 is off, and its article.
         const auto& cause = panel.result()->grade.rules[2].causes;
         QVERIFY(!cause.empty());

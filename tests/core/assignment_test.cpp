@@ -152,6 +152,20 @@ TEST(AssignmentInstructions, BecomeHeadingsParagraphsAndLists) {
     EXPECT_TRUE(instructionBlocks("\n\n  \n").empty());
 }
 
+TEST(AssignmentTexts, FeedbackUnderTheGoalDropsItsDescription) {
+    Rule rule;
+    rule.description = "PC-1 bereikt de router";
+    RuleResult result;
+    result.feedback =
+        "PC-1 bereikt de router: de ping krijgt geen antwoord (zie 'Ping-meldingen').";
+    EXPECT_EQ(goalFeedback(rule, result), "De ping krijgt geen antwoord (zie 'Ping-meldingen').");
+    // A sentence that does not start with the description is shown whole.
+    result.feedback = "Apparaat PC-9 niet gevonden.";
+    EXPECT_EQ(goalFeedback(rule, result), result.feedback);
+    rule.description.clear();
+    EXPECT_EQ(goalFeedback(rule, result), result.feedback);
+}
+
 TEST(AssignmentTexts, CountPoints) {
     EXPECT_EQ(pointsText(1), "1 punt");
     EXPECT_EQ(pointsText(0), "0 punten");

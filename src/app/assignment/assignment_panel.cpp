@@ -177,16 +177,17 @@ void AssignmentView::showResult(const grading::NetworkGrade* grade) {
         rowColumn->addLayout(line);
         // A hidden goal keeps its secret: its feedback would name what it checks.
         if (result && !result->passed && !rule.hidden)
-            addFailure(*result, row, rowColumn);
+            addFailure(rule, *result, row, rowColumn);
         m_goalsColumn->addWidget(row);
         m_rows.push_back(row);
     }
 }
 
-void AssignmentView::addFailure(const grading::RuleResult& result, QWidget* row,
-                                QVBoxLayout* rowColumn) {
+void AssignmentView::addFailure(const grading::Rule& rule, const grading::RuleResult& result,
+                                QWidget* row, QVBoxLayout* rowColumn) {
     if (!result.feedback.empty()) {
-        auto* feedback = plainLabel(qtText(result.feedback), 12, false, palette::kRed700, row);
+        auto* feedback = plainLabel(qtText(grading::goalFeedback(rule, result)), 12, false,
+                                    palette::kRed700, row);
         feedback->setObjectName(QString::fromLatin1(kGoalFeedbackName));
         feedback->setTextInteractionFlags(Qt::TextSelectableByMouse);
         rowColumn->addWidget(feedback);
@@ -310,9 +311,8 @@ void AssignmentPanel::checkWork() {
     showStatus();
     // In a low window the instructions fill the view; the marks are what the student wants.
     // Scrolled once the new rows are laid out, when the view has its new height.
-    QTimer::singleShot(0, this, [this] {
-        m_scroll->verticalScrollBar()->setValue(m_view->goalsHeading()->y());
-    });
+    QTimer::singleShot(
+        0, this, [this] { m_scroll->verticalScrollBar()->setValue(m_view->goalsHeading()->y()); });
 }
 
 void AssignmentPanel::showStatus() {

@@ -48,7 +48,8 @@ signals:
 
 private:
     // The feedback of a failed goal, its root cause and where to read more.
-    void addFailure(const grading::RuleResult& result, QWidget* row, QVBoxLayout* rowColumn);
+    void addFailure(const grading::Rule& rule, const grading::RuleResult& result, QWidget* row,
+                    QVBoxLayout* rowColumn);
 
     QLabel* m_title = nullptr;
     QLabel* m_goalsHeading = nullptr;

@@ -9,6 +9,7 @@
 #include "shell/floating_dialog.h"
 #include "shell/prompt_parts.h"
 #include "style/palette.h"
+#include "toolbox/toolbox_panel.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -90,11 +91,14 @@ MakeAssignmentDialog::MakeAssignmentDialog(editor::HostServices& host, QWidget* 
     box->setStyleSheet(palette::sheet(
         QStringLiteral("#previewBox { background: %1; border: 1px solid %2; border-radius: 6px; }"),
         palette::kWhite, palette::kSlate200));
-    auto* boxColumn = new QVBoxLayout(box);
-    boxColumn->setContentsMargins(0, 0, 0, 0);
+    // The panel's width, so the teacher sees the same wrapping. Not placed by alignment: an
+    // aligned widget gets its plain size hint, too short for its wrapped lines.
+    auto* boxRow = new QHBoxLayout(box);
+    boxRow->setContentsMargins(1, 1, 1, 1);
     m_preview = new AssignmentView(box);
-    m_preview->setFixedWidth(230); // the panel's width, so the teacher sees the same wrapping
-    boxColumn->addWidget(m_preview, 0, Qt::AlignLeft);
+    m_preview->setFixedWidth(ToolboxPanel::kWidth);
+    boxRow->addWidget(m_preview);
+    boxRow->addStretch();
     column->addWidget(box);
 
     connect(m_choose, &QPushButton::clicked, this, &MakeAssignmentDialog::chooseRules);

@@ -99,8 +99,9 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
     left->setFixedWidth(ToolboxPanel::kWidth);
     m_toolbox = new ToolboxPanel(left);
     m_assignment = new AssignmentPanel(ws, left);
-    leftColumn->addWidget(m_toolbox, 1);
-    leftColumn->addWidget(m_assignment, 1);
+    // The assignment is what a student reads most while it is open.
+    leftColumn->addWidget(m_toolbox, 2);
+    leftColumn->addWidget(m_assignment, 3);
     m_canvas = new CanvasWidget(*m_controller, central);
     row->addWidget(left);
     m_inspectorPanel = new InspectorPanel(central);

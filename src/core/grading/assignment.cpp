@@ -131,6 +131,16 @@ std::string goalText(const Rule& rule) {
     return rule.hidden ? std::string(kHiddenGoal) : rule.description;
 }
 
+std::string goalFeedback(const Rule& rule, const RuleResult& result) {
+    const auto prefix = rule.description + ": ";
+    if (rule.description.empty() || !result.feedback.starts_with(prefix))
+        return result.feedback;
+    auto rest = result.feedback.substr(prefix.size());
+    if (!rest.empty())
+        rest.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(rest.front())));
+    return rest;
+}
+
 std::vector<help::Block> instructionBlocks(std::string_view text) {
     std::vector<help::Block> blocks;
     // The block lines are added to, while it lasts: a paragraph or a list.
@@ -154,9 +164,9 @@ std::vector<help::Block> instructionBlocks(std::string_view text) {
         }
         if (line.starts_with('#')) {
             const auto marks = line.find_first_not_of('#');
-            const auto title =
-                marks == std::string_view::npos ? line.substr(0, 0)
-                                                : model::trimWhiteSpace(line.substr(marks));
+            const auto title = marks == std::string_view::npos
+                                   ? line.substr(0, 0)
+                                   : model::trimWhiteSpace(line.substr(marks));
             close();
             if (!title.empty())
                 blocks.push_back(help::heading(std::string(title)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grading/grade_network.h"
 #include "grading/rules.h"
 #include "help/knowledge_base.h"
 #include "model/json_text.h"
@@ -45,6 +46,9 @@ std::string pointsText(std::int64_t points);                      // "1 punt", "
 std::string totalText(std::int64_t points, std::int64_t maximum); // "5 van 8 punten"
 // What the student reads for a goal: its description, or the hidden line.
 std::string goalText(const Rule& rule);
+// The feedback of a failed goal under its description: the sentence without the description it
+// starts with, from a capital.
+std::string goalFeedback(const Rule& rule, const RuleResult& result);
 
 // The instructions as blocks in the help articles' form: a line starting with "#" is a heading,
 // lines starting with "-", "*" or "•" are a bulleted list, lines starting with "1." or "1)" a
