@@ -127,9 +127,13 @@ std::optional<std::string> notReadable(const std::string& path,
 // Every argument in turn: a file as it is, a folder as its .zyp and .json files sorted by name.
 // Subfolders are left out: a class hands in one folder of files, and a teacher's own backups or
 // the rules beside them should not become rows.
+// `rulesFile` is left out of a folder: an assignment often lies in the folder the class hands in
+// to, and is no hand-in. Named on its own it is graded.
 Outcome<std::vector<std::string>> filesToGrade(const std::vector<std::string>& arguments,
+                                               const std::string& rulesFile,
                                                const CheckEnvironment& environment,
                                                std::string& notes) {
+    const auto rulesPath = std::filesystem::path(rulesFile).lexically_normal();
     std::vector<std::string> files;
     for (const auto& argument : arguments) {
         const auto entries =
@@ -147,8 +151,11 @@ Outcome<std::vector<std::string>> filesToGrade(const std::vector<std::string>& a
         if (names.empty())
             notes +=
                 "Geen .zyp- of .json-bestanden in de map " + grading::validUtf8(argument) + ".\n";
-        for (const auto& name : names)
-            files.push_back((std::filesystem::path(argument) / name).string());
+        for (const auto& name : names) {
+            const auto path = std::filesystem::path(argument) / name;
+            if (path.lexically_normal() != rulesPath)
+                files.push_back(path.string());
+        }
     }
     if (files.empty())
         return Failure{kCannotOpen, notes + "Geen bestanden om na te kijken."};
@@ -266,17 +273,13 @@ CheckResult grade(const ClassRequest& request, const model::GlobalSettings& sett
     const auto& ruleSet = std::get<grading::RuleSet>(rules);
     std::string notes;
     const auto files = filesToGrade({request.positional.begin() + 1, request.positional.end()},
-                                    environment, notes);
+                                    request.positional.front(), environment, notes);
     if (const auto* failure = std::get_if<Failure>(&files))
         return fromFailure(*failure);
 
-    // The assignment often lies in the folder the class hands in to; it is no hand-in.
-    const auto rulesPath = std::filesystem::path(request.positional.front()).lexically_normal();
     std::vector<grading::FileGrade> rows;
-    for (const auto& file : std::get<std::vector<std::string>>(files)) {
-        if (std::filesystem::path(file).lexically_normal() != rulesPath)
-            rows.push_back(gradeFile(file, ruleSet, settings, environment));
-    }
+    for (const auto& file : std::get<std::vector<std::string>>(files))
+        rows.push_back(gradeFile(file, ruleSet, settings, environment));
     grading::markCopies(rows);
 
     CheckResult result{kRan, "", notes};

@@ -308,6 +308,12 @@ TEST_F(MakeAssignmentTest, WritesTheStartWithTheAssignmentThatGradeReads) {
     EXPECT_EQ(a["bestanden"][0]["punten"], 4);
     EXPECT_EQ(a["bestanden"][0]["regels"], b["bestanden"][0]["regels"]);
 
+    // Named on its own, the assignment is graded like any file: the start as handed out.
+    const auto itself = Json::parse(
+        run({"grade", "klas/opdracht.zyp", "klas/opdracht.zyp", "--json"}).out)["bestanden"];
+    ASSERT_EQ(itself.size(), 1u);
+    EXPECT_EQ(itself[0]["punten"], 4);
+
     // --titel wins over the rules' title.
     ASSERT_EQ(run({"make-assignment", "start.json", "regels.toml", "instructies.txt", "-o", "b.zyp",
                    "--titel", "Eigen titel"})

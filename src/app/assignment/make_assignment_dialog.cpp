@@ -98,8 +98,11 @@ MakeAssignmentDialog::MakeAssignmentDialog(editor::HostServices& host, QWidget* 
     m_preview = new AssignmentView(box);
     m_preview->setFixedWidth(ToolboxPanel::kWidth);
     boxRow->addWidget(m_preview);
-    boxRow->addStretch();
-    column->addWidget(box);
+    box->setFixedWidth(ToolboxPanel::kWidth + 2);
+    auto* previewRow = new QHBoxLayout;
+    previewRow->addWidget(box);
+    previewRow->addStretch();
+    column->addLayout(previewRow);
 
     connect(m_choose, &QPushButton::clicked, this, &MakeAssignmentDialog::chooseRules);
     connect(m_title, &QLineEdit::textChanged, this, &MakeAssignmentDialog::updatePreview);
