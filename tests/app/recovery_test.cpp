@@ -1,6 +1,8 @@
+#include "assignment/assignment_panel.h"
 #include "editor/manual_scheduler.h"
 #include "editor/recovery_copy.h"
 #include "editor/workspace.h"
+#include "grading/assignment.h"
 #include "host/main_window.h"
 #include "host/recovery_files.h"
 #include "host/recovery_keeper.h"
@@ -221,6 +223,11 @@ private slots:
         QTemporaryDir folder;
         editor::ManualScheduler clock;
         auto stopped = std::make_unique<Program>(clock, folder.path());
+        // The work was an assignment: it comes back with the work.
+        auto members = model::Json::object();
+        members["assignment"] = grading::assignmentMember(
+            "T", "", "[[regel]]\nomschrijving = \"Geen conflicten\"\nconflicten = 0\n");
+        stopped->ws().setDocumentMembers(members);
         stopped->workInTwoTabs();
         clock.advance(2000);
         const auto lostWork = editor::workspaceTabs(stopped->ws());
@@ -246,6 +253,9 @@ private slots:
         QCOMPARE(QFile::exists(copy), answer == "later");
         if (answer == "restore") {
             QCOMPARE(editor::workspaceTabs(next.ws()), lostWork);
+            QCOMPARE(next.ws().documentMembers(), members);
+            QVERIFY(next.window->assignmentPanel().assignment().has_value());
+            QVERIFY(!next.window->assignmentPanel().isHidden());
             for (const auto& tab : next.ws().tabs())
                 QVERIFY(next.ws().isDirty(tab.id));
             // Now kept in the new program's own copy.

@@ -36,6 +36,27 @@ protected:
     Workspace ws{model::GlobalSettings{}, clock};
 };
 
+// A student working on an assignment gets it back with the work: the panel and its checks.
+TEST_F(RecoveryCopyTest, KeepsTheProjectsAssignment) {
+    auto members = model::Json::object();
+    members["assignment"] = model::Json::parse(
+        R"({"title": "T", "instructions": "- a", "rules": "[[regel]]\nconflicten = 0\n"})");
+    sealedWorkspace();
+    const auto sealed = sealRecoveryCopy(workspaceTabs(ws), &key, members).container.value();
+
+    auto copy = readRecoveredWorkspace(sealed, &key);
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(copy->members, members);
+    EXPECT_EQ(copy->tabs, workspaceTabs(ws));
+    ManualScheduler otherClock;
+    Workspace restarted{model::GlobalSettings{}, otherClock};
+    restoreRecoveredTabs(restarted, std::move(copy->tabs), std::move(copy->members));
+    EXPECT_EQ(restarted.documentMembers(), members);
+    // A copy without members leaves none.
+    restoreRecoveredTabs(restarted, readRecoveredWorkspace(sealedWorkspace(), &key)->tabs);
+    EXPECT_EQ(restarted.documentMembers(), model::Json::object());
+}
+
 TEST_F(RecoveryCopyTest, RestoresEveryTabWithItsNameAllMarkedUnsaved) {
     const auto sealed = sealedWorkspace();
     const auto before = workspaceTabs(ws);

@@ -9,7 +9,10 @@ RecoveryKeeper::RecoveryKeeper(const QString& folder, const editor::Workspace& w
                                editor::Scheduler& scheduler, KeySource key)
     : m_workspace(workspace), m_key(std::move(key)), m_files(folder), m_writer(m_files.ownCopy()),
       m_schedule(workspace, scheduler,
-                 {[this] { m_writer.write(editor::workspaceTabs(m_workspace), m_key()); },
+                 {[this] {
+                      m_writer.write(editor::workspaceTabs(m_workspace), m_key(),
+                                     m_workspace.documentMembers());
+                  },
                   [this] { m_writer.remove(); }}) {}
 
 } // namespace zyp::app

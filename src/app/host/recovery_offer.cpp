@@ -21,13 +21,12 @@ editor::LocalStamp stampOf(const QDateTime& written) {
             time.hour(), time.minute(), static_cast<int>(date.daysTo(QDate::currentDate()))};
 }
 
-std::optional<std::vector<files::NamedNetwork>> readCopy(const QString& path,
-                                                         const files::ProjectKey* key) {
+std::optional<files::OpenedWorkspace> readCopy(const QString& path, const files::ProjectKey* key) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const auto bytes = file.readAll();
-    return editor::readRecoveryCopy(std::string_view(bytes.constData(), bytes.size()), key);
+    return editor::readRecoveredWorkspace(std::string_view(bytes.constData(), bytes.size()), key);
 }
 
 } // namespace
@@ -56,19 +55,21 @@ void RecoveryOffer::start() {
 void RecoveryOffer::offerNext() {
     m_current.clear();
     m_tabs.clear();
+    m_members = model::Json::object();
     const auto& prepared = m_controller.projectKey();
     const auto* key = prepared.key ? &*prepared.key : nullptr;
     while (!m_waiting.isEmpty()) {
         const auto path = m_waiting.takeFirst();
-        auto tabs = readCopy(path, key);
-        if (!tabs) {
+        auto copy = readCopy(path, key);
+        if (!copy) {
             const auto aside = m_files.setAside(path);
             m_host.showMessage(aside.isEmpty() ? editor::stuckCopyMessage(path.toStdString())
                                                : editor::damagedCopyMessage(aside.toStdString()));
             continue;
         }
         m_current = path;
-        m_tabs = std::move(*tabs);
+        m_tabs = std::move(copy->tabs);
+        m_members = std::move(copy->members);
         if (!m_prompt) {
             m_prompt = new RecoveryPrompt(&m_window);
             connect(m_prompt, &RecoveryPrompt::restoreRequested, this, &RecoveryOffer::restore);
@@ -90,7 +91,7 @@ void RecoveryOffer::restore() {
     if (m_prompt)
         m_prompt->hide();
     // The restored tabs are unsaved work of this program now, kept in its own copy.
-    editor::restoreRecoveredTabs(m_controller.workspace(), std::move(m_tabs));
+    editor::restoreRecoveredTabs(m_controller.workspace(), std::move(m_tabs), std::move(m_members));
     m_files.discard(m_current);
     m_current.clear();
     // One restore replaces all tabs; the other copies wait for a later start.

@@ -44,6 +44,7 @@ private:
     QStringList m_waiting;
     QString m_current;
     std::vector<files::NamedNetwork> m_tabs;
+    model::Json m_members = model::Json::object(); // an assignment the copy carries
 };
 
 } // namespace zyp::app

@@ -22,12 +22,12 @@ RecoveryWriter::~RecoveryWriter() {
 }
 
 void RecoveryWriter::write(std::vector<files::NamedNetwork> tabs,
-                           std::optional<files::ProjectKey> key) {
+                           std::optional<files::ProjectKey> key, model::Json members) {
     std::size_t devices = 0;
     for (const auto& tab : tabs)
         devices += tab.network.devices.size();
     const bool onTheSpot = devices <= m_inlineDevices;
-    Job job{0, std::move(tabs), std::move(key)};
+    Job job{0, std::move(tabs), std::move(key), std::move(members)};
     {
         std::lock_guard lock(m_mutex);
         job.number = ++m_issued;
@@ -44,7 +44,8 @@ void RecoveryWriter::write(std::vector<files::NamedNetwork> tabs,
 }
 
 void RecoveryWriter::perform(const Job& job) {
-    const auto sealed = editor::sealRecoveryCopy(job.tabs, job.key ? &*job.key : nullptr);
+    const auto sealed =
+        editor::sealRecoveryCopy(job.tabs, job.key ? &*job.key : nullptr, job.members);
     if (!sealed.container) {
         qWarning("Recovery copy not sealed: %s", sealed.error.c_str());
         return;

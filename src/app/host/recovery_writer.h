@@ -2,6 +2,7 @@
 
 #include "files/document_text.h"
 #include "files/secure_container.h"
+#include "model/json_text.h"
 
 #include <QString>
 #include <condition_variable>
@@ -30,7 +31,9 @@ public:
     RecoveryWriter(const RecoveryWriter&) = delete;
     RecoveryWriter& operator=(const RecoveryWriter&) = delete;
 
-    void write(std::vector<files::NamedNetwork> tabs, std::optional<files::ProjectKey> key);
+    // `members`: the project's own members (an assignment), kept with the tabs.
+    void write(std::vector<files::NamedNetwork> tabs, std::optional<files::ProjectKey> key,
+               model::Json members = model::Json::object());
     // Deletes the copy; a write still under way is dropped.
     void remove();
     // Nothing waits or runs on the worker.
@@ -41,6 +44,7 @@ private:
         std::uint64_t number = 0;
         std::vector<files::NamedNetwork> tabs;
         std::optional<files::ProjectKey> key;
+        model::Json members;
     };
     void perform(const Job& job);
     void run();

@@ -17,12 +17,12 @@ std::vector<files::NamedNetwork> workspaceTabs(const Workspace& workspace) {
 }
 
 files::EncryptResult sealRecoveryCopy(const std::vector<files::NamedNetwork>& tabs,
-                                      const files::ProjectKey* key) {
-    return files::encryptProjectText(files::writeWorkspaceDocument(tabs), key);
+                                      const files::ProjectKey* key, const model::Json& members) {
+    return files::encryptProjectText(files::writeWorkspaceDocument(tabs, members), key);
 }
 
-std::optional<std::vector<files::NamedNetwork>> readRecoveryCopy(std::string_view text,
-                                                                 const files::ProjectKey* key) {
+std::optional<files::OpenedWorkspace> readRecoveredWorkspace(std::string_view text,
+                                                             const files::ProjectKey* key) {
     const auto opened = files::decryptProjectText(text, key);
     if (!opened.plainText)
         return std::nullopt;
@@ -30,13 +30,23 @@ std::optional<std::vector<files::NamedNetwork>> readRecoveryCopy(std::string_vie
     auto* workspace = std::get_if<files::OpenedWorkspace>(&document);
     if (!workspace)
         return std::nullopt;
+    return std::move(*workspace);
+}
+
+std::optional<std::vector<files::NamedNetwork>> readRecoveryCopy(std::string_view text,
+                                                                 const files::ProjectKey* key) {
+    auto workspace = readRecoveredWorkspace(text, key);
+    if (!workspace)
+        return std::nullopt;
     return std::move(workspace->tabs);
 }
 
-void restoreRecoveredTabs(Workspace& workspace, std::vector<files::NamedNetwork> tabs) {
+void restoreRecoveredTabs(Workspace& workspace, std::vector<files::NamedNetwork> tabs,
+                          model::Json members) {
     if (tabs.empty())
         return;
     workspace.replaceAllTabs(std::move(tabs));
+    workspace.setDocumentMembers(std::move(members));
     // No fingerprint is empty, so every restored tab differs from its saved state.
     std::vector<std::pair<std::string, std::string>> unsaved;
     for (const auto& tab : workspace.tabs())

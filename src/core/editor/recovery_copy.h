@@ -1,7 +1,9 @@
 #pragma once
 
 #include "files/document_text.h"
+#include "files/open_project.h"
 #include "files/secure_container.h"
+#include "model/json_text.h"
 
 #include <cstddef>
 #include <optional>
@@ -29,18 +31,24 @@ inline constexpr std::string_view kDamagedSuffix = ".beschadigd";
 // workspace file and a recovery copy hold.
 std::vector<files::NamedNetwork> workspaceTabs(const Workspace& workspace);
 
-// The content of a recovery copy: the workspace document, sealed as a project file is.
+// The content of a recovery copy: the workspace document, sealed as a project file is, with the
+// project's own members (an assignment the student works on).
 files::EncryptResult sealRecoveryCopy(const std::vector<files::NamedNetwork>& tabs,
-                                      const files::ProjectKey* key);
+                                      const files::ProjectKey* key,
+                                      const model::Json& members = model::Json::object());
 
-// The tabs of a recovery copy; none when it is damaged, cut short, sealed under another key or
-// holds no workspace.
+// The tabs and members of a recovery copy; none when it is damaged, cut short, sealed under
+// another key or holds no workspace.
+std::optional<files::OpenedWorkspace> readRecoveredWorkspace(std::string_view text,
+                                                             const files::ProjectKey* key);
+// Its tabs alone.
 std::optional<std::vector<files::NamedNetwork>> readRecoveryCopy(std::string_view text,
                                                                  const files::ProjectKey* key);
 
-// Replaces all tabs by those of a copy. Every one is marked unsaved, so the student still saves
-// it where they want.
-void restoreRecoveredTabs(Workspace& workspace, std::vector<files::NamedNetwork> tabs);
+// Replaces all tabs by those of a copy, and the project's members by its members. Every tab is
+// marked unsaved, so the student still saves it where they want.
+void restoreRecoveredTabs(Workspace& workspace, std::vector<files::NamedNetwork> tabs,
+                          model::Json members = model::Json::object());
 
 struct RecoverySummary {
     std::size_t tabs = 0;
