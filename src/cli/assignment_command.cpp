@@ -75,8 +75,7 @@ Outcome<std::string> readSmallFile(const std::string& file, std::uintmax_t limit
 Outcome<grading::RuleSet> parseRulesOf(const std::string& file, const std::string& text) {
     auto parsed = grading::parseRules(text);
     if (const auto* error = std::get_if<grading::RulesError>(&parsed))
-        return usage("Fout in " + file + ", regel " + std::to_string(error->line) + ", kolom " +
-                     std::to_string(error->column) + ": " + error->message);
+        return usage(grading::rulesErrorText(file, *error));
     return std::get<grading::RuleSet>(std::move(parsed));
 }
 

@@ -182,8 +182,7 @@ Outcome<grading::RuleSet> readRules(const std::string& file, const CheckEnvironm
         return Failure{kCannotOpen, "Kon het regelbestand niet lezen: " + shown};
     auto parsed = grading::parseRules(*text);
     if (const auto* error = std::get_if<grading::RulesError>(&parsed))
-        return usage("Fout in " + shown + ", regel " + std::to_string(error->line) + ", kolom " +
-                     std::to_string(error->column) + ": " + error->message);
+        return usage(grading::rulesErrorText(shown, *error));
     return std::get<grading::RuleSet>(std::move(parsed));
 }
 

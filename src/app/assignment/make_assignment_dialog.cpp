@@ -147,11 +147,7 @@ void MakeAssignmentDialog::importRules(const std::string& path) {
     if (const auto* error = std::get_if<grading::RulesError>(&parsed)) {
         m_rules.reset();
         m_rulesText.reset();
-        m_rulesStatus->setText(QStringLiteral("Fout in %1, regel %2, kolom %3: %4")
-                                   .arg(name)
-                                   .arg(error->line)
-                                   .arg(error->column)
-                                   .arg(qtText(error->message)));
+        m_rulesStatus->setText(qtText(grading::rulesErrorText(name.toStdString(), *error)));
         m_rulesStatus->setStyleSheet(
             palette::sheet(QStringLiteral("color: %1;"), palette::kRed600));
         updatePreview();

@@ -20,4 +20,7 @@ struct RulesError {
 // from broken TOML to a rule without a check, gives the earliest one in the text.
 std::variant<RuleSet, RulesError> parseRules(std::string_view text);
 
+// "Fout in FILE, regel 12, kolom 1: ...", as every place that reads a rules file reports it.
+std::string rulesErrorText(std::string_view file, const RulesError& error);
+
 } // namespace zyp::grading
