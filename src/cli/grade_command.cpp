@@ -2,6 +2,7 @@
 
 #include "cli/network_file.h"
 #include "grading/class_csv.h"
+#include "grading/feedback_page.h"
 #include "grading/rules_from_model.h"
 #include "grading/rules_parser.h"
 #include "grading/utf8_text.h"
@@ -33,6 +34,7 @@ struct ClassRequest {
     std::string command;
     std::vector<std::string> positional;
     std::optional<std::string> csv;
+    std::optional<std::string> feedback;
     std::optional<std::string> tab;
     std::optional<std::string> settingsFile;
     char separator = ';';
@@ -43,7 +45,7 @@ struct ClassRequest {
 Failure usage(std::string problem) {
     return {kUsage, std::move(problem) +
                         "\nGebruik: zyp-check grade REGELS.toml BESTAND-OF-MAP... [--csv UIT.csv] "
-                        "[--json] [--sep ;|,]\n"
+                        "[--feedback MAP] [--json] [--sep ;|,]\n"
                         "         zyp-check rules-from MODEL.zyp [--tab NAAM]\n"
                         "Meer uitleg: zyp-check --help\n"};
 }
@@ -58,7 +60,8 @@ Outcome<ClassRequest> parseArguments(const std::vector<std::string>& args) {
             request.help = true;
         } else if (arg == "--json" && grading) {
             request.json = true;
-        } else if (arg == "--csv" || arg == "--sep" || arg == "--tab" || arg == "--settings") {
+        } else if (arg == "--csv" || arg == "--sep" || arg == "--tab" || arg == "--settings" ||
+                   arg == "--feedback") {
             if (i + 1 >= args.size())
                 return usage("Bij " + arg + " hoort een waarde.");
             const auto& value = args[++i];
@@ -68,6 +71,8 @@ Outcome<ClassRequest> parseArguments(const std::vector<std::string>& args) {
                 request.tab = value;
             } else if (arg == "--csv" && grading) {
                 request.csv = value;
+            } else if (arg == "--feedback" && grading) {
+                request.feedback = value;
             } else if (arg == "--sep" && grading) {
                 if (value != ";" && value != ",")
                     return usage("--sep is ; of , (tussen aanhalingstekens: --sep \";\").");
@@ -232,9 +237,19 @@ std::string classJson(const grading::RuleSet& rules, const std::vector<grading::
         Json results = Json::array();
         for (std::size_t i = 0; i < rules.rules.size(); ++i) {
             const auto* result = row.grade ? &row.grade->rules[i] : nullptr;
+            Json causes = Json::array();
+            if (result) {
+                for (const auto& cause : result->causes)
+                    causes.push_back({{"code", cause.finding.code},
+                                      {"apparaat", cause.device},
+                                      {"tekst", cause.finding.text},
+                                      {"actie", cause.finding.todo},
+                                      {"artikel", cause.articleTitle}});
+            }
             results.push_back({{"punten", grading::rulePointsOf(row, i)},
                                {"gehaald", result && result->passed},
-                               {"feedback", result ? result->feedback : ""}});
+                               {"feedback", result ? result->feedback : ""},
+                               {"oorzaken", causes}});
         }
         files.push_back({{"bestand", row.file},
                          {"geopend", row.grade.has_value()},
@@ -250,6 +265,26 @@ std::string classJson(const grading::RuleSet& rules, const std::vector<grading::
                                  {"bestanden", files}},
                                 2) +
            "\n";
+}
+
+// One page per hand-in in `folder`, each written beside and renamed like the CSV; the message of
+// the first that fails.
+std::optional<std::string> writeFeedback(const std::string& folder, const grading::RuleSet& rules,
+                                         const std::vector<grading::FileGrade>& rows,
+                                         const CheckEnvironment& environment) {
+    const auto shown = grading::validUtf8(folder);
+    if (!environment.makeFolder || !environment.writeFile)
+        return "Kon de feedbackmap niet maken: " + shown;
+    if (const auto reason = environment.makeFolder(folder))
+        return "Kon de feedbackmap niet maken: " + shown + " (" + *reason + ").";
+    const auto names = grading::feedbackFileNames(rows);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto path = (std::filesystem::path(folder) / names[i]).string();
+        if (const auto reason = environment.writeFile(path, grading::feedbackPage(rules, rows[i])))
+            return "Kon het feedbackbestand niet schrijven: " + grading::validUtf8(path) + " (" +
+                   *reason + "). Een eerder bestand met die naam is niet veranderd.";
+    }
+    return std::nullopt;
 }
 
 CheckResult grade(const ClassRequest& request, const model::GlobalSettings& settings,
@@ -270,6 +305,10 @@ CheckResult grade(const ClassRequest& request, const model::GlobalSettings& sett
     grading::markCopies(rows);
 
     CheckResult result{kRan, "", notes};
+    if (request.feedback) {
+        if (const auto failure = writeFeedback(*request.feedback, ruleSet, rows, environment))
+            return {kCannotOpen, "", notes + *failure + "\n"};
+    }
     if (request.csv) {
         const auto csv = grading::classCsv(ruleSet, rows, request.separator);
         if (*request.csv == "-") {
@@ -290,6 +329,9 @@ CheckResult grade(const ClassRequest& request, const model::GlobalSettings& sett
         return result;
     }
     result.out = grading::classSummary(ruleSet, rows);
+    if (request.feedback)
+        result.out +=
+            "\nDe feedback per bestand staat in " + grading::validUtf8(*request.feedback) + ".\n";
     if (request.csv)
         result.out += "\nDe tabel staat in " + grading::validUtf8(*request.csv) + ".\n";
     return result;

@@ -1,8 +1,10 @@
 #include "cli/local_files.h"
 
+#include "cli/network_file.h"
 #include "model/system_error_text.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -121,6 +123,34 @@ std::optional<std::string> makeLocalFolder(const std::string& path) {
     if (!error && fs::is_directory(path, error))
         return std::nullopt;
     return error ? reasonOf(error.value()) : reasonOf(ENOTDIR);
+}
+
+CheckEnvironment localEnvironment() {
+    CheckEnvironment environment;
+    environment.readFile = [](const std::string& path) {
+        return readFileUpTo(path, kMaxProjectBytes);
+    };
+    environment.fileSize = [](const std::string& path) -> std::optional<std::uintmax_t> {
+        std::error_code error;
+        const auto size = fs::file_size(path, error);
+        return error ? std::nullopt : std::optional(size);
+    };
+    environment.folderEntries = localFolderEntries;
+    environment.fileKind = localFileKind;
+    environment.writeFile = replaceLocalFile;
+    environment.makeFolder = makeLocalFolder;
+    return environment;
+}
+
+CheckEnvironment localEnvironment(files::ProjectKeyProvider& keys) {
+    auto environment = localEnvironment();
+    environment.projectKey = [&keys]() -> const files::ProjectKey* {
+        const auto& preparation = keys.get();
+        if (const auto notice = files::keyNotice(preparation))
+            std::fprintf(stderr, "%s\n", notice->c_str());
+        return preparation.key ? &*preparation.key : nullptr;
+    };
+    return environment;
 }
 
 } // namespace zyp::cli

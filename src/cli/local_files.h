@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/check_runner.h"
+#include "files/project_key.h"
 
 #include <optional>
 #include <string>
@@ -17,5 +18,11 @@ std::optional<std::vector<std::string>> localFolderEntries(const std::string& pa
 // disk; the reason in the words of the program's save when it fails.
 std::optional<std::string> replaceLocalFile(const std::string& path, const std::string& content);
 std::optional<std::string> makeLocalFolder(const std::string& path);
+
+// Every file access of the checker on this machine, all but the project key.
+CheckEnvironment localEnvironment();
+// The same with the key from `keys`, prepared when first asked for; a notice about it (a key
+// made anew, a key file that cannot be read) goes to standard error.
+CheckEnvironment localEnvironment(files::ProjectKeyProvider& keys);
 
 } // namespace zyp::cli
