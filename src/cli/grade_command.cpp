@@ -1,5 +1,6 @@
 #include "cli/grade_command.h"
 
+#include "cli/each_at_once.h"
 #include "cli/network_file.h"
 #include "grading/class_csv.h"
 #include "grading/feedback_page.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 
 namespace zyp::cli {
 
@@ -189,6 +192,23 @@ std::string withKeyHint(const std::string& message, std::string_view text) {
     return message + " " + std::string(kOtherKeyHint);
 }
 
+// The environment with the project key asked for once, whichever thread first needs it: the
+// key is prepared (and its notice given) only once, and only when a sealed hand-in is opened.
+CheckEnvironment withKeyAskedOnce(const CheckEnvironment& environment) {
+    struct Asked {
+        std::once_flag once;
+        const files::ProjectKey* key = nullptr;
+    };
+    auto shared = environment;
+    if (!environment.projectKey)
+        return shared;
+    shared.projectKey = [asked = std::make_shared<Asked>(), ask = environment.projectKey]() {
+        std::call_once(asked->once, [&] { asked->key = ask(); });
+        return asked->key;
+    };
+    return shared;
+}
+
 // A file that cannot be opened gets its row with the program's message; the class goes on.
 grading::FileGrade gradeFile(const std::string& file, const grading::RuleSet& rules,
                              const model::GlobalSettings& settings,
@@ -268,7 +288,7 @@ std::string classJson(const grading::RuleSet& rules, const std::vector<grading::
 }
 
 // One page per hand-in in `folder`, each written beside and renamed like the CSV; the message of
-// the first that fails.
+// the first in class order that fails.
 std::optional<std::string> writeFeedback(const std::string& folder, const grading::RuleSet& rules,
                                          const std::vector<grading::FileGrade>& rows,
                                          const CheckEnvironment& environment) {
@@ -278,11 +298,22 @@ std::optional<std::string> writeFeedback(const std::string& folder, const gradin
     if (const auto reason = environment.makeFolder(folder))
         return "Kon de feedbackmap niet maken: " + shown + " (" + *reason + ").";
     const auto names = grading::feedbackFileNames(rows);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto path = (std::filesystem::path(folder) / names[i]).string();
-        if (const auto reason = environment.writeFile(path, grading::feedbackPage(rules, rows[i])))
-            return "Kon het feedbackbestand niet schrijven: " + grading::validUtf8(path) + " (" +
-                   *reason + "). Een eerder bestand met die naam is niet veranderd.";
+    std::vector<std::pair<std::string, std::string>> pages(rows.size());
+    forEachAtOnce(rows.size(), environment.workers, [&](std::size_t i) {
+        pages[i] = {(std::filesystem::path(folder) / names[i]).string(),
+                    grading::feedbackPage(rules, rows[i])};
+    });
+    std::vector<std::optional<std::string>> reasons;
+    if (environment.writeFiles) {
+        reasons = environment.writeFiles(pages);
+    } else {
+        for (const auto& [path, page] : pages)
+            reasons.push_back(environment.writeFile(path, page));
+    }
+    for (std::size_t i = 0; i < reasons.size(); ++i) {
+        if (reasons[i])
+            return "Kon het feedbackbestand niet schrijven: " + grading::validUtf8(pages[i].first) +
+                   " (" + *reasons[i] + "). Een eerder bestand met die naam is niet veranderd.";
     }
     return std::nullopt;
 }
@@ -299,9 +330,11 @@ CheckResult grade(const ClassRequest& request, const model::GlobalSettings& sett
     if (const auto* failure = std::get_if<Failure>(&files))
         return fromFailure(*failure);
 
-    std::vector<grading::FileGrade> rows;
-    for (const auto& file : std::get<std::vector<std::string>>(files))
-        rows.push_back(gradeFile(file, ruleSet, settings, environment));
+    const auto& paths = std::get<std::vector<std::string>>(files);
+    const auto shared = withKeyAskedOnce(environment);
+    std::vector<grading::FileGrade> rows(paths.size());
+    forEachAtOnce(paths.size(), environment.workers,
+                  [&](std::size_t i) { rows[i] = gradeFile(paths[i], ruleSet, settings, shared); });
     grading::markCopies(rows);
 
     CheckResult result{kRan, "", notes};

@@ -4,6 +4,7 @@
 #include "cli/check_runner.h"
 #include "cli/local_files.h"
 #include "cli/network_file.h"
+#include "files/document_text.h"
 #include "files/secure_container.h"
 #include "model/json_text.h"
 #include "model/whole_file.h"
@@ -12,6 +13,7 @@
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -227,6 +229,53 @@ TEST_F(GradingFolder, FeedbackPagesAreWrittenWholeIntoTheirFolder) {
     EXPECT_NE(onAFile.err.find("Kon de feedbackmap niet maken: " + at("regels.toml") + " ("),
               std::string::npos)
         << onAFile.err;
+}
+
+// A class read and graded by several threads at once gives the rows, the order and the pages that
+// one thread gives.
+TEST_F(GradingFolder, ManyAtOnceGradeAsOneByOne) {
+    const auto klas = root / "klas";
+    auto network = files::readNetwork(*model::parseJsonText(homeNetworkText()));
+    files::ProjectKey other;
+    other.bytes.fill(8);
+    for (int i = 0; i < 12; ++i) {
+        network.devices[5].config.firewall->enabled = i % 3 == 0; // some block the ping
+        const auto text = files::writeTabDocument(network);
+        const auto name = "leerling-" + std::to_string(i);
+        if (i % 4 == 1)
+            writeText(klas / (name + ".json"), text);
+        else
+            writeText(klas / (name + ".zyp"),
+                      files::encryptProjectText(text, i == 6 ? &other : &key).container.value());
+    }
+    ASSERT_EQ(::mkfifo((klas / "pijp.zyp").c_str(), 0600), 0);
+
+    std::vector<std::string> outputs;
+    std::vector<std::string> pages;
+    for (const unsigned workers : {1u, 6u}) {
+        environment.workers = workers;
+        const auto folder = root / ("feedback-" + std::to_string(workers));
+        const auto result = run(
+            {"grade", at("regels.toml"), klas.string(), "--json", "--feedback", folder.string()});
+        ASSERT_EQ(result.exitCode, kRan) << result.err;
+        outputs.push_back(result.out);
+        std::string all;
+        for (const auto& name : namesIn(folder))
+            all += name + "\n" + model::readWholeFile(folder / name).value();
+        pages.push_back(all);
+    }
+    EXPECT_EQ(outputs[0], outputs[1]);
+    EXPECT_EQ(pages[0], pages[1]);
+    const auto json = *model::parseJsonText(outputs[0]);
+    std::map<std::string, std::pair<int, std::string>> rows;
+    for (const auto& row : json["bestanden"])
+        rows[row["bestand"]] = {row["punten"], row["feedback"]};
+    ASSERT_EQ(rows.size(), 13u);
+    EXPECT_EQ(rows["leerling-0.zyp"].first, 0);
+    EXPECT_EQ(rows["leerling-1.json"].first, 1);
+    EXPECT_EQ(rows["leerling-2.zyp"].first, 1);
+    EXPECT_NE(rows["leerling-6.zyp"].second.find("andere projectsleutel"), std::string::npos);
+    EXPECT_NE(rows["pijp.zyp"].second.find("FIFO"), std::string::npos);
 }
 
 } // namespace
