@@ -59,6 +59,17 @@ std::string pageFileBase(std::string_view name) {
     return base;
 }
 
+// The feedback sentence under its rule's heading, without the description it starts with.
+std::string whatHappened(std::string_view description, std::string_view feedback) {
+    const auto lead = std::string(description) + ": ";
+    if (!feedback.starts_with(lead) || feedback.size() == lead.size())
+        return std::string(feedback);
+    auto rest = std::string(feedback.substr(lead.size()));
+    if (rest.front() >= 'a' && rest.front() <= 'z')
+        rest.front() = static_cast<char>(rest.front() - 'a' + 'A');
+    return rest;
+}
+
 } // namespace
 
 std::string htmlEscaped(std::string_view text) {
@@ -125,7 +136,7 @@ std::string feedbackPage(const RuleSet& rules, const FileGrade& file) {
             heading = true;
         }
         out += element("h3", rules.rules[i].description) + "\n";
-        out += element("p", result.feedback) + "\n";
+        out += element("p", whatHappened(rules.rules[i].description, result.feedback)) + "\n";
         for (const auto& cause : result.causes)
             out += causeBlock(cause);
     }
