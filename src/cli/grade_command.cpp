@@ -337,26 +337,33 @@ CheckResult grade(const ClassRequest& request, const model::GlobalSettings& sett
                   [&](std::size_t i) { rows[i] = gradeFile(paths[i], ruleSet, settings, shared); });
     grading::markCopies(rows);
 
+    // The gradebook first, as it matters most; a failed write of one does not keep the other from
+    // being tried, and both reasons are given.
     CheckResult result{kRan, "", notes};
-    if (request.feedback) {
-        if (const auto failure = writeFeedback(*request.feedback, ruleSet, rows, environment))
-            return {kCannotOpen, "", notes + *failure + "\n"};
-    }
+    std::string failures;
     if (request.csv) {
         const auto csv = grading::classCsv(ruleSet, rows, request.separator);
         if (*request.csv == "-") {
             result.out = csv;
-            return result;
+        } else {
+            const auto reason =
+                environment.writeFile
+                    ? environment.writeFile(*request.csv, csv)
+                    : std::optional<std::string>("kan hier geen bestanden schrijven");
+            if (reason)
+                failures +=
+                    "Kon het CSV-bestand niet schrijven: " + grading::validUtf8(*request.csv) +
+                    " (" + *reason + "). Een eerder bestand met die naam is niet veranderd.\n";
         }
-        const auto reason = environment.writeFile
-                                ? environment.writeFile(*request.csv, csv)
-                                : std::optional<std::string>("kan hier geen bestanden schrijven");
-        if (reason)
-            return {kCannotOpen, "",
-                    notes +
-                        "Kon het CSV-bestand niet schrijven: " + grading::validUtf8(*request.csv) +
-                        " (" + *reason + "). Een eerder bestand met die naam is niet veranderd.\n"};
     }
+    if (request.feedback) {
+        if (const auto failure = writeFeedback(*request.feedback, ruleSet, rows, environment))
+            failures += *failure + "\n";
+    }
+    if (!failures.empty())
+        return {kCannotOpen, "", notes + failures};
+    if (request.csv && *request.csv == "-")
+        return result;
     if (request.json) {
         result.out = classJson(ruleSet, rows);
         return result;

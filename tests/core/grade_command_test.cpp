@@ -302,6 +302,12 @@ conflicten = 0
                               "/alleen-lezen/uit/bram.json.html (geen toestemming)."),
               std::string::npos)
         << failed.err;
+    // The gradebook is written even when the pages cannot be.
+    const auto half = run({"grade", "regels.toml", "a/bram.json", "--csv", "nieuw.csv",
+                           "--feedback", "/alleen-lezen/uit"});
+    EXPECT_EQ(half.exitCode, kCannotOpen);
+    EXPECT_TRUE(written.contains("nieuw.csv"));
+    EXPECT_NE(half.err.find("Kon het feedbackbestand niet schrijven"), std::string::npos);
 }
 
 // Hand-ins with the same devices, settings and cables are flagged, wherever the devices stand and

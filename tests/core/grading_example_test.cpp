@@ -18,6 +18,7 @@ TEST(GradingExample, TheDocumentedClassGradesAsShown) {
     const auto example = fs::path(ZYP_TEST_SOURCE_DIR) / ".." / ".." / "docs" / "grading";
     const auto out = fs::temp_directory_path() / ("zyp-voorbeeld-" + std::to_string(::getpid()));
     fs::remove_all(out);
+    fs::create_directories(out);
     files::ProjectKey key;
     key.bytes.fill(3);
     auto environment = localEnvironment();
