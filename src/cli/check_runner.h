@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zyp::cli {
@@ -35,8 +36,17 @@ struct CheckEnvironment {
     // cannot.
     std::function<std::optional<std::string>(const std::string& path, const std::string& content)>
         writeFile;
+    // Replaces several files, each whole as writeFile does, at less cost than one by one; the
+    // reason for each that was not replaced, in order. Without it each goes through writeFile.
+    std::function<std::vector<std::optional<std::string>>(
+        const std::vector<std::pair<std::string, std::string>>& files)>
+        writeFiles;
     // Makes a folder and the folders above it; the reason when it cannot.
     std::function<std::optional<std::string>(const std::string& path)> makeFolder;
+    // How many hand-ins a class is read, graded and given their pages by at once. Above one, every
+    // function here but projectKey must be safe to call from that many threads at a time
+    // (projectKey is asked once, on one of them).
+    unsigned workers = 1;
 };
 
 struct CheckResult {

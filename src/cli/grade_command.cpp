@@ -1,8 +1,10 @@
 #include "cli/grade_command.h"
 
 #include "cli/assignment_command.h"
+#include "cli/each_at_once.h"
 #include "cli/network_file.h"
 #include "grading/class_csv.h"
+#include "grading/feedback_page.h"
 #include "grading/rules_from_model.h"
 #include "grading/rules_parser.h"
 #include "grading/utf8_text.h"
@@ -12,6 +14,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 
 namespace zyp::cli {
 
@@ -34,6 +38,7 @@ struct ClassRequest {
     std::string command;
     std::vector<std::string> positional;
     std::optional<std::string> csv;
+    std::optional<std::string> feedback;
     std::optional<std::string> tab;
     std::optional<std::string> settingsFile;
     char separator = ';';
@@ -42,13 +47,11 @@ struct ClassRequest {
 };
 
 Failure usage(std::string problem) {
-    return {
-        kUsage,
-        std::move(problem) +
-            "\nGebruik: zyp-check grade REGELS.toml|OPDRACHT.zyp BESTAND-OF-MAP... [--csv UIT.csv] "
-            "[--json] [--sep ;|,]\n"
-            "         zyp-check rules-from MODEL.zyp [--tab NAAM]\n"
-            "Meer uitleg: zyp-check --help\n"};
+    return {kUsage, std::move(problem) +
+                        "\nGebruik: zyp-check grade REGELS.toml|OPDRACHT.zyp BESTAND-OF-MAP... "
+                        "[--csv UIT.csv] [--feedback MAP] [--json] [--sep ;|,]\n"
+                        "         zyp-check rules-from MODEL.zyp [--tab NAAM]\n"
+                        "Meer uitleg: zyp-check --help\n"};
 }
 
 Outcome<ClassRequest> parseArguments(const std::vector<std::string>& args) {
@@ -61,7 +64,8 @@ Outcome<ClassRequest> parseArguments(const std::vector<std::string>& args) {
             request.help = true;
         } else if (arg == "--json" && grading) {
             request.json = true;
-        } else if (arg == "--csv" || arg == "--sep" || arg == "--tab" || arg == "--settings") {
+        } else if (arg == "--csv" || arg == "--sep" || arg == "--tab" || arg == "--settings" ||
+                   arg == "--feedback") {
             if (i + 1 >= args.size())
                 return usage("Bij " + arg + " hoort een waarde.");
             const auto& value = args[++i];
@@ -71,6 +75,8 @@ Outcome<ClassRequest> parseArguments(const std::vector<std::string>& args) {
                 request.tab = value;
             } else if (arg == "--csv" && grading) {
                 request.csv = value;
+            } else if (arg == "--feedback" && grading) {
+                request.feedback = value;
             } else if (arg == "--sep" && grading) {
                 if (value != ";" && value != ",")
                     return usage("--sep is ; of , (tussen aanhalingstekens: --sep \";\").");
@@ -196,6 +202,23 @@ std::string withKeyHint(const std::string& message, std::string_view text) {
     return message + " " + std::string(kOtherKeyHint);
 }
 
+// The environment with the project key asked for once, whichever thread first needs it: the
+// key is prepared (and its notice given) only once, and only when a sealed hand-in is opened.
+CheckEnvironment withKeyAskedOnce(const CheckEnvironment& environment) {
+    struct Asked {
+        std::once_flag once;
+        const files::ProjectKey* key = nullptr;
+    };
+    auto shared = environment;
+    if (!environment.projectKey)
+        return shared;
+    shared.projectKey = [asked = std::make_shared<Asked>(), ask = environment.projectKey]() {
+        std::call_once(asked->once, [&] { asked->key = ask(); });
+        return asked->key;
+    };
+    return shared;
+}
+
 // A file that cannot be opened gets its row with the program's message; the class goes on.
 grading::FileGrade gradeFile(const std::string& file, const grading::RuleSet& rules,
                              const model::GlobalSettings& settings,
@@ -244,9 +267,19 @@ std::string classJson(const grading::RuleSet& rules, const std::vector<grading::
         Json results = Json::array();
         for (std::size_t i = 0; i < rules.rules.size(); ++i) {
             const auto* result = row.grade ? &row.grade->rules[i] : nullptr;
+            Json causes = Json::array();
+            if (result) {
+                for (const auto& cause : result->causes)
+                    causes.push_back({{"code", cause.finding.code},
+                                      {"apparaat", cause.device},
+                                      {"tekst", cause.finding.text},
+                                      {"actie", cause.finding.todo},
+                                      {"artikel", cause.articleTitle}});
+            }
             results.push_back({{"punten", grading::rulePointsOf(row, i)},
                                {"gehaald", result && result->passed},
-                               {"feedback", result ? result->feedback : ""}});
+                               {"feedback", result ? result->feedback : ""},
+                               {"oorzaken", causes}});
         }
         files.push_back({{"bestand", row.file},
                          {"geopend", row.grade.has_value()},
@@ -264,6 +297,37 @@ std::string classJson(const grading::RuleSet& rules, const std::vector<grading::
            "\n";
 }
 
+// One page per hand-in in `folder`, each written beside and renamed like the CSV; the message of
+// the first in class order that fails.
+std::optional<std::string> writeFeedback(const std::string& folder, const grading::RuleSet& rules,
+                                         const std::vector<grading::FileGrade>& rows,
+                                         const CheckEnvironment& environment) {
+    const auto shown = grading::validUtf8(folder);
+    if (!environment.makeFolder || !environment.writeFile)
+        return "Kon de feedbackmap niet maken: " + shown;
+    if (const auto reason = environment.makeFolder(folder))
+        return "Kon de feedbackmap niet maken: " + shown + " (" + *reason + ").";
+    const auto names = grading::feedbackFileNames(rows);
+    std::vector<std::pair<std::string, std::string>> pages(rows.size());
+    forEachAtOnce(rows.size(), environment.workers, [&](std::size_t i) {
+        pages[i] = {(std::filesystem::path(folder) / names[i]).string(),
+                    grading::feedbackPage(rules, rows[i])};
+    });
+    std::vector<std::optional<std::string>> reasons;
+    if (environment.writeFiles) {
+        reasons = environment.writeFiles(pages);
+    } else {
+        for (const auto& [path, page] : pages)
+            reasons.push_back(environment.writeFile(path, page));
+    }
+    for (std::size_t i = 0; i < reasons.size(); ++i) {
+        if (reasons[i])
+            return "Kon het feedbackbestand niet schrijven: " + grading::validUtf8(pages[i].first) +
+                   " (" + *reasons[i] + "). Een eerder bestand met die naam is niet veranderd.";
+    }
+    return std::nullopt;
+}
+
 CheckResult grade(const ClassRequest& request, const model::GlobalSettings& settings,
                   const CheckEnvironment& environment) {
     const auto rules = readRules(request.positional.front(), environment);
@@ -276,32 +340,48 @@ CheckResult grade(const ClassRequest& request, const model::GlobalSettings& sett
     if (const auto* failure = std::get_if<Failure>(&files))
         return fromFailure(*failure);
 
-    std::vector<grading::FileGrade> rows;
-    for (const auto& file : std::get<std::vector<std::string>>(files))
-        rows.push_back(gradeFile(file, ruleSet, settings, environment));
+    const auto& paths = std::get<std::vector<std::string>>(files);
+    const auto shared = withKeyAskedOnce(environment);
+    std::vector<grading::FileGrade> rows(paths.size());
+    forEachAtOnce(paths.size(), environment.workers,
+                  [&](std::size_t i) { rows[i] = gradeFile(paths[i], ruleSet, settings, shared); });
     grading::markCopies(rows);
 
+    // The gradebook first, as it matters most; a failed write of one does not keep the other from
+    // being tried, and both reasons are given.
     CheckResult result{kRan, "", notes};
+    std::string failures;
     if (request.csv) {
         const auto csv = grading::classCsv(ruleSet, rows, request.separator);
         if (*request.csv == "-") {
             result.out = csv;
-            return result;
+        } else {
+            const auto reason =
+                environment.writeFile
+                    ? environment.writeFile(*request.csv, csv)
+                    : std::optional<std::string>("kan hier geen bestanden schrijven");
+            if (reason)
+                failures +=
+                    "Kon het CSV-bestand niet schrijven: " + grading::validUtf8(*request.csv) +
+                    " (" + *reason + "). Een eerder bestand met die naam is niet veranderd.\n";
         }
-        const auto reason = environment.writeFile
-                                ? environment.writeFile(*request.csv, csv)
-                                : std::optional<std::string>("kan hier geen bestanden schrijven");
-        if (reason)
-            return {kCannotOpen, "",
-                    notes +
-                        "Kon het CSV-bestand niet schrijven: " + grading::validUtf8(*request.csv) +
-                        " (" + *reason + "). Een eerder bestand met die naam is niet veranderd.\n"};
     }
+    if (request.feedback) {
+        if (const auto failure = writeFeedback(*request.feedback, ruleSet, rows, environment))
+            failures += *failure + "\n";
+    }
+    if (!failures.empty())
+        return {kCannotOpen, "", notes + failures};
+    if (request.csv && *request.csv == "-")
+        return result;
     if (request.json) {
         result.out = classJson(ruleSet, rows);
         return result;
     }
     result.out = grading::classSummary(ruleSet, rows);
+    if (request.feedback)
+        result.out +=
+            "\nDe feedback per bestand staat in " + grading::validUtf8(*request.feedback) + ".\n";
     if (request.csv)
         result.out += "\nDe tabel staat in " + grading::validUtf8(*request.csv) + ".\n";
     return result;

@@ -61,6 +61,9 @@ protected:
             written[path] = content;
             return std::nullopt;
         };
+        environment.makeFolder = [](const std::string&) -> std::optional<std::string> {
+            return std::nullopt;
+        };
     }
 
     std::string sealed(const std::string& text) {
@@ -240,6 +243,71 @@ TEST_F(GradeCommandTest, RulesFromAModelGiveTheModelFullMarks) {
         run({"grade", "regels.toml", "los.json", "zonder-tab.zyp", "--json"}).out);
     EXPECT_EQ(others["bestanden"][0]["punten"], json["maximum"]);
     EXPECT_EQ(others["bestanden"][1]["feedback"], "Geen tabblad met de naam: Netwerk 1");
+}
+
+// A failed rule's feedback carries the diagnosis: in the gradebook its root cause, on the
+// student's page every finding with device, cause, what to do and the help article.
+TEST_F(GradeCommandTest, FeedbackPagesTeachWhatToChange) {
+    files["regels.toml"] = R"(titel = "Opdracht <3>"
+
+[[regel]]
+omschrijving = "PC-1 pingt de server"
+ping = ["PC-1", "Webserver-1"]
+verwacht = "ok"
+
+[[regel]]
+omschrijving = "Geen conflicten"
+conflicten = 0
+)";
+    auto network = files::readNetwork(*model::parseJsonText(homeNetworkText()));
+    network.devices[5].config.firewall->enabled = true; // Webserver-1 blocks everything
+    files["a/bram.json"] = files::writeTabDocument(network);
+    files["b/bram.json"] = homeNetworkText();
+    files::ProjectKey other;
+    other.bytes.fill(1);
+    files["b/anders.zyp"] = files::encryptProjectText(homeNetworkText(), &other).container.value();
+
+    const auto result = run({"grade", "regels.toml", "a/bram.json", "b/bram.json", "b/anders.zyp",
+                             "--feedback", "uit", "--csv", "c.csv"});
+    ASSERT_EQ(result.exitCode, kRan) << result.err;
+    EXPECT_EQ(written.size(), 4u);
+    const auto& page = written["uit/bram.json.html"];
+    EXPECT_NE(page.find("<title>Feedback: Opdracht &lt;3&gt; \xE2\x80\x93 bram.json</title>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<td>PC-1 pingt de server</td><td class=\"punten\">0 van 1</td>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<h3>PC-1 pingt de server</h3>"), std::string::npos);
+    EXPECT_NE(page.find("<p><strong>Apparaat:</strong> Webserver-1</p>"), std::string::npos)
+        << page;
+    EXPECT_NE(page.find("<strong>Wat kun je doen:</strong>"), std::string::npos);
+    EXPECT_NE(page.find("<strong>Lees meer:</strong> Help, artikel \xE2\x80\x9C"
+                        "Firewall"),
+              std::string::npos);
+    EXPECT_NE(written["uit/bram.json (2).html"].find("Alle regels gehaald"), std::string::npos);
+    EXPECT_NE(written["uit/anders.zyp.html"].find("andere projectsleutel"), std::string::npos);
+    EXPECT_NE(written["c.csv"].find("Oorzaak bij Webserver-1: "), std::string::npos)
+        << written["c.csv"];
+
+    const auto json =
+        *model::parseJsonText(run({"grade", "regels.toml", "a/bram.json", "--json"}).out);
+    const auto& cause = json["bestanden"][0]["regels"][0]["oorzaken"][0];
+    EXPECT_EQ(cause["code"], "firewall");
+    EXPECT_EQ(cause["apparaat"], "Webserver-1");
+    EXPECT_EQ(cause["artikel"], "Firewall");
+
+    const auto failed =
+        run({"grade", "regels.toml", "a/bram.json", "--feedback", "/alleen-lezen/uit"});
+    EXPECT_EQ(failed.exitCode, kCannotOpen);
+    EXPECT_NE(failed.err.find("Kon het feedbackbestand niet schrijven: "
+                              "/alleen-lezen/uit/bram.json.html (geen toestemming)."),
+              std::string::npos)
+        << failed.err;
+    // The gradebook is written even when the pages cannot be.
+    const auto half = run({"grade", "regels.toml", "a/bram.json", "--csv", "nieuw.csv",
+                           "--feedback", "/alleen-lezen/uit"});
+    EXPECT_EQ(half.exitCode, kCannotOpen);
+    EXPECT_TRUE(written.contains("nieuw.csv"));
+    EXPECT_NE(half.err.find("Kon het feedbackbestand niet schrijven"), std::string::npos);
 }
 
 // Hand-ins with the same devices, settings and cables are flagged, wherever the devices stand and

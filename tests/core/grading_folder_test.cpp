@@ -4,13 +4,16 @@
 #include "cli/check_runner.h"
 #include "cli/local_files.h"
 #include "cli/network_file.h"
+#include "files/document_text.h"
 #include "files/secure_container.h"
 #include "model/json_text.h"
 #include "model/whole_file.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -35,6 +38,28 @@ void writeText(const fs::path& path, std::string_view text) {
     ASSERT_FALSE(replaceLocalFile(path.string(), std::string(text)));
 }
 
+// Runs `write` as if the disk filled up after 64 bytes of any file.
+template <typename Write> CheckResult withFullDisk(Write write) {
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    auto result = write();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    return result;
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 class GradingFolder : public ::testing::Test {
 protected:
     GradingFolder() {
@@ -42,19 +67,8 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root / "klas");
         key.bytes.fill(7);
-        environment.readFile = [](const std::string& path) {
-            return readFileUpTo(path, kMaxProjectBytes);
-        };
+        environment = localEnvironment();
         environment.projectKey = [this]() -> const files::ProjectKey* { return &key; };
-        environment.fileSize = [](const std::string& path) -> std::optional<std::uintmax_t> {
-            std::error_code error;
-            const auto size = fs::file_size(path, error);
-            return error ? std::nullopt : std::optional(size);
-        };
-        environment.folderEntries = localFolderEntries;
-        environment.fileKind = localFileKind;
-        environment.writeFile = replaceLocalFile;
-        environment.makeFolder = makeLocalFolder;
         writeText(root / "regels.toml", kRules);
     }
     ~GradingFolder() override { fs::remove_all(root); }
@@ -156,15 +170,9 @@ TEST_F(GradingFolder, AFailedWriteKeepsTheOldGradebookAndGivesTheReason) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     writeText(csv, "oude cijfers\n");
 
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 64;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    const auto result = run({"grade", at("regels.toml"), at("klas"), "--csv", csv.string()});
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
+    const auto result = withFullDisk([&] {
+        return run({"grade", at("regels.toml"), at("klas"), "--csv", csv.string()});
+    });
 
     EXPECT_EQ(result.exitCode, kCannotOpen);
     EXPECT_NE(result.err.find("Kon het CSV-bestand niet schrijven: " + csv.string() + " ("),
@@ -172,15 +180,102 @@ TEST_F(GradingFolder, AFailedWriteKeepsTheOldGradebookAndGivesTheReason) {
         << result.err;
     EXPECT_NE(result.err.find("is niet veranderd"), std::string::npos) << result.err;
     EXPECT_EQ(model::readWholeFile(csv), "oude cijfers\n");
-    std::vector<std::string> left;
-    for (const auto& entry : fs::directory_iterator(root))
-        left.push_back(entry.path().filename().string());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"cijfers.csv", "klas", "regels.toml"}));
+    EXPECT_EQ(namesIn(root), (std::vector<std::string>{"cijfers.csv", "klas", "regels.toml"}));
 
     const auto missing = run({"grade", at("regels.toml"), at("klas"), "--csv",
                               (root / "geen-map" / "uit.csv").string()});
     EXPECT_NE(missing.err.find("(bestand of map niet gevonden)"), std::string::npos) << missing.err;
+}
+
+// The feedback pages land in the folder they are given, made when missing, one per row and
+// nothing else; a page that cannot be written keeps the one before it, and a folder that cannot
+// be made is named with the reason.
+TEST_F(GradingFolder, FeedbackPagesAreWrittenWholeIntoTheirFolder) {
+    const auto klas = root / "klas";
+    writeText(klas / "anna.json", homeNetworkText());
+    writeText(klas / "fran\xE7ois.json", homeNetworkText());
+    ASSERT_EQ(::mkfifo((klas / "pijp.zyp").c_str(), 0600), 0);
+    const auto pages = root / "uit" / "feedback";
+
+    const auto result =
+        run({"grade", at("regels.toml"), klas.string(), "--feedback", pages.string()});
+    ASSERT_EQ(result.exitCode, kRan) << result.err;
+    EXPECT_NE(result.out.find("De feedback per bestand staat in " + pages.string() + "."),
+              std::string::npos)
+        << result.out;
+    EXPECT_EQ(namesIn(pages),
+              (std::vector<std::string>{"anna.json.html", "fran\xEF\xBF\xBDois.json.html",
+                                        "pijp.zyp.html"}));
+    const auto anna = model::readWholeFile(pages / "anna.json.html").value();
+    EXPECT_NE(anna.find("Punten: <strong>1 van 1</strong>"), std::string::npos) << anna;
+    EXPECT_NE(model::readWholeFile(pages / "pijp.zyp.html").value().find("FIFO"),
+              std::string::npos);
+
+    writeText(pages / "anna.json.html", "oude feedback");
+    const auto full = withFullDisk([&] {
+        return run({"grade", at("regels.toml"), klas.string(), "--feedback", pages.string()});
+    });
+    EXPECT_EQ(full.exitCode, kCannotOpen);
+    EXPECT_NE(full.err.find("Kon het feedbackbestand niet schrijven: " +
+                            (pages / "anna.json.html").string() + " ("),
+              std::string::npos)
+        << full.err;
+    EXPECT_EQ(model::readWholeFile(pages / "anna.json.html"), "oude feedback");
+    EXPECT_EQ(namesIn(pages).size(), 3u); // no temporary file left behind
+
+    const auto onAFile =
+        run({"grade", at("regels.toml"), klas.string(), "--feedback", at("regels.toml")});
+    EXPECT_EQ(onAFile.exitCode, kCannotOpen);
+    EXPECT_NE(onAFile.err.find("Kon de feedbackmap niet maken: " + at("regels.toml") + " ("),
+              std::string::npos)
+        << onAFile.err;
+}
+
+// A class read and graded by several threads at once gives the rows, the order and the pages that
+// one thread gives.
+TEST_F(GradingFolder, ManyAtOnceGradeAsOneByOne) {
+    const auto klas = root / "klas";
+    auto network = files::readNetwork(*model::parseJsonText(homeNetworkText()));
+    files::ProjectKey other;
+    other.bytes.fill(8);
+    for (int i = 0; i < 12; ++i) {
+        network.devices[5].config.firewall->enabled = i % 3 == 0; // some block the ping
+        const auto text = files::writeTabDocument(network);
+        const auto name = "leerling-" + std::to_string(i);
+        if (i % 4 == 1)
+            writeText(klas / (name + ".json"), text);
+        else
+            writeText(klas / (name + ".zyp"),
+                      files::encryptProjectText(text, i == 6 ? &other : &key).container.value());
+    }
+    ASSERT_EQ(::mkfifo((klas / "pijp.zyp").c_str(), 0600), 0);
+
+    std::vector<std::string> outputs;
+    std::vector<std::string> pages;
+    for (const unsigned workers : {1u, 6u}) {
+        environment.workers = workers;
+        const auto folder = root / ("feedback-" + std::to_string(workers));
+        const auto result = run(
+            {"grade", at("regels.toml"), klas.string(), "--json", "--feedback", folder.string()});
+        ASSERT_EQ(result.exitCode, kRan) << result.err;
+        outputs.push_back(result.out);
+        std::string all;
+        for (const auto& name : namesIn(folder))
+            all += name + "\n" + model::readWholeFile(folder / name).value();
+        pages.push_back(all);
+    }
+    EXPECT_EQ(outputs[0], outputs[1]);
+    EXPECT_EQ(pages[0], pages[1]);
+    const auto json = *model::parseJsonText(outputs[0]);
+    std::map<std::string, std::pair<int, std::string>> rows;
+    for (const auto& row : json["bestanden"])
+        rows[row["bestand"]] = {row["punten"], row["feedback"]};
+    ASSERT_EQ(rows.size(), 13u);
+    EXPECT_EQ(rows["leerling-0.zyp"].first, 0);
+    EXPECT_EQ(rows["leerling-1.json"].first, 1);
+    EXPECT_EQ(rows["leerling-2.zyp"].first, 1);
+    EXPECT_NE(rows["leerling-6.zyp"].second.find("andere projectsleutel"), std::string::npos);
+    EXPECT_NE(rows["pijp.zyp"].second.find("FIFO"), std::string::npos);
 }
 
 } // namespace
