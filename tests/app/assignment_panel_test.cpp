@@ -205,6 +205,19 @@ private slots:
         QVERIFY(toolbox->height() > toolboxOpen);
     }
 
+    void teachersDialogFitsTheWindow_data() { fitsTheWindow_data(); }
+    void teachersDialogFitsTheWindow() {
+        QFETCH(QSize, size);
+        Harness h;
+        h.window->resize(size);
+        QVERIFY(h.window->commands().run(editor::CommandId::MakeAssignment));
+        settle();
+        const auto& made = h.window->makeAssignmentWindow();
+        // The card scrolls its body, so its buttons stay in reach in the smallest window.
+        QVERIFY(insideWindow(made.saveButton, h.window.get()));
+        QVERIFY(made.saveButton->isVisible());
+    }
+
     void damagedAssignmentIsSaidAndTheProjectOpens() {
         Harness h;
         openAssignment(h, grading::assignmentMember("Kapot", "", "[[regel]\nomschrijving = 1"));
