@@ -577,7 +577,7 @@ void Workspace::dropStaleReferences() {
 }
 
 bool Workspace::startPing(const DeviceId& sourceId, std::string_view target,
-                          const sim::ReplyTime& replyTime) {
+                          const sim::ReplyTime& replyTime, int count) {
     const sim::NetworkView view(m_live.devices, m_derived.usableCables,
                                 m_derived.status.assignments);
     // Explained before the session starts: its first notification then finds the new diagnosis.
@@ -589,7 +589,7 @@ bool Workspace::startPing(const DeviceId& sourceId, std::string_view target,
         m_diagnosis = ShownDiagnosis{ShownDiagnosis::Test::Ping, source->id, m_ping.counter() + 1,
                                      diagnosis::explainPing(inputs, *source, target)};
     }
-    if (!m_ping.start(view, sourceId, target, replyTime)) {
+    if (!m_ping.start(view, sourceId, target, replyTime, count)) {
         m_diagnosis.reset();
         return false;
     }

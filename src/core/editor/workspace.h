@@ -219,9 +219,11 @@ public:
     void floatSlot(SlotKey key, double x, double y);
     void activateSlot(SlotKey key);
 
-    // The one ping session of the workspace; a new ping replaces it.
+    // The one ping session of the workspace; a new ping replaces it. `count` as in
+    // PingSessions::start.
     bool startPing(const DeviceId& sourceId, std::string_view target,
-                   const sim::ReplyTime& replyTime = sim::randomReplyTime);
+                   const sim::ReplyTime& replyTime = sim::randomReplyTime,
+                   int count = kRepeatedPingLines);
     const std::optional<PingSession>& pingSession() const { return m_ping.current(); }
 
     // Why the last test failed. A ping's diagnosis shows once its session has ended without a
