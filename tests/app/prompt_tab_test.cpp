@@ -103,8 +103,7 @@ private slots:
         s.type(QStringLiteral("ipconfig"));
         const auto lines = s.terminal();
         QCOMPARE(lines.first(), QStringLiteral("C:\\>ipconfig"));
-        QVERIFY(lines.contains(
-            QStringLiteral("   IPv4-adres. . . . . . . . . . . . . : 192.168.1.100")));
+        QVERIFY(lines.contains(QStringLiteral("   IPv4-adres. . . . . . . . . : 192.168.1.100")));
         QCOMPARE(s.input()->text(), QString());
 
         s.type(QStringLiteral("cls"));
@@ -157,8 +156,8 @@ private slots:
         s.advance(650);
         QCOMPARE(s.terminal().size(), 4);
         s.advance(650);
-        QVERIFY(s.terminal().contains(QStringLiteral(
-            "    Pakketten: verzonden = 2, ontvangen = 2, verloren = 0 (0% verlies).")));
+        QVERIFY(s.terminal().contains(
+            QStringLiteral("    Pakketten: verzonden = 2, ontvangen = 2, verloren = 0")));
         QCOMPARE(s.tab().promptLabel()->text(), QStringLiteral("C:\\>"));
         QVERIFY(s.input()->isEnabled());
         QVERIFY(!s.tab().whyBox()->isVisibleTo(&s.tab()));

@@ -133,9 +133,10 @@ const std::string kReply = "Antwoord van 192.168.1.50: tijd=3ms TTL=64";
 
 Lines replyStatistics(const std::string& address, int count) {
     const auto n = std::to_string(count);
-    return {"", "Ping-statistieken voor " + address + ":",
-            "    Pakketten: verzonden = " + n + ", ontvangen = " + n +
-                ", verloren = 0 (0% verlies).",
+    return {"",
+            "Ping-statistieken voor " + address + ":",
+            "    Pakketten: verzonden = " + n + ", ontvangen = " + n + ", verloren = 0",
+            "    (0% verlies).",
             "Geschatte retourtijden in milliseconden:",
             "    Minimum = 3ms, Maximum = 3ms, Gemiddelde = 3ms"};
 }
@@ -176,22 +177,20 @@ std::vector<Case> cases() {
          "PC-3",
          "ipconfig",
          {"Windows IP-configuratie", "", "Ethernet-adapter Ethernet:", "",
-          "   IPv4-adres. . . . . . . . . . . . . : 192.168.1.100",
-          "   Subnetmasker. . . . . . . . . . . . : 255.255.255.0",
-          "   Standaardgateway. . . . . . . . . . : 192.168.1.1"}},
+          "   IPv4-adres. . . . . . . . . : 192.168.1.100",
+          "   Subnetmasker. . . . . . . . : 255.255.255.0",
+          "   Standaardgateway. . . . . . : 192.168.1.1"}},
         {"IpconfigAllNamesTheDhcpServer",
          none,
          "PC-3",
          "ipconfig/ALL",
-         {"Windows IP-configuratie", "", "   Hostnaam. . . . . . . . . . . . . . : PC-3", "",
-          "Ethernet-adapter Ethernet:", "",
-          "   Beschrijving. . . . . . . . . . . . : Netwerkkaart eth0",
-          "   DHCP ingeschakeld . . . . . . . . . : Ja",
-          "   IPv4-adres. . . . . . . . . . . . . : 192.168.1.100",
-          "   Subnetmasker. . . . . . . . . . . . : 255.255.255.0",
-          "   Standaardgateway. . . . . . . . . . : 192.168.1.1",
-          "   DHCP-server . . . . . . . . . . . . : 192.168.1.1 (Router-1)",
-          "   DNS-servers . . . . . . . . . . . . : 192.168.1.1"}},
+         {"Windows IP-configuratie", "", "   Hostnaam. . . . . . . . . . : PC-3", "",
+          "Ethernet-adapter Ethernet:", "", "   Beschrijving. . . . . . . . : Netwerkkaart eth0",
+          "   DHCP ingeschakeld . . . . . : Ja", "   IPv4-adres. . . . . . . . . : 192.168.1.100",
+          "   Subnetmasker. . . . . . . . : 255.255.255.0",
+          "   Standaardgateway. . . . . . : 192.168.1.1",
+          "   DHCP-server . . . . . . . . : 192.168.1.1 (Router-1)",
+          "   DNS-servers . . . . . . . . : 192.168.1.1"}},
         {"IpconfigWithoutDhcpServer",
          [](School& s) { s.b.device(s.router).powerState = "off"; },
          "PC-3",
@@ -233,7 +232,7 @@ std::vector<Case> cases() {
          {"Pingen naar www.school.test [192.168.1.50] met 32 bytes data:",
           "Time-out bij wachten op antwoord (geblokkeerd door de firewall van het doelapparaat).",
           "", "Ping-statistieken voor 192.168.1.50:",
-          "    Pakketten: verzonden = 1, ontvangen = 0, verloren = 1 (100% verlies)."}},
+          "    Pakketten: verzonden = 1, ontvangen = 0, verloren = 1", "    (100% verlies)."}},
         {"PingThatStopsAtOnceHasNoStatistics",
          [](School& s) { s.b.device(s.router).powerState = "off"; },
          "PC-3",
@@ -447,7 +446,7 @@ TEST(PromptTiming, PingFollowsTheSessionAndEndsWhenReplaced) {
     EXPECT_TRUE(prompt.session().busy());
     prompt.clock().advance(650);
     EXPECT_FALSE(prompt.session().busy());
-    EXPECT_EQ(log[log.size() - 5], "Ping-statistieken voor 192.168.1.50:");
+    EXPECT_EQ(log[log.size() - 6], "Ping-statistieken voor 192.168.1.50:");
 
     ASSERT_TRUE(prompt.submit("ping 192.168.1.50"));
     prompt.clock().advance(650);

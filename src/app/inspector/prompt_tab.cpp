@@ -33,7 +33,8 @@ PromptTab::PromptTab(const InspectorContext& context, QWidget* parent)
     section->add(hint(QStringLiteral("ipconfig (/all) · ping doel (-n aantal) · nslookup naam · "
                                      "tracert doel · hostname · cls · help")));
 
-    m_terminal = new ConsoleView(ConsoleView::Wrap::None, 220, section);
+    // Lines wrap as in a command window: a PC's window is narrower than ipconfig's lines.
+    m_terminal = new ConsoleView(ConsoleView::Wrap::Lines, 220, section);
     section->add(m_terminal);
 
     m_prompt = new QLabel(section);
@@ -174,6 +175,13 @@ bool PromptTab::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return TabBody::eventFilter(watched, event);
+}
+
+void PromptTab::showEvent(QShowEvent* event) {
+    TabBody::showEvent(event);
+    // The student comes here to type.
+    if (m_send->isEnabled())
+        m_send->input()->setFocus();
 }
 
 void PromptTab::hideEvent(QHideEvent* event) {

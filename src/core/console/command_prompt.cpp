@@ -42,17 +42,20 @@ std::string unknownCommand(std::string_view word) {
            "' wordt niet herkend als een interne of externe opdracht, programma of batchbestand.";
 }
 
-// "   IPv4-adres. . . . . . . . . . . : value", the dotted leader ipconfig aligns its values with.
+// "   IPv4-adres. . . . . . . . : value", the dotted leader ipconfig aligns its values with; short
+// enough that a PC's window shows the address without scrolling.
+constexpr std::size_t kLeaderEnd = 30;
+
 std::string field(std::string_view name, std::string_view value) {
     std::string text = "   " + std::string(name);
     // The dots stand on odd columns whatever the name's length, so the leaders line up.
-    while (text.size() < 38)
+    while (text.size() < kLeaderEnd)
         text += text.size() % 2 == 1 ? '.' : ' ';
     return text + " : " + std::string(value);
 }
 
 std::string continuation(std::string_view value) {
-    return std::string(41, ' ') + std::string(value);
+    return std::string(kLeaderEnd + 3, ' ') + std::string(value);
 }
 
 const Device* deviceIn(const sim::NetworkView& view, std::string_view id) {
@@ -138,8 +141,7 @@ PromptReply ipconfig(const PromptInputs& inputs, const Words& arguments) {
     return reply;
 }
 
-// --- names
-// ----------------------------------------------------------------------------------------
+// --- names --------------------------------------------------------------------------------------
 
 // The DNS server that answers `name`: each DNS server is asked alone, in the order the engine's
 // resolver asks them, so the first one that answers is the one that answered.
@@ -504,8 +506,8 @@ std::vector<std::string> pingStatistics(const std::string& address,
         "",
         "Ping-statistieken voor " + address + ":",
         "    Pakketten: verzonden = " + std::to_string(sent) +
-            ", ontvangen = " + std::to_string(received) + ", verloren = " + std::to_string(lost) +
-            " (" + std::to_string(sent ? lost * 100 / sent : 0) + "% verlies).",
+            ", ontvangen = " + std::to_string(received) + ", verloren = " + std::to_string(lost),
+        "    (" + std::to_string(sent ? lost * 100 / sent : 0) + "% verlies).",
     };
     if (times.empty())
         return out;
