@@ -345,9 +345,10 @@ TEST_P(Diagnose, NamesTheRootCause) {
     School school;
     {
         const Evaluated before(school.b.network);
-        if (c.worksBefore)
+        if (c.worksBefore) {
             ASSERT_TRUE(run(before, school.b.network, c.test, c.source, c.target).ok)
                 << "the school works before the fault";
+        }
     }
     c.fault(school);
     const Evaluated e(school.b.network);
