@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kEchoIntervalMs = sim::kPingLineIntervalMs;
 constexpr int kClientPort = 49152;
+constexpr std::size_t kNoCut = static_cast<std::size_t>(-1);
 
 // One cable of a path, in the direction the message crosses it.
 struct Crossing {
@@ -186,14 +187,13 @@ public:
             const auto& leg = legs[l];
             const auto& first = path[leg.first];
             const auto& last = path[leg.last];
-            const auto senderIp = l == 0 ? message.src : routerAddress(m_view, *first.from,
-                                                                         first.fromPort);
-            const auto receiverIp = l + 1 == legs.size()
-                                        ? message.dst
-                                        : routerAddress(m_view, *last.to, last.toPort);
+            const auto senderIp =
+                l == 0 ? message.src : routerAddress(m_view, *first.from, first.fromPort);
+            const auto receiverIp =
+                l + 1 == legs.size() ? message.dst : routerAddress(m_view, *last.to, last.toPort);
             const bool cutInLeg = cutAt && *cutAt >= leg.first && *cutAt <= leg.last;
             if (!m_known.contains({first.from->id, receiverIp})) {
-                const auto arpCut = cutInLeg && !cutAtReceiver ? cutAt : std::nullopt;
+                const std::size_t arpCut = cutInLeg && !cutAtReceiver ? *cutAt : kNoCut;
                 if (!arp(path, leg, senderIp, receiverIp, arpCut, cut))
                     return false;
             }
@@ -288,8 +288,8 @@ private:
     void routed(const Device& router, std::int64_t in, std::int64_t out, Message& message,
                 int& ttl) {
         --ttl;
-        std::string what = nameOf(router) + " routeert het pakket: TTL " +
-                           std::to_string(ttl + 1) + " wordt " + std::to_string(ttl) +
+        std::string what = nameOf(router) + " routeert het pakket: TTL " + std::to_string(ttl + 1) +
+                           " wordt " + std::to_string(ttl) +
                            ", met nieuwe MAC-adressen voor het volgende stuk.";
         if (router.type == DeviceType::RouterConsumer && out == 0) {
             const auto wan = routerAddress(m_view, router, 0);
@@ -314,19 +314,23 @@ private:
     // Who has `wanted`? A broadcast along the leg, flooded by every switch on the way to its other
     // ports of the same VLAN, then the answer straight back.
     bool arp(const Path& path, const Leg& leg, const std::string& senderIp,
-             const std::string& wanted, std::optional<std::size_t> cutAt,
-             const std::optional<Cut>& cut) {
+             const std::string& wanted, std::size_t cutAt, const std::optional<Cut>& cut) {
         const auto& first = path[leg.first];
         const auto& last = path[leg.last];
         const auto senderMac = model::macAddress(first.from->id, first.fromPort);
         const int carried = m_current;
         m_current = ++m_next;
-        Message question{Protocol::Arp, senderIp, wanted, std::nullopt,
+        Message question{Protocol::Arp,
+                         senderIp,
+                         wanted,
+                         std::nullopt,
                          "ARP-vraag: wie heeft " + wanted + "? Antwoord aan " + senderIp + ".",
-                         "ARP-vraag (broadcast) van " + senderIp + " naar iedereen in het "
-                         "netwerk: wie heeft " + wanted + "?"};
+                         "ARP-vraag (broadcast) van " + senderIp +
+                             " naar iedereen in het "
+                             "netwerk: wie heeft " +
+                             wanted + "?"};
         for (std::size_t i = leg.first; i <= leg.last; ++i) {
-            const bool drop = cutAt && i == *cutAt;
+            const bool drop = i == cutAt && cut;
             crossing(path[i], leg, question, senderMac, std::string(model::kBroadcastMac), 0, drop,
                      drop ? cut->text : "");
             if (drop)
@@ -337,10 +341,12 @@ private:
         const auto receiverMac = model::macAddress(last.to->id, last.toPort);
         m_known.insert({last.to->id, senderIp});
         m_current = ++m_next;
-        Message answer{Protocol::Arp, wanted, senderIp, std::nullopt,
+        Message answer{Protocol::Arp,
+                       wanted,
+                       senderIp,
+                       std::nullopt,
                        "ARP-antwoord: " + wanted + " is " + receiverMac + ".",
-                       "ARP-antwoord van " + wanted + ": mijn MAC-adres is " + receiverMac +
-                           "."};
+                       "ARP-antwoord van " + wanted + ": mijn MAC-adres is " + receiverMac + "."};
         for (std::size_t i = leg.last + 1; i-- > leg.first;) {
             const auto& c = path[i];
             crossing({c.to, c.toPort, c.from, c.fromPort, c.cableId}, leg, answer, receiverMac,
@@ -364,7 +370,8 @@ private:
             const auto port = model::portIndexOf(atFrom ? cable.from : cable.to);
             const auto& far = atFrom ? cable.to : cable.from;
             const auto* other = m_view.device(model::deviceIdOf(far));
-            if (!other || cable.id == in.cableId || cable.id == out.cableId || !model::isPoweredOn(*other))
+            if (!other || cable.id == in.cableId || cable.id == out.cableId ||
+                !model::isPoweredOn(*other))
                 continue;
             const auto vlan = accessVlan(sw, port);
             if (vlan && *vlan != leg.vlan)
@@ -384,7 +391,7 @@ private:
     int m_next = 0;
     bool m_stopped = false;
     std::set<std::pair<std::string, std::string>> m_known; // (device, address) it has a MAC for
-    std::map<std::string, std::string> m_nat;               // router id: LAN address behind it
+    std::map<std::string, std::string> m_nat;              // router id: LAN address behind it
     Device m_origin;
 };
 
@@ -413,18 +420,24 @@ std::string addressOf(const sim::NetworkView& view, const Device& device) {
 Message echo(bool reply, int sequence, const std::string& src, const std::string& dst) {
     const auto n = std::to_string(sequence);
     if (reply)
-        return {Protocol::Icmp, src, dst, std::nullopt,
+        return {Protocol::Icmp,
+                src,
+                dst,
+                std::nullopt,
                 "Ping-antwoord (echo reply) nr. " + n + " van " + src + ".",
                 "ICMP echo reply, volgnummer " + n + ": \"ik ben er\"."};
-    return {Protocol::Icmp, src, dst, std::nullopt,
+    return {Protocol::Icmp,
+            src,
+            dst,
+            std::nullopt,
             "Ping-verzoek (echo request) nr. " + n + " naar " + dst + ".",
             "ICMP echo request, volgnummer " + n + ": \"ben je er?\"."};
 }
 
 Message tcp(const std::string& src, const std::string& dst, int srcPort, int dstPort,
             std::string flags, std::string summary, Protocol protocol = Protocol::Tcp) {
-    Message message{protocol, src, dst, TransportLayer{"TCP", srcPort, dstPort, flags},
-                    summary, summary};
+    Message message{protocol, src,    dst, TransportLayer{"TCP", srcPort, dstPort, flags},
+                    summary,  summary};
     return message;
 }
 
@@ -530,11 +543,13 @@ std::vector<PacketEvent> browseEvents(const diagnosis::Inputs& inputs, const Dev
         const auto dnsAddress = addressOf(view, *towards);
         const auto path =
             pathTowards(view, source, *towards, sim::hostReach(view, source, *towards).hops);
-        Message question{Protocol::Dns, from, dnsAddress,
+        Message question{Protocol::Dns,
+                         from,
+                         dnsAddress,
                          TransportLayer{"UDP", kClientPort, 53, ""},
                          "DNS-vraag: welk adres heeft " + host + "?",
-                         "DNS-vraag aan " + nameOf(*towards) + ": welk IP-adres hoort bij " +
-                             host + "?"};
+                         "DNS-vraag aan " + nameOf(*towards) + ": welk IP-adres hoort bij " + host +
+                             "?"};
         if (!dns) {
             if (path.empty() || (cut && cut->deviceId == source.id))
                 builder.inside(cut ? *view.device(cut->deviceId) : source, question, cut);
@@ -544,7 +559,10 @@ std::vector<PacketEvent> browseEvents(const diagnosis::Inputs& inputs, const Dev
         }
         builder.send(path, question, std::nullopt);
         const auto resolved = sim::resolveName(view, source, host).value_or("-");
-        Message answer{Protocol::Dns, dnsAddress, from, TransportLayer{"UDP", 53, kClientPort, ""},
+        Message answer{Protocol::Dns,
+                       dnsAddress,
+                       from,
+                       TransportLayer{"UDP", 53, kClientPort, ""},
                        "DNS-antwoord: " + host + " is " + resolved + ".",
                        "DNS-antwoord van " + nameOf(*dns) + ": " + host + " heeft adres " +
                            resolved + "."};
@@ -569,8 +587,8 @@ std::vector<PacketEvent> browseEvents(const diagnosis::Inputs& inputs, const Dev
     else
         hops = sim::hostReach(view, source, *server).hops;
     const auto path = pathTowards(view, source, *server, hops);
-    auto to = server->type == DeviceType::Wcd ? std::string("203.0.113.254")
-                                              : addressOf(view, *server);
+    auto to =
+        server->type == DeviceType::Wcd ? std::string("203.0.113.254") : addressOf(view, *server);
     if (model::isValidAddress(host) && !byName)
         to = host;
     const int serverPort = static_cast<int>(port);
@@ -584,30 +602,35 @@ std::vector<PacketEvent> browseEvents(const diagnosis::Inputs& inputs, const Dev
     if (!builder.send(path, syn, cut))
         return builder.take();
     const auto back = reversed(path);
-    builder.send(back, tcp(to, from, serverPort, kClientPort, "SYN, ACK",
-                           "TCP SYN-ACK: de server neemt de verbinding aan."),
+    builder.send(back,
+                 tcp(to, from, serverPort, kClientPort, "SYN, ACK",
+                     "TCP SYN-ACK: de server neemt de verbinding aan."),
                  std::nullopt);
-    builder.send(path, tcp(from, to, kClientPort, serverPort, "ACK",
-                           "TCP ACK: de verbinding staat (drieweg-handdruk klaar)."),
+    builder.send(path,
+                 tcp(from, to, kClientPort, serverPort, "ACK",
+                     "TCP ACK: de verbinding staat (drieweg-handdruk klaar)."),
                  std::nullopt);
-    builder.send(path, tcp(from, to, kClientPort, serverPort, "PSH, ACK",
-                           "HTTP GET /: vraag om de pagina van " + host + ".", Protocol::Http),
+    builder.send(path,
+                 tcp(from, to, kClientPort, serverPort, "PSH, ACK",
+                     "HTTP GET /: vraag om de pagina van " + host + ".", Protocol::Http),
                  std::nullopt);
     const auto title = result->page.title.empty() ? nameOf(*server) : result->page.title;
-    builder.send(back, tcp(to, from, serverPort, kClientPort, "PSH, ACK",
-                           "HTTP 200 OK: de pagina \"" + title + "\".", Protocol::Http),
+    builder.send(back,
+                 tcp(to, from, serverPort, kClientPort, "PSH, ACK",
+                     "HTTP 200 OK: de pagina \"" + title + "\".", Protocol::Http),
                  std::nullopt);
-    builder.send(path, tcp(from, to, kClientPort, serverPort, "FIN, ACK",
-                           "TCP FIN: de browser sluit de verbinding."),
+    builder.send(path,
+                 tcp(from, to, kClientPort, serverPort, "FIN, ACK",
+                     "TCP FIN: de browser sluit de verbinding."),
                  std::nullopt);
-    builder.send(back, tcp(to, from, serverPort, kClientPort, "FIN, ACK",
-                           "TCP FIN: de server sluit ook."),
-                 std::nullopt);
+    builder.send(
+        back, tcp(to, from, serverPort, kClientPort, "FIN, ACK", "TCP FIN: de server sluit ook."),
+        std::nullopt);
     return builder.take();
 }
 
-std::map<std::string, std::vector<LearnedAddress>>
-macTables(const std::vector<PacketEvent>& events, const sim::Devices& devices) {
+std::map<std::string, std::vector<LearnedAddress>> macTables(const std::vector<PacketEvent>& events,
+                                                             const sim::Devices& devices) {
     std::map<std::string, std::vector<LearnedAddress>> tables;
     const sim::DeviceIndex index(devices);
     for (const auto& event : events) {

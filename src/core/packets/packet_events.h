@@ -21,8 +21,8 @@ enum class Protocol { Arp, Icmp, Dns, Tcp, Http };
 std::string_view protocolName(Protocol protocol); // "ARP", "ICMP", "DNS", "TCP", "HTTP"
 
 struct LinkLayer {
-    std::string src; // lower-case aa:bb:cc:dd:ee:ff
-    std::string dst; // ff:ff:ff:ff:ff:ff for a broadcast
+    std::string src;                     // lower-case aa:bb:cc:dd:ee:ff
+    std::string dst;                     // ff:ff:ff:ff:ff:ff for a broadcast
     std::optional<std::int64_t> vlanTag; // on a trunk: the VLAN the frame belongs to
     bool operator==(const LinkLayer&) const = default;
 };
@@ -44,9 +44,9 @@ struct TransportLayer {
 };
 
 struct PacketEvent {
-    int n = 0;      // from 1
-    int timeMs = 0; // since the traffic started
-    int message = 0; // events of one message (a frame and its copies) share this number
+    int n = 0;          // from 1
+    int timeMs = 0;     // since the traffic started
+    int message = 0;    // events of one message (a frame and its copies) share this number
     std::string fromId; // the two ends of the cable crossed; equal inside one device
     std::string toId;
     std::int64_t fromPort = -1;
@@ -77,8 +77,8 @@ struct LearnedAddress {
     std::int64_t vlan = 1;
     bool operator==(const LearnedAddress&) const = default;
 };
-std::map<std::string, std::vector<LearnedAddress>>
-macTables(const std::vector<PacketEvent>& events, const sim::Devices& devices);
+std::map<std::string, std::vector<LearnedAddress>> macTables(const std::vector<PacketEvent>& events,
+                                                             const sim::Devices& devices);
 // What each device has learned from ARP answers: address to link-layer address, per device id.
 std::map<std::string, std::map<std::string, std::string>>
 arpTables(const std::vector<PacketEvent>& events);
