@@ -84,8 +84,8 @@ TEST(PacketEventsProperty, EndsAsTheVerdictAndTheDiagnosisSay) {
             for (const auto& target : e.devices) {
                 const auto& address = e.view.address(target);
                 const std::string typed = address ? address->ipAddress : target.id;
-                const auto what = "seed " + std::to_string(seed) + " " + source.label + " -> " +
-                                  target.label;
+                const auto what =
+                    "seed " + std::to_string(seed) + " " + source.label + " -> " + target.label;
                 const auto events = pingEvents(inputs, source, typed);
                 ASSERT_FALSE(events.empty()) << what;
                 EXPECT_EQ(pingEvents(inputs, source, typed), events) << what << " replayed";
@@ -153,12 +153,12 @@ TEST(PacketEvents, ArpFloodingAndLearning) {
               8); // four replies over two cables each
     const auto tables = macTables(events, e.devices);
     const auto& learned = tables.at(sw);
-    EXPECT_NE(std::find(learned.begin(), learned.end(),
-                        LearnedAddress{model::macAddress(pc1, 0), 0, 1}),
-              learned.end());
-    EXPECT_NE(std::find(learned.begin(), learned.end(),
-                        LearnedAddress{model::macAddress(pc2, 0), 1, 1}),
-              learned.end());
+    EXPECT_NE(
+        std::find(learned.begin(), learned.end(), LearnedAddress{model::macAddress(pc1, 0), 0, 1}),
+        learned.end());
+    EXPECT_NE(
+        std::find(learned.begin(), learned.end(), LearnedAddress{model::macAddress(pc2, 0), 1, 1}),
+        learned.end());
     EXPECT_EQ(arpTables(events).at(pc1).at("192.168.1.20"), model::macAddress(pc2, 0));
 }
 
@@ -204,7 +204,8 @@ TEST(PacketEvents, DnsThenTcpAndHttp) {
     const auto pc = b.pc("PC-1", "192.168.1.10");
     const auto web = b.addStatic("server-web", "Web-1", "192.168.1.50");
     const auto dns = b.addStatic("server-dns", "DNS-1", "192.168.1.53");
-    b.device(dns).config.serverRoles->dnsRecords->push_back({"www.school.test", "192.168.1.50", {}});
+    b.device(dns).config.serverRoles->dnsRecords->push_back(
+        {"www.school.test", "192.168.1.50", {}});
     b.cable(pc, 0, sw, 0);
     b.cable(web, 0, sw, 1);
     b.cable(dns, 0, sw, 2);
@@ -213,8 +214,7 @@ TEST(PacketEvents, DnsThenTcpAndHttp) {
         const auto events = browseEvents({e.view, b.network.cables}, e[pc], "www.school.test");
         std::vector<std::string> story;
         for (const auto& event : events) {
-            if (event.cableId.empty() || event.toId == sw ||
-                (event.protocol == Protocol::Arp))
+            if (event.cableId.empty() || event.toId == sw || (event.protocol == Protocol::Arp))
                 continue;
             story.push_back(std::string(protocolName(event.protocol)) +
                             (event.transport ? " " + event.transport->flags : ""));

@@ -80,12 +80,6 @@ bool isTrunk(const Device& device, std::int64_t port) {
     return false;
 }
 
-std::optional<std::int64_t> accessVlan(const Device& device, std::int64_t port) {
-    if (isTrunk(device, port) || !model::isVlanPort(device, port))
-        return std::nullopt;
-    return model::portVlan(device, port);
-}
-
 std::string nameOf(const Device& device) {
     return device.label.empty() ? device.id : device.label;
 }
@@ -106,7 +100,6 @@ std::string routerAddress(const sim::NetworkView& view, const Device& router, st
 struct Leg {
     std::size_t first = 0;
     std::size_t last = 0;
-    std::int64_t vlan = 1;
 };
 
 std::vector<Leg> legsOf(const Path& path) {
@@ -114,25 +107,41 @@ std::vector<Leg> legsOf(const Path& path) {
     std::size_t start = 0;
     for (std::size_t i = 0; i + 1 < path.size(); ++i) {
         if (routesAt(*path[i].to, path[i].toPort, path[i + 1].fromPort)) {
-            legs.push_back({start, i, 1});
+            legs.push_back({start, i});
             start = i + 1;
         }
     }
     if (!path.empty())
-        legs.push_back({start, path.size() - 1, 1});
-    for (auto& leg : legs) {
-        for (std::size_t i = leg.first; i <= leg.last; ++i) {
-            if (auto vlan = accessVlan(*path[i].from, path[i].fromPort)) {
-                leg.vlan = *vlan;
-                break;
-            }
-            if (auto vlan = accessVlan(*path[i].to, path[i].toPort)) {
-                leg.vlan = *vlan;
-                break;
-            }
-        }
-    }
+        legs.push_back({start, path.size() - 1});
     return legs;
+}
+
+// The VLAN a managed switch puts a port's frames in; none for trunks and for every other device
+// (a home router's access port joins every VLAN of a trunk behind it).
+std::optional<std::int64_t> switchAccessVlan(const Device& device, std::int64_t port) {
+    if (device.type != DeviceType::Switch || !model::isManaged(device) ||
+        model::portMode(device, port) == "trunk")
+        return std::nullopt;
+    return model::portVlan(device, port);
+}
+
+// The VLAN of the frame on crossing `at` of a leg: that of the nearest switch access port, first
+// at the crossing itself, then further on, then back.
+std::int64_t vlanAt(const Path& path, const Leg& leg, std::size_t at) {
+    const auto of = [&](std::size_t i) {
+        if (auto vlan = switchAccessVlan(*path[i].from, path[i].fromPort))
+            return vlan;
+        return switchAccessVlan(*path[i].to, path[i].toPort);
+    };
+    for (std::size_t i = at; i <= leg.last; ++i) {
+        if (auto vlan = of(i))
+            return *vlan;
+    }
+    for (std::size_t i = at; i-- > leg.first;) {
+        if (auto vlan = of(i))
+            return *vlan;
+    }
+    return 1;
 }
 
 // What travels: everything above the link layer, as the sender writes it.
@@ -177,8 +186,11 @@ public:
                     break;
                 }
             }
-            if (!cutAt)
-                return inside(*path.front().from, message, cut);
+            if (!cutAt) {
+                // Stopped off the path (a DHCP or DNS server, say): told where it is named.
+                const auto* named = m_view.device(cut->deviceId);
+                return inside(named ? *named : *path.front().from, message, cut);
+            }
             for (const auto& leg : legs)
                 cutAtReceiver = cutAtReceiver || leg.last == *cutAt;
         }
@@ -201,7 +213,8 @@ public:
             const auto dst = model::macAddress(last.to->id, last.toPort);
             for (std::size_t i = leg.first; i <= leg.last; ++i) {
                 const bool drop = cutAt && i == *cutAt;
-                crossing(path[i], leg, message, src, dst, ttl, drop, drop ? cut->text : "");
+                crossing(path[i], vlanAt(path, leg, i), message, src, dst, ttl, drop,
+                         drop ? cut->text : "");
                 if (drop)
                     return stop();
             }
@@ -266,16 +279,12 @@ private:
         m_events.push_back(std::move(event));
     }
 
-    std::optional<std::int64_t> tagOn(const Crossing& c, const Leg& leg) const {
-        if (isTrunk(*c.from, c.fromPort) || isTrunk(*c.to, c.toPort))
-            return leg.vlan;
-        return std::nullopt;
-    }
-
-    void crossing(const Crossing& c, const Leg& leg, const Message& message, const std::string& src,
-                  const std::string& dst, int ttl, bool dropped, const std::string& dropText) {
+    void crossing(const Crossing& c, std::int64_t vlan, const Message& message,
+                  const std::string& src, const std::string& dst, int ttl, bool dropped,
+                  const std::string& dropText) {
         auto event = base(*c.from, *c.to, c.fromPort, c.toPort, c.cableId, message);
-        event.link = {src, dst, tagOn(c, leg)};
+        const bool trunk = isTrunk(*c.from, c.fromPort) || isTrunk(*c.to, c.toPort);
+        event.link = {src, dst, trunk ? std::optional(vlan) : std::nullopt};
         event.internet = internetOf(message, ttl);
         if (dropped) {
             event.dropped = true;
@@ -331,12 +340,12 @@ private:
                              wanted + "?"};
         for (std::size_t i = leg.first; i <= leg.last; ++i) {
             const bool drop = i == cutAt && cut;
-            crossing(path[i], leg, question, senderMac, std::string(model::kBroadcastMac), 0, drop,
-                     drop ? cut->text : "");
+            crossing(path[i], vlanAt(path, leg, i), question, senderMac,
+                     std::string(model::kBroadcastMac), 0, drop, drop ? cut->text : "");
             if (drop)
                 return stop();
             if (i < leg.last && path[i].to->type == DeviceType::Switch)
-                flood(path[i], path[i + 1], leg, question, senderMac);
+                flood(path[i], path[i + 1], vlanAt(path, leg, i), question, senderMac);
         }
         const auto receiverMac = model::macAddress(last.to->id, last.toPort);
         m_known.insert({last.to->id, senderIp});
@@ -349,8 +358,8 @@ private:
                        "ARP-antwoord van " + wanted + ": mijn MAC-adres is " + receiverMac + "."};
         for (std::size_t i = leg.last + 1; i-- > leg.first;) {
             const auto& c = path[i];
-            crossing({c.to, c.toPort, c.from, c.fromPort, c.cableId}, leg, answer, receiverMac,
-                     senderMac, 0, false, "");
+            crossing({c.to, c.toPort, c.from, c.fromPort, c.cableId}, vlanAt(path, leg, i), answer,
+                     receiverMac, senderMac, 0, false, "");
         }
         m_known.insert({first.from->id, wanted});
         m_current = carried;
@@ -359,7 +368,7 @@ private:
 
     // A switch that does not know the destination sends a broadcast out of every other port of
     // the VLAN; those copies end at the device behind each port.
-    void flood(const Crossing& in, const Crossing& out, const Leg& leg, const Message& message,
+    void flood(const Crossing& in, const Crossing& out, std::int64_t vlan, const Message& message,
                const std::string& senderMac) {
         const auto& sw = *in.to;
         for (const auto& cable : m_view.graph().cables()) {
@@ -373,13 +382,13 @@ private:
             if (!other || cable.id == in.cableId || cable.id == out.cableId ||
                 !model::isPoweredOn(*other))
                 continue;
-            const auto vlan = accessVlan(sw, port);
-            if (vlan && *vlan != leg.vlan)
+            const auto portVlan = switchAccessVlan(sw, port);
+            if (portVlan && *portVlan != vlan)
                 continue;
             Message copy = message;
             copy.summary += " " + nameOf(sw) + " kent het doel niet en stuurt de vraag ook via " +
                             "poort " + std::to_string(port + 1) + ".";
-            crossing({&sw, port, other, model::portIndexOf(far), cable.id}, leg, copy, senderMac,
+            crossing({&sw, port, other, model::portIndexOf(far), cable.id}, vlan, copy, senderMac,
                      std::string(model::kBroadcastMac), 0, false, "");
         }
     }
