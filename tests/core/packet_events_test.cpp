@@ -45,14 +45,16 @@ void expectLayersConsistent(const std::vector<PacketEvent>& events, const sim::D
         if (previous && previous->message == event.message) {
             if (routedSince) {
                 EXPECT_NE(event.link, previous->link) << what << " event " << event.n;
-                if (event.internet && previous->internet)
+                if (event.internet && previous->internet) {
                     EXPECT_EQ(event.internet->ttl, previous->internet->ttl - 1)
                         << what << " event " << event.n;
+                }
             } else if (event.link.dst != std::string(model::kBroadcastMac)) {
                 EXPECT_EQ(event.link.src, previous->link.src) << what << " event " << event.n;
                 EXPECT_EQ(event.link.dst, previous->link.dst) << what << " event " << event.n;
-                if (event.internet && previous->internet)
+                if (event.internet && previous->internet) {
                     EXPECT_EQ(event.internet->ttl, previous->internet->ttl) << what;
+                }
             }
         }
         for (const auto& [id, port] :
@@ -60,11 +62,12 @@ void expectLayersConsistent(const std::vector<PacketEvent>& events, const sim::D
             const auto* device = index.find(id);
             if (!device || device->type != model::DeviceType::Switch || !model::isManaged(*device))
                 continue;
-            if (model::portMode(*device, port) == "trunk")
+            if (model::portMode(*device, port) == "trunk") {
                 EXPECT_TRUE(event.link.vlanTag) << what << " event " << event.n << " untagged";
-            else if (event.link.vlanTag)
+            } else if (event.link.vlanTag) {
                 EXPECT_EQ(*event.link.vlanTag, model::portVlan(*device, port))
                     << what << " event " << event.n << " leaves its VLAN";
+            }
         }
         previous = &event;
         routedSince = false;
@@ -143,8 +146,10 @@ TEST(PacketEvents, ArpFloodingAndLearning) {
     });
     ASSERT_NE(answer, events.end());
     EXPECT_EQ(answer->link.src, model::macAddress(pc2, 0));
-    // Only the first of the four pings asks.
-    EXPECT_EQ(std::count(protocolsOf(events).begin(), protocolsOf(events).end(), "ARP"), 4);
+    // Only the first of the four pings asks: the question to the switch, its two copies, the
+    // answer over two cables.
+    const auto protocols = protocolsOf(events);
+    EXPECT_EQ(std::count(protocols.begin(), protocols.end(), "ARP"), 5);
     EXPECT_EQ(std::count_if(events.begin(), events.end(),
                             [](const auto& event) {
                                 return event.summary.starts_with("Ping-antwoord") &&
