@@ -366,7 +366,7 @@ TEST_P(Diagnose, NamesTheRootCause) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneFaultEach, Diagnose, ::testing::ValuesIn(cases()),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Two enterprise routers between two networks: the first lacks the route to the far network; a
 // shut-down interface names the router and the interface.

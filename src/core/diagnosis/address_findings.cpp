@@ -109,8 +109,10 @@ std::vector<Finding> dhcpFindings(const Inputs& inputs, const Device& client,
                                 "en 192.168.1.200.")};
         const auto given = handedOutBy(inputs, server);
         return {finding(code::kDhcpPoolFull, server,
-                        serverName + " heeft alle " + std::to_string(given) +
-                            " adressen van zijn reeks (" + startIp + " tot " + endIp +
+                        serverName +
+                            (given == 1 ? std::string(" heeft het enige adres")
+                                        : " heeft alle " + std::to_string(given) + " adressen") +
+                            " van zijn reeks (" + startIp + " tot " + endIp +
                             ") al uitgedeeld; voor " + name + " is er geen over.",
                         "Maak de reeks groter bij de DHCP-instellingen van " + serverName +
                             " (een later eindadres), of geef sommige apparaten een vast adres "
@@ -120,8 +122,24 @@ std::vector<Finding> dhcpFindings(const Inputs& inputs, const Device& client,
                     ? "Er is geen DHCP-server in het netwerksegment van " + name +
                           ", dus krijgt het geen adres."
                     : name + " heeft geen kabel, dus kan geen DHCP-server het een adres geven.";
+    std::string todo = "Verbind " + name +
+                       " met een router of server waarop DHCP aan staat, of zet het op Statisch "
+                       "met een eigen adres.";
+    for (const auto& server : view.devices()) {
+        if (&server == &client || model::dhcpRoleEnabled(server) || !model::dhcpScopeOf(server) ||
+            server.type == DeviceType::Wcd)
+            continue;
+        const auto nodes = servingNodes(server);
+        if (std::none_of(nodes.begin(), nodes.end(),
+                         [&](const auto& node) { return reachesKey(node, clientKey, allOn); }))
+            continue;
+        todo = "Zet DHCP aan op " + nameOf(server) + " (de DHCP-instellingen), of zet " + name +
+               " op Statisch met een eigen adres.";
+        break;
+    }
     for (const auto& server : view.devices()) {
         if (&server != &client && model::dhcpRoleEnabled(server) &&
+            server.type != DeviceType::Wcd &&
             sim::shortestPath(client.id, server.id, view.plain()) && hasAnyCable(inputs, client)) {
             text += " " + nameOf(server) +
                     " deelt wel adressen uit, maar zit in een ander netwerksegment (VLAN of "
@@ -129,10 +147,7 @@ std::vector<Finding> dhcpFindings(const Inputs& inputs, const Device& client,
             break;
         }
     }
-    return {finding(code::kNoDhcpServer, client, std::move(text),
-                    "Verbind " + name +
-                        " met een router of server waarop DHCP aan staat, of zet het op Statisch "
-                        "met een eigen adres.")};
+    return {finding(code::kNoDhcpServer, client, std::move(text), std::move(todo))};
 }
 
 std::string quoted(const std::string& text) {
@@ -177,7 +192,8 @@ struct Fit {
     std::optional<std::string> peersNetwork; // what most others use, when it is not its own
 };
 
-Fit fitOf(const Inputs& inputs, const AddressEnd& end) {
+// The other end of the test is no evidence either way: it is the one being compared.
+Fit fitOf(const Inputs& inputs, const AddressEnd& end, const Device& otherEnd) {
     Fit fit;
     fit.gatewayOutside = model::isValidAddress(end.gateway) &&
                          !model::sameSubnet(end.address, end.mask, end.gateway);
@@ -185,6 +201,8 @@ Fit fitOf(const Inputs& inputs, const AddressEnd& end) {
     std::vector<const Peer*> outside;
     const auto peers = segmentPeers(inputs, end.nodeKey, *end.device);
     for (const auto& peer : peers) {
+        if (peer.device == &otherEnd)
+            continue;
         if (model::sameSubnet(end.address, end.mask, peer.address))
             ++inside;
         else
@@ -272,8 +290,8 @@ std::vector<Finding> conflictFindings(const Inputs& inputs, const Device& device
             todo += ". Een adres moet uniek zijn binnen een netwerk.";
             findings.push_back(finding(code::kIpConflict, *otherDevice,
                                        nameOf(*otherDevice) + " gebruikt hetzelfde adres " +
-                                           address + " als " + nameOf(device) + ", in " +
-                                           membership.domain.label + ".",
+                                           address + " als " + nameOf(device) +
+                                           ", in het netwerk " + membership.domain.label + ".",
                                        std::move(todo)));
         }
     }
@@ -281,8 +299,8 @@ std::vector<Finding> conflictFindings(const Inputs& inputs, const Device& device
 }
 
 Finding subnetFinding(const Inputs& inputs, const AddressEnd& source, const AddressEnd& target) {
-    const auto sourceFit = fitOf(inputs, source);
-    const auto targetFit = fitOf(inputs, target);
+    const auto sourceFit = fitOf(inputs, source, *target.device);
+    const auto targetFit = fitOf(inputs, target, *source.device);
     const AddressEnd* culprit = &source;
     const Fit* fit = &sourceFit;
     if (sourceFit.gatewayOutside != targetFit.gatewayOutside) {
@@ -307,7 +325,12 @@ Finding subnetFinding(const Inputs& inputs, const AddressEnd& source, const Addr
                 networkOf(*fit->peersNetwork, culprit->mask) + ".";
     if (culprit->mask != other.mask)
         text += " Let op: de maskers verschillen; gebruik binnen één netwerk hetzelfde masker.";
-    const auto wanted = fit->segmentElsewhere ? *fit->peersNetwork : other.address;
+    // Near the other end's address when that is where the neighbours are, so the suggestion
+    // looks like the addresses the student already typed.
+    const auto wanted =
+        fit->segmentElsewhere && !model::sameSubnet(*fit->peersNetwork, other.mask, other.address)
+            ? *fit->peersNetwork
+            : other.address;
     const auto wantedMask = other.mask;
     std::string todo;
     if (const auto* assignment = assignmentOf(inputs, *culprit->device)) {

@@ -150,7 +150,7 @@ std::vector<Finding> dnsFindings(const Inputs& inputs, const Device& source,
             continue;
         }
         const auto prefix = "De naam " + name + " staat op DNS-server " + nameOf(server) +
-                            ", maar " + nameOf(source) + " krijgt daar geen antwoord: ";
+                            ", maar " + nameOf(source) + " krijgt daar geen antwoord. ";
         const auto verdict = sim::hostReach(view, source, server);
         if (!verdict.ok) {
             Attempt attempt{ReachKind::Host, &source, &server, 0, "UDP", 53};

@@ -90,7 +90,7 @@ std::string portWithVlans(const Device& device, std::int64_t port,
 }
 
 std::string towards(const Device* device) {
-    return device ? " (naar " + nameOf(*device) + ")" : "";
+    return device ? " (" + nameOf(*device) + ")" : "";
 }
 
 struct Walk {
@@ -381,7 +381,9 @@ Finding switchedOff(const Device& device, const Device& source, const Device& ta
         code::kDeviceOff, device,
         powerText(device) + (between ? ": het verkeer van " + nameOf(source) + " naar " +
                                            nameOf(target) + " loopt via " + nameOf(device) + "."
-                                     : ", en een apparaat dat uit staat verwerkt geen verkeer."),
+                             : model::isBooting(device)
+                                 ? ", en een apparaat dat opstart verwerkt nog geen verkeer."
+                                 : ", en een apparaat dat uit staat verwerkt geen verkeer."),
         model::isBooting(device)
             ? "Wacht tot de stip van " + nameOf(device) + " groen is en probeer het dan opnieuw."
             : "Zet " + nameOf(device) +
