@@ -433,6 +433,25 @@ TEST(PromptTiming, TraceLinesArriveOneByOne) {
     EXPECT_TRUE(prompt.submit("hostname"));
 }
 
+// A trace that stops at once gives its one line an interval later, as a ping does, and says why.
+TEST(PromptTiming, TraceThatStopsAtOnceIsExplained) {
+    School school;
+    school.b.device(school.web).powerState = "off";
+    Prompt prompt(school.b.network, "PC-1");
+    ASSERT_TRUE(prompt.submit("tracert 192.168.1.50"));
+    EXPECT_EQ(prompt.session().log().size(), 4u);
+    EXPECT_FALSE(prompt.session().traceWhy());
+    prompt.clock().advance(650);
+    EXPECT_EQ(prompt.session().log().back(), "Bestemmings- of bronapparaat staat uit of is nog aan "
+                                             "het opstarten: verwerkt geen netwerkverkeer.");
+    prompt.clock().advance(650);
+    EXPECT_FALSE(prompt.session().busy());
+    ASSERT_TRUE(prompt.session().traceWhy());
+    const auto& first = prompt.session().traceWhy()->findings.front();
+    EXPECT_EQ(first.code, diagnosis::code::kDeviceOff);
+    EXPECT_EQ(first.deviceId, school.web);
+}
+
 // The ping's lines are the session's, at its pace; statistics follow once it is done. Another
 // ping taking the session over ends the prompt's ping at once.
 TEST(PromptTiming, PingFollowsTheSessionAndEndsWhenReplaced) {

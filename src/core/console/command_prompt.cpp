@@ -389,10 +389,14 @@ PromptReply tracert(const PromptInputs& inputs, const Words& arguments) {
     const bool arrived = target.verdict && target.verdict->ok;
     const auto* verdict = target.verdict ? &*target.verdict : nullptr;
     if (verdict && !arrived) {
-        // A ping that stops at once (no address, no route, switched off) stops the trace too.
+        // A ping that stops at once (no address, no route, switched off) stops the trace too,
+        // with its one line as a ping shows it, and is explained as well.
         const auto lines = sim::pingFailureLines(verdict->reason, target.last->name);
         if (lines.size() == 1) {
-            reply.lines.push_back(lines.front());
+            trace.hopLines = lines;
+            if (!target.why.findings.empty())
+                trace.why = target.why;
+            reply.trace = std::move(trace);
             return reply;
         }
     }
