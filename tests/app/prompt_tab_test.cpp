@@ -1,4 +1,5 @@
 #include "../core/network_builder.h"
+#include "host/tab_actions.h"
 #include "inspector/console_view.h"
 #include "inspector/inspector_tab_strip.h"
 #include "inspector/inspector_window.h"
@@ -189,6 +190,26 @@ private slots:
         s.advance(650 * 6);
         QCOMPARE(s.terminal().last(), QStringLiteral(""));
         QVERIFY(!s.tab().whyBox()->isVisibleTo(&s.tab()));
+    }
+
+    // Lines typed for a screenshot run one after another, each to its end, on the tab they
+    // name; the window stays on the tab it showed.
+    void screenshotLinesRunEachToItsEnd() {
+        School s;
+        s.window().chooseTab(TabKey::Network);
+        using Kind = app::TabAction::Kind;
+        const auto error =
+            app::runTabActions(*s.h.window,
+                               {{Kind::PromptLine, QStringLiteral("ping -n 1 192.168.1.50")},
+                                {Kind::PromptLine, QStringLiteral("hostname")}},
+                               [&s](int ms) { s.h.clock.advance(ms); });
+        QVERIFY(!error);
+        QCOMPARE(s.window().shownTab(), TabKey::Network);
+        s.window().chooseTab(TabKey::Prompt);
+        const auto lines = s.terminal();
+        QVERIFY(lines.contains(QStringLiteral("    (0% verlies).")));
+        QCOMPARE(lines.mid(lines.size() - 3),
+                 (QStringList{QStringLiteral("C:\\>hostname"), QStringLiteral("PC-1"), QString()}));
     }
 
     // Nothing typed can harm the prompt: control characters and a pasted wall of text.
