@@ -43,7 +43,7 @@ std::string unknownCommand(std::string_view word) {
 }
 
 // "   IPv4-adres. . . . . . . . : value", the dotted leader ipconfig aligns its values with; short
-// enough that a PC's window shows the address without scrolling.
+// enough that a floating PC window shows a field and its address on one line.
 constexpr std::size_t kLeaderEnd = 30;
 
 std::string field(std::string_view name, std::string_view value) {
