@@ -183,6 +183,18 @@ private slots:
         s.advance(650 * 10);
         QVERIFY(s.terminal().contains(QStringLiteral("De trace is voltooid.")));
         QVERIFY(s.tab().whyBox()->isVisibleTo(&s.tab()));
+        // The canvas rings the device the trace's explanation names, as for a ping.
+        QCOMPARE(s.h.ws().diagnosedDeviceId(), std::optional<std::string>(s.web));
+        // A change to the network takes box and ring away.
+        s.h.ws().togglePower(model::DeviceId(s.web));
+        QCoreApplication::processEvents();
+        QVERIFY(!s.tab().whyBox()->isVisibleTo(&s.tab()));
+        QVERIFY(!s.h.ws().diagnosedDeviceId());
+        s.h.ws().togglePower(model::DeviceId(s.web));
+        s.advance(60000);
+        s.type(QStringLiteral("tracert www.school.test"));
+        s.advance(650 * 10);
+        QVERIFY(s.tab().whyBox()->isVisibleTo(&s.tab()));
 
         s.type(QStringLiteral("hostname"));
         QVERIFY(!s.tab().whyBox()->isVisibleTo(&s.tab()));

@@ -102,6 +102,7 @@ void PromptTab::submit(const QString& line) {
     const console::PromptInputs inputs{view, *device, live.cables,
                                        m_workspace->settings().allowEnterpriseRouterWebGui()};
     const QString trimmed = line.trimmed();
+    m_traceHanded = false;
     m_session->submit(inputs, trimmed.toStdString());
     if (!trimmed.isEmpty())
         m_recall.push_back(trimmed);
@@ -127,14 +128,25 @@ void PromptTab::showState() {
         else
             m_terminal->appendLines(std::span(log).subspan(shown));
     }
+    if (const auto* trace = m_session ? m_session->traceWhy() : nullptr;
+        trace && !m_traceHanded && m_workspace) {
+        m_traceHanded = true;
+        // Told back as a ping change, which shows the box.
+        m_workspace->showTraceDiagnosis(model::DeviceId(m_deviceId), *trace);
+        return;
+    }
     showWhy();
 }
 
 void PromptTab::showWhy() {
     if (!m_why || !m_session)
         return;
-    if (const auto* trace = m_session->traceWhy(); trace && !trace->findings.empty()) {
-        m_why->showFinding(&trace->findings.front());
+    // The workspace's copy: a change to the network takes it away, as it does a ping's.
+    if (m_session->traceWhy()) {
+        m_why->showFinding(m_workspace ? inspector::whyFinding(*m_workspace,
+                                                               editor::ShownDiagnosis::Test::Trace,
+                                                               m_deviceId)
+                                       : nullptr);
         return;
     }
     const diagnosis::Finding* finding = nullptr;

@@ -54,6 +54,8 @@ private:
     std::unique_ptr<console::PromptSession> m_session;
     std::vector<QString> m_recall;
     std::optional<std::size_t> m_recallAt;
+    // The last trace's diagnosis went to the workspace, which rings its device on the canvas.
+    bool m_traceHanded = false;
     ConsoleView* m_terminal = nullptr;
     QLabel* m_prompt = nullptr;
     SendRow* m_send = nullptr;
