@@ -104,8 +104,12 @@ void addressLines(std::vector<std::string>& out, const PromptInputs& inputs, boo
         if (given != assignments.end())
             out.push_back(field("DHCP-server", dhcpServerText(view, *given)));
     }
-    out.push_back(field("DNS-servers", address->dns));
-    if (address->dns2 && !address->dns2->empty())
+    // No DNS server set: no line, as Windows leaves it out.
+    const bool second = address->dns2 && !address->dns2->empty();
+    if (address->dns.empty() && !second)
+        return;
+    out.push_back(field("DNS-servers", address->dns.empty() ? *address->dns2 : address->dns));
+    if (second && !address->dns.empty())
         out.push_back(continuation(*address->dns2));
 }
 
