@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -106,6 +108,10 @@ private slots:
         QCOMPARE(lines.first(), QStringLiteral("C:\\>ipconfig"));
         QVERIFY(lines.contains(QStringLiteral("   IPv4-adres. . . . . . . . . : 192.168.1.100")));
         QCOMPARE(s.input()->text(), QString());
+        // A line too wide for the window goes on indented, so it reads as one line.
+        const auto block = s.tab().terminal()->document()->lastBlock().blockFormat();
+        QVERIFY(block.leftMargin() > 0);
+        QCOMPARE(block.textIndent(), -block.leftMargin());
 
         s.type(QStringLiteral("cls"));
         QCOMPARE(s.terminal(), QStringList{QStringLiteral("C:\\>_")});

@@ -12,7 +12,9 @@ namespace zyp::app {
 class ConsoleView : public QTextEdit {
     Q_OBJECT
 public:
-    enum class Wrap { Lines, None };
+    // Hanging: wrapped like Lines, with the rest of a wrapped line indented so that it reads as
+    // the same line.
+    enum class Wrap { Lines, Hanging, None };
     ConsoleView(Wrap wrap, int height, QWidget* parent = nullptr);
 
     // One grey line instead of the lines, such as "C:\>_".
@@ -31,6 +33,7 @@ private:
     int m_lineCount = 0;
     bool m_placeholder = false;
     bool m_empty = true; // the document holds only its first, empty block
+    qreal m_hanging = 0; // how far the rest of a wrapped line stands in
 };
 
 } // namespace zyp::app

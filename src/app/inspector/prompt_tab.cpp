@@ -34,7 +34,7 @@ PromptTab::PromptTab(const InspectorContext& context, QWidget* parent)
                                      "tracert doel · hostname · cls · help")));
 
     // Lines wrap as in a command window: a PC's window is narrower than ipconfig's lines.
-    m_terminal = new ConsoleView(ConsoleView::Wrap::Lines, 220, section);
+    m_terminal = new ConsoleView(ConsoleView::Wrap::Hanging, 220, section);
     section->add(m_terminal);
 
     m_prompt = new QLabel(section);
