@@ -6,9 +6,9 @@
 
 namespace zyp::app {
 
-// The dark terminal of the Ping and Console tabs: green 12 px monospace text on slate 900, lines
-// 1.6 high, radius 8, inset 10 px. It only shows text; whenever the number of lines changes it
-// scrolls to the last one.
+// The dark terminal of the Ping, Console and Opdrachtprompt tabs: green 12 px monospace text on
+// slate 900, lines 1.6 high, radius 8, inset 10 px. It only shows text; whenever the number of
+// lines changes it scrolls to the last one.
 class ConsoleView : public QTextEdit {
     Q_OBJECT
 public:
