@@ -2,14 +2,18 @@
 
 #include "cli/grade_command.h"
 #include "cli/network_file.h"
+#include "console/prompt_session.h"
 #include "console/router_console.h"
 #include "diagnosis/diagnosis.h"
+#include "editor/manual_scheduler.h"
+#include "editor/ping_session.h"
 #include "files/open_project.h"
 #include "help/knowledge_base.h"
 #include "model/ascii_text.h"
 #include "model/device_ports.h"
 #include "model/global_settings.h"
 #include "model/json_text.h"
+#include "packets/packet_events.h"
 #include "sim/ip_table.h"
 #include "sim/network_evaluation.h"
 #include "sim/network_status.h"
@@ -42,11 +46,16 @@ Opdrachten:
                             de melding of het apparaat
   console ROUTER REGEL...   voert de regels uit op een nieuwe console van een enterprise router
                             en toont het hele logboek
+  prompt APPARAAT REGEL...  voert de regels uit op de opdrachtprompt van een pc of server
+                            (ipconfig, ping, nslookup, tracert, ...) en toont het hele scherm
   status                    de DHCP-toewijzingen en de actieve routes
   explain ping BRON DOEL    waarom een ping mislukt: het apparaat dat je moet aanpassen, wat
                             er mis is, wat je kunt doen en het help-artikel
   explain browse BRON TEKST hetzelfde voor een webpagina
   explain address APPARAAT  waarom een apparaat geen geldig adres heeft, of een IP-conflict
+  packets ping BRON DOEL    de berichten van een ping, een voor een: nummer, tijd, van, naar,
+                            protocol en samenvatting
+  packets browse BRON TEKST hetzelfde voor een webpagina (DNS, TCP, HTTP)
 
 BRON en ROUTER noemen een apparaat bij id (d3) of anders bij de naam van het eerste
 apparaat met die naam (PC-1).
@@ -130,14 +139,18 @@ Outcome<Request> parseArguments(const std::vector<std::string>& args) {
         std::size_t least;
         std::size_t most;
     };
-    constexpr Arity arities[] = {{"table", 0, 0},  {"status", 0, 0},         {"ping", 2, 2},
-                                 {"browse", 2, 2}, {"console", 1, SIZE_MAX}, {"explain", 2, 3}};
+    constexpr Arity arities[] = {
+        {"table", 0, 0},          {"status", 0, 0},  {"ping", 2, 2},          {"browse", 2, 2},
+        {"console", 1, SIZE_MAX}, {"explain", 2, 3}, {"prompt", 1, SIZE_MAX}, {"packets", 3, 3}};
     for (const auto& arity : arities) {
         if (request.command != arity.command)
             continue;
         const auto count = request.arguments.size();
         if (count < arity.least || count > arity.most)
             return usage("Verkeerd aantal argumenten voor " + request.command + ".");
+        if (request.command == "packets" && request.arguments[0] != "ping" &&
+            request.arguments[0] != "browse")
+            return usage("Bij packets hoort ping of browse, niet: " + request.arguments[0]);
         if (request.command == "explain") {
             const auto& what = request.arguments[0];
             const std::size_t wanted = what == "address" ? 2 : 3;
@@ -288,6 +301,49 @@ Outcome<CheckResult> console(const model::Network& network, const Request& reque
     return CheckResult{kRan, joinLines(state.log), ""};
 }
 
+// The lines run as in the window: a ping plays out on a ping session of its own and a trace on
+// the same clock, which moves on until the prompt returns.
+Outcome<CheckResult> prompt(const model::Network& network, const model::GlobalSettings& settings,
+                            const Request& request, const CheckEnvironment& environment) {
+    const auto* named = sim::deviceByName(network.devices, request.arguments[0]);
+    if (!named)
+        return noDevice(request.arguments[0]);
+    if (named->type != model::DeviceType::Pc && named->type != model::DeviceType::Server)
+        return usage(named->label + " heeft geen opdrachtprompt (alleen pc's en servers).");
+    const sim::NetworkEvaluation evaluation(network.devices, network.cables, settings.autoMdix());
+    const auto& device = *evaluation.view.device(named->id);
+    editor::ManualScheduler clock;
+    console::PromptSession* shown = nullptr;
+    editor::PingSessions pings(clock, [&shown] {
+        if (shown)
+            shown->pingChanged();
+    });
+    console::PromptSession::PingPort port{
+        [&](const console::PromptPing& ping) -> std::optional<int> {
+            if (!pings.start(evaluation.view, device.id, ping.target, environment.replyTime,
+                             ping.count))
+                return std::nullopt;
+            return pings.counter();
+        },
+        [&pings]() -> const editor::PingSession* {
+            return pings.current() ? &*pings.current() : nullptr;
+        }};
+    console::PromptSession session(clock, std::move(port));
+    shown = &session;
+    const console::PromptInputs inputs{evaluation.view, device, network.cables,
+                                       settings.allowEnterpriseRouterWebGui(),
+                                       environment.replyTime};
+    for (std::size_t i = 1; i < request.arguments.size(); ++i) {
+        session.submit(inputs, request.arguments[i]);
+        // Every command ends: a ping after at most eleven intervals, a trace after its lines.
+        for (int step = 0; session.busy() && step < 1000; ++step)
+            clock.advance(sim::kPingLineIntervalMs);
+    }
+    if (request.json)
+        return CheckResult{kRan, jsonOut({{"lines", session.log()}}), ""};
+    return CheckResult{kRan, joinLines(session.log()), ""};
+}
+
 std::string readableDiagnosis(const diagnosis::Diagnosis& found, const model::Network& network,
                               std::string_view okText) {
     if (found.ok)
@@ -353,6 +409,55 @@ Outcome<CheckResult> explain(const model::Network& network, const model::GlobalS
     if (request.json)
         return CheckResult{kRan, jsonOut(diagnosisJson(found, network)), ""};
     return CheckResult{kRan, readableDiagnosis(found, network, okText), ""};
+}
+
+Outcome<CheckResult> packetsOf(const model::Network& network, const model::GlobalSettings& settings,
+                               const Request& request) {
+    const auto* named = sim::deviceByName(network.devices, request.arguments[1]);
+    if (!named)
+        return noDevice(request.arguments[1]);
+    const auto typed = model::trimWhiteSpace(request.arguments[2]);
+    if (typed.empty())
+        return usage("Typ een adres, een naam of internet.");
+    const sim::NetworkEvaluation evaluation(network.devices, network.cables, settings.autoMdix());
+    const diagnosis::Inputs inputs{evaluation.view, network.cables,
+                                   settings.allowEnterpriseRouterWebGui()};
+    const auto& source = *evaluation.view.device(named->id);
+    const auto events = request.arguments[0] == "ping"
+                            ? packets::pingEvents(inputs, source, typed)
+                            : packets::browseEvents(inputs, source, typed);
+    const auto labelOf = [&](const std::string& id) {
+        const auto* device = model::deviceById(network, id);
+        return device ? device->label : id;
+    };
+    if (request.json) {
+        Json list = Json::array();
+        for (const auto& event : events) {
+            Json internet = nullptr;
+            if (event.internet)
+                internet = {{"src", event.internet->src},
+                            {"dst", event.internet->dst},
+                            {"ttl", event.internet->ttl}};
+            list.push_back({{"n", event.n},
+                            {"time", event.timeMs},
+                            {"from", labelOf(event.fromId)},
+                            {"to", labelOf(event.toId)},
+                            {"protocol", std::string(packets::protocolName(event.protocol))},
+                            {"summary", event.summary},
+                            {"dropped", event.dropped},
+                            {"link", {{"src", event.link.src}, {"dst", event.link.dst}}},
+                            {"internet", internet}});
+        }
+        return CheckResult{kRan, jsonOut({{"events", list}}), ""};
+    }
+    std::string out;
+    for (const auto& event : events) {
+        out += std::to_string(event.n) + "\t" + std::to_string(event.timeMs) + " ms\t" +
+               labelOf(event.fromId) + " -> " + labelOf(event.toId) + "\t" +
+               std::string(packets::protocolName(event.protocol)) + "\t" +
+               (event.dropped ? "VERLOREN: " : "") + event.summary + "\n";
+    }
+    return CheckResult{kRan, out, ""};
 }
 
 // Device names by id, the first of equal ids, as model::deviceById finds them; built once, as a
@@ -451,6 +556,10 @@ CheckResult runCheck(const std::vector<std::string>& args, const CheckEnvironmen
         result = browse(net, options, request);
     else if (request.command == "explain")
         result = explain(net, options, request);
+    else if (request.command == "prompt")
+        result = prompt(net, options, request, environment);
+    else if (request.command == "packets")
+        result = packetsOf(net, options, request);
     else
         result = console(net, request);
     if (const auto* failure = std::get_if<Failure>(&result))

@@ -69,6 +69,9 @@ const OutlineCase kOutlines[] = {
      "Apparaten aan- en uitzetten en wat dat doet met het netwerkverkeer.", "P B3 P"},
     {"apparaten", "pcs", "PC", "IP-instellingen, pingen en de webbrowser van een PC.",
      "\"Netwerk (IP)\" · T2×2 P P · \"Ping\" · P · \"Webbrowser\" · T2×6 · \"Firewall\" · P"},
+    {"apparaten", "opdrachtprompt", "Opdrachtprompt",
+     "ipconfig, ping, nslookup en tracert op een PC of server, zoals op een echte computer.",
+     "P T2×9 · \"Wat de antwoorden betekenen\" · B4 P"},
     {"apparaten", "switches", "Switch",
      "Aantal poorten, unmanaged en managed, VLAN's en de webinterface.",
      "P · \"Tabblad Algemeen\" · B2 · \"Unmanaged en managed\" · T2×2 P · \"Beheer-IP en "
@@ -112,6 +115,11 @@ const OutlineCase kOutlines[] = {
     {"theorie", "theorie-pingen-firewalls", "Ping en ICMP",
      "Hoe een ping werkt, en waarom een ping geen poortnummer gebruikt.",
      "P B2 P · \"Ping naar een server\" · P · \"Protocollen en poorten\" · T3×6"},
+    {"theorie", "onder-water", "Wat gebeurt er onder water?",
+     "De berichten van een ping of een webpagina, laag voor laag.",
+     "P T3×4 · \"Voor de eerste ping: ARP\" · P · \"Switches leren en overstromen\" · P · "
+     "\"Routers en NAT\" · P · \"Een webpagina: DNS, TCP en HTTP\" · S6 · \"Waar het misgaat\" · "
+     "P"},
     {"instellingen-opties", "globale-instellingen", "Het Instellingen-venster",
      "Standaardwaarden voor nieuwe apparaten en het gedrag van de simulatie.", "P P T2×6"},
     {"instellingen-opties", "menu-opties", "Menu OPTIES", "De schakelaars in het menu OPTIES.",
