@@ -74,5 +74,18 @@ TEST(GradingCsv, SummaryForTheTerminal) {
               "  Kon het bestand niet openen: het is beschadigd.\n");
 }
 
+// A large group of copies names ten of the others and counts the rest.
+TEST(GradingCsv, SameAsNamesTenAndCountsTheRest) {
+    FileGrade file;
+    EXPECT_EQ(sameAsText(file), "");
+    for (int i = 1; i <= 10; ++i)
+        file.sameAs.push_back("k" + std::to_string(i) + ".zyp");
+    EXPECT_EQ(sameAsText(file), "k1.zyp, k2.zyp, k3.zyp, k4.zyp, k5.zyp, k6.zyp, k7.zyp, k8.zyp, "
+                                "k9.zyp, k10.zyp");
+    file.sameAs.push_back("k11.zyp");
+    file.sameAs.push_back("k12.zyp");
+    EXPECT_TRUE(sameAsText(file).ends_with(", k10.zyp en 2 andere")) << sameAsText(file);
+}
+
 } // namespace
 } // namespace zyp::grading

@@ -41,9 +41,14 @@ void markCopies(std::vector<FileGrade>& files) {
 }
 
 std::string sameAsText(const FileGrade& file) {
+    // A whole class that handed in the untouched start would otherwise fill every cell with
+    // every other name.
+    constexpr std::size_t kMostNamed = 10;
     std::string text;
-    for (const auto& other : file.sameAs)
-        text += (text.empty() ? "" : ", ") + other;
+    for (std::size_t i = 0; i < file.sameAs.size() && i < kMostNamed; ++i)
+        text += (text.empty() ? "" : ", ") + file.sameAs[i];
+    if (file.sameAs.size() > kMostNamed)
+        text += " en " + std::to_string(file.sameAs.size() - kMostNamed) + " andere";
     return text;
 }
 

@@ -25,7 +25,8 @@ struct FileGrade {
 std::string comparisonKey(const model::Network& network);
 // Fills `sameAs` of every file whose key another file shares, naming the others in list order.
 void markCopies(std::vector<FileGrade>& files);
-// The other files joined for a table cell: "anna.zyp, bram.zyp".
+// The other files joined for a table cell: "anna.zyp, bram.zyp"; past ten names the rest are
+// counted ("... en 489 andere").
 std::string sameAsText(const FileGrade& file);
 
 std::int64_t pointsOf(const FileGrade& file);
