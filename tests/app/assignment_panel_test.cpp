@@ -32,17 +32,20 @@ namespace {
 using namespace zyp;
 using apptest::Harness;
 
+// A file of the home-router scenario the core tests use.
+std::string homeRouterFile(const char* name) {
+    const auto folder =
+        std::filesystem::path(QT_TESTCASE_SOURCEDIR).parent_path() / "core/scenarios/home-router";
+    return model::readWholeFile(folder / name).value();
+}
+
 model::Network homeNetwork() {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() /
-                      "core/scenarios/home-router/network.json";
-    return files::readNetwork(*model::parseJsonText(model::readWholeFile(path).value()));
+    return files::readNetwork(*model::parseJsonText(homeRouterFile("network.json")));
 }
 
 // Passed, passed, failed (PC-3 is off), hidden and failed: 4 of 8 points.
 std::string homeRules() {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() /
-                      "core/scenarios/home-router/assignment.toml";
-    return model::readWholeFile(path).value();
+    return homeRouterFile("assignment.toml");
 }
 
 constexpr char kInstructions[] = "# Thuisnetwerk\nBouw het netwerk af.\n\n- PC-3 aanzetten\n"
