@@ -316,10 +316,8 @@ std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& de
                             return std::nullopt;
                         }
                         ++scratch.searchesRun;
-                        auto outcome = searchFilledWindow(rec.window, at.startDirection,
-                                                          at.goalDirection, scratch);
-                        if (outcome.failure == SearchFailure::None)
-                            path = std::move(outcome.points);
+                        path = searchFilledPath(rec.window, at.startDirection, at.goalDirection,
+                                                scratch);
                         keepFlagsRead(rec.window, scratch, rec.flags);
                     }
                 } catch (const std::exception& e) {

@@ -200,61 +200,222 @@ SearchOutcome searchRoute(const SearchRequest& request, SearchArrays& arrays) {
     return searchFilledWindow(window, request.startDirection, request.goalDirection, arrays);
 }
 
-SearchOutcome searchFilledWindow(const SearchWindow& window, int startDirection, int goalDirection,
-                                 SearchArrays& arrays) {
-    SearchOutcome out;
+namespace {
+
+// The window's states as every search starts them: no cost yet, nothing closed, and the
+// heuristic per point so that a step needs no coordinates.
+struct PreparedStates {
+    std::int64_t stride = 0;
+    std::int32_t startPoint = 0;
+    std::int32_t goalPoint = 0;
+    std::int32_t startState = 0;
+    std::int32_t offset[4] = {};
+    HalfSteps arrival[4] = {}; // extra cost of arriving at the goal in direction n
+};
+
+PreparedStates prepareStates(const SearchWindow& window, int startDirection, int goalDirection,
+                             SearchArrays& arrays) {
+    PreparedStates p;
     const std::int64_t width = window.width;
     const std::int64_t height = window.height;
-    out.windowWidth = width;
-    out.windowHeight = height;
-    const std::int64_t stride = width + 2;
+    p.stride = width + 2;
+    const std::int64_t stride = p.stride;
     const auto points = static_cast<std::size_t>(stride * (height + 2));
     auto at = [stride](std::int64_t x, std::int64_t y) {
         return static_cast<std::int32_t>((y + 1) * stride + x + 1);
     };
-    const std::int32_t startPoint = at(window.startX, window.startY);
-    const std::int32_t goalPoint = at(window.goalX, window.goalY);
-    const std::int64_t goalX = window.goalX;
-    const std::int64_t goalY = window.goalY;
-    const std::int32_t startState = startPoint * 4 + (startDirection & 3);
+    p.startPoint = at(window.startX, window.startY);
+    p.goalPoint = at(window.goalX, window.goalY);
+    p.startState = p.startPoint * 4 + (startDirection & 3);
     goalDirection &= 3;
 
-    // The heuristic per point, so a step needs no coordinates.
     auto& heuristic = arrays.heuristic;
     heuristic.resize(points);
     for (std::int64_t y = 0; y < height; ++y) {
         const auto row = static_cast<std::size_t>(at(0, y));
-        const auto dy = static_cast<HalfSteps>(2 * std::abs(y - goalY));
+        const auto dy = static_cast<HalfSteps>(2 * std::abs(y - window.goalY));
         for (std::int64_t x = 0; x < width; ++x)
             heuristic[row + static_cast<std::size_t>(x)] =
-                dy + static_cast<HalfSteps>(2 * std::abs(x - goalX));
+                dy + static_cast<HalfSteps>(2 * std::abs(x - window.goalX));
     }
-
     const auto states = points * 4;
-    auto& cost = arrays.cost;
+    arrays.cost.assign(states, std::numeric_limits<HalfSteps>::max());
+    arrays.closed.assign(states, 0);
+    p.offset[kRight] = 1;
+    p.offset[kDown] = static_cast<std::int32_t>(stride);
+    p.offset[kLeft] = -1;
+    p.offset[kUp] = -static_cast<std::int32_t>(stride);
+    for (int n = 0; n < 4; ++n)
+        p.arrival[n] = n == goalDirection ? 0 : halfSteps(kWrongArrivalCost);
+    arrays.cost[static_cast<std::size_t>(p.startState)] = 0;
+    return p;
+}
+
+// The cost of the step from `point` in direction n, with the point's and the neighbour's flags.
+inline HalfSteps stepCost(int direction, int n, std::uint8_t pointFlags, std::uint8_t nextFlags,
+                          bool toGoal, const PreparedStates& p) {
+    HalfSteps step = halfSteps(kStepCost);
+    if (n != direction)
+        step += halfSteps(kTurnCost);
+    // A used edge is flagged on its point with the smaller coordinate.
+    const std::uint8_t edgeFlags = n == kRight || n == kDown ? pointFlags : nextFlags;
+    if (edgeFlags & (n == kRight || n == kLeft ? kRightUsed : kDownUsed))
+        step += halfSteps(kSharedEdgeCost);
+    if (toGoal)
+        step += p.arrival[n];
+    return step;
+}
+
+std::vector<Position> worldPoints(const SearchWindow& window, std::int64_t stride,
+                                  std::vector<std::int32_t>& chainOfPoints) {
+    std::vector<Position> chain;
+    chain.reserve(chainOfPoints.size());
+    for (auto it = chainOfPoints.rbegin(); it != chainOfPoints.rend(); ++it) {
+        const std::int32_t point = *it;
+        chain.push_back({static_cast<double>(window.originX + point % stride - 1) * kGridSize,
+                         static_cast<double>(window.originY + point / stride - 1) * kGridSize});
+    }
+    return simplify(chain);
+}
+
+// Priorities rise by at most a step (16 half steps) plus the heuristic's 2 per step, so a ring of
+// 32 levels holds every waiting state.
+static_assert(kSearchLevels >
+              halfSteps(kStepCost + kTurnCost + kSharedEdgeCost + kWrongArrivalCost) + 2);
+static_assert((kSearchLevels & (kSearchLevels - 1)) == 0);
+
+enum class Decided { Found, Failed, ByQueueOrder };
+
+// The search without its queue: states come out level by level, in any order within a level.
+// With a consistent heuristic every state leaves the queue with its least cost whatever the
+// order, and the queue's order of equal priorities matters at three places only: which of two
+// goal states of the same cost comes first, whether the goal comes within the expansion limit
+// when the states of its own level straddle the limit, and which of two predecessors of the same
+// cost is taken. Each of these is checked; when one of them arises the queue has to decide.
+Decided searchByLevels(const SearchWindow& window, int startDirection, int goalDirection,
+                       SearchArrays& arrays, std::vector<std::int32_t>& chainOfPoints) {
+    const auto p = prepareStates(window, startDirection, goalDirection, arrays);
+    HalfSteps* const costs = arrays.cost.data();
+    std::uint8_t* const isClosed = arrays.closed.data();
+    const std::uint8_t* const flag = arrays.flags.data();
+    const HalfSteps* const h = arrays.heuristic.data();
+    auto& levels = arrays.levels;
+    constexpr auto kLevelMask = static_cast<HalfSteps>(kSearchLevels - 1);
+    for (auto& level : levels)
+        level.clear();
+
+    HalfSteps level = h[p.startPoint];
+    levels[static_cast<std::size_t>(level & kLevelMask)].push_back(p.startState);
+    std::size_t waiting = 1;
+    std::int64_t closedCount = 0;
+    std::int32_t found = -1;
+    bool secondGoal = false;
+    for (;;) {
+        auto& here = levels[static_cast<std::size_t>(level & kLevelMask)];
+        if (here.empty()) {
+            // The goal's level is done: every state of its cost or less is closed.
+            if (found >= 0 || waiting == 0)
+                break;
+            ++level;
+            // Every state below this level leaves the queue before the goal.
+            if (closedCount >= kMaxExpansions)
+                return Decided::Failed;
+            continue;
+        }
+        const std::int32_t state = here.back();
+        here.pop_back();
+        --waiting;
+        if (isClosed[state])
+            continue;
+        isClosed[state] = 1;
+        ++closedCount;
+        const std::int32_t point = state >> 2;
+        if (point == p.goalPoint) {
+            secondGoal = found >= 0;
+            if (found < 0)
+                found = state;
+            continue;
+        }
+        const int direction = state & 3;
+        const HalfSteps cost = costs[state];
+        const std::uint8_t pointFlags = flag[point];
+        for (int n = 0; n < 4; ++n) {
+            if (n == ((direction + 2) & 3))
+                continue;
+            const std::int32_t next = point + p.offset[n];
+            const std::uint8_t nextFlags = flag[next];
+            if (nextFlags & kBlocked)
+                continue;
+            const std::int32_t nextState = next * 4 + n;
+            const HalfSteps newCost =
+                cost + stepCost(direction, n, pointFlags, nextFlags, next == p.goalPoint, p);
+            if (newCost < costs[nextState]) {
+                costs[nextState] = newCost;
+                levels[static_cast<std::size_t>((newCost + h[next]) & kLevelMask)].push_back(
+                    nextState);
+                ++waiting;
+            }
+        }
+    }
+    if (found < 0)
+        return Decided::Failed;
+    if (secondGoal || closedCount > kMaxExpansions)
+        return Decided::ByQueueOrder;
+
+    // Back from the goal. A state's predecessor is the first state out of the queue that reaches
+    // it at its least cost. The one that turns into it costs 3 half steps less than the one going
+    // straight on, so it comes out first; two that turn in from either side cost the same.
+    chainOfPoints.clear();
+    chainOfPoints.push_back(found >> 2);
+    for (std::int32_t s = found; s != p.startState;) {
+        const std::int32_t point = s >> 2;
+        const int n = s & 3;
+        const std::int32_t from = point - p.offset[n];
+        if (from == p.goalPoint)
+            return Decided::ByQueueOrder; // cannot happen: the goal is never expanded
+        const HalfSteps reach =
+            costs[s] - stepCost(n, n, flag[from], flag[point], point == p.goalPoint, p);
+        std::int32_t previous = -1;
+        for (const int d : {(n + 1) & 3, (n + 3) & 3}) {
+            const std::int32_t candidate = from * 4 + d;
+            if (isClosed[candidate] && costs[candidate] == reach - halfSteps(kTurnCost)) {
+                if (previous >= 0)
+                    return Decided::ByQueueOrder;
+                previous = candidate;
+            }
+        }
+        if (previous < 0) {
+            const std::int32_t candidate = from * 4 + n;
+            if (isClosed[candidate] && costs[candidate] == reach)
+                previous = candidate;
+        }
+        if (previous < 0)
+            return Decided::ByQueueOrder; // cannot happen either; the queue will tell
+        chainOfPoints.push_back(from);
+        s = previous;
+    }
+    return Decided::Found;
+}
+
+} // namespace
+
+SearchOutcome searchFilledWindow(const SearchWindow& window, int startDirection, int goalDirection,
+                                 SearchArrays& arrays) {
+    SearchOutcome out;
+    out.windowWidth = window.width;
+    out.windowHeight = window.height;
+    const auto p = prepareStates(window, startDirection, goalDirection, arrays);
     auto& previous = arrays.previous;
-    auto& closed = arrays.closed;
-    cost.assign(states, std::numeric_limits<HalfSteps>::max());
-    previous.resize(states);
-    closed.assign(states, 0);
+    previous.resize(arrays.cost.size());
+    previous[static_cast<std::size_t>(p.startState)] = -1;
     auto& heap = arrays.heap;
     heap.clear();
-
-    const std::int32_t offset[4] = {1, static_cast<std::int32_t>(stride), -1,
-                                    -static_cast<std::int32_t>(stride)};
-    // Extra cost of arriving at the goal in direction n.
-    HalfSteps arrival[4];
-    for (int n = 0; n < 4; ++n)
-        arrival[n] = n == goalDirection ? 0 : halfSteps(kWrongArrivalCost);
-    cost[static_cast<std::size_t>(startState)] = 0;
-    previous[static_cast<std::size_t>(startState)] = -1;
-    heap.push({heuristic[static_cast<std::size_t>(startPoint)], startState});
-
-    HalfSteps* const costs = cost.data();
+    HalfSteps* const costs = arrays.cost.data();
     std::int32_t* const previousOf = previous.data();
-    std::uint8_t* const isClosed = closed.data();
+    std::uint8_t* const isClosed = arrays.closed.data();
     const std::uint8_t* const flag = arrays.flags.data();
-    const HalfSteps* const h = heuristic.data();
+    const HalfSteps* const h = arrays.heuristic.data();
+    heap.push({h[p.startPoint], p.startState});
     std::int32_t found = -1;
     while (!heap.empty() && out.expanded < kMaxExpansions) {
         const auto item = heap.pop();
@@ -265,7 +426,7 @@ SearchOutcome searchFilledWindow(const SearchWindow& window, int startDirection,
         ++out.expanded;
         const std::int32_t point = state >> 2;
         const int direction = state & 3;
-        if (point == goalPoint) {
+        if (point == p.goalPoint) {
             found = state;
             break;
         }
@@ -274,21 +435,13 @@ SearchOutcome searchFilledWindow(const SearchWindow& window, int startDirection,
         for (int n = 0; n < 4; ++n) {
             if (n == ((direction + 2) & 3))
                 continue;
-            const std::int32_t next = point + offset[n];
+            const std::int32_t next = point + p.offset[n];
             const std::uint8_t nextFlags = flag[next];
             if (nextFlags & kBlocked)
                 continue;
-            HalfSteps step = halfSteps(kStepCost);
-            if (n != direction)
-                step += halfSteps(kTurnCost);
-            // A used edge is flagged on its point with the smaller coordinate.
-            const std::uint8_t edgeFlags = n == kRight || n == kDown ? pointFlags : nextFlags;
-            if (edgeFlags & (n == kRight || n == kLeft ? kRightUsed : kDownUsed))
-                step += halfSteps(kSharedEdgeCost);
-            if (next == goalPoint)
-                step += arrival[n];
             const std::int32_t nextState = next * 4 + n;
-            const HalfSteps newCost = here + step;
+            const HalfSteps newCost =
+                here + stepCost(direction, n, pointFlags, nextFlags, next == p.goalPoint, p);
             if (newCost < costs[nextState]) {
                 costs[nextState] = newCost;
                 previousOf[nextState] = state;
@@ -300,16 +453,27 @@ SearchOutcome searchFilledWindow(const SearchWindow& window, int startDirection,
         out.failure = heap.empty() ? SearchFailure::NoPath : SearchFailure::ExpansionLimit;
         return out;
     }
-
-    std::vector<Position> chain;
-    for (std::int32_t s = found; s >= 0; s = previousOf[s]) {
-        const std::int32_t point = s / 4;
-        chain.push_back({static_cast<double>(window.originX + point % stride - 1) * kGridSize,
-                         static_cast<double>(window.originY + point / stride - 1) * kGridSize});
-    }
-    std::reverse(chain.begin(), chain.end());
-    out.points = simplify(chain);
+    std::vector<std::int32_t> chain;
+    for (std::int32_t s = found; s >= 0; s = previousOf[s])
+        chain.push_back(s >> 2);
+    out.points = worldPoints(window, p.stride, chain);
     return out;
+}
+
+std::vector<Position> searchFilledPath(const SearchWindow& window, int startDirection,
+                                       int goalDirection, SearchArrays& arrays) {
+    switch (searchByLevels(window, startDirection, goalDirection, arrays, arrays.chain)) {
+    case Decided::Found:
+        ++arrays.decidedByLevels;
+        return worldPoints(window, window.width + 2, arrays.chain);
+    case Decided::Failed:
+        ++arrays.decidedByLevels;
+        return {};
+    case Decided::ByQueueOrder:
+        break;
+    }
+    ++arrays.decidedByQueue;
+    return searchFilledWindow(window, startDirection, goalDirection, arrays).points;
 }
 
 void keepFlagsRead(const SearchWindow& window, const SearchArrays& arrays,

@@ -7,6 +7,7 @@
 #include "editor/grid_rect_index.h"
 #include "editor/route.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -177,6 +178,8 @@ SearchFailure searchWindow(Position start, Position goal, SearchWindow& window);
 void fillSearchFlags(const SearchWindow& window, std::span<const Box> obstacles,
                      const UsedEdges* used, std::vector<std::uint8_t>& flags);
 
+inline constexpr std::size_t kSearchLevels = 32;
+
 // Per-state arrays of one search, kept between searches so that routing many cables does not
 // allocate for each of them.
 struct SearchArrays {
@@ -186,11 +189,21 @@ struct SearchArrays {
     std::vector<std::uint8_t> flags;  // per point: blocked, used edge right, used edge down
     std::vector<HalfSteps> heuristic; // per point
     RouteHeap heap;
+    std::array<std::vector<std::int32_t>, kSearchLevels> levels; // states waiting, by priority
+    std::vector<std::int32_t> chain;
+    // Searches decided without the queue's order, and those the queue had to decide.
+    std::size_t decidedByLevels = 0;
+    std::size_t decidedByQueue = 0;
 };
 
 // The search over the flags in `arrays.flags`, filled for `window`.
 SearchOutcome searchFilledWindow(const SearchWindow& window, int startDirection, int goalDirection,
                                  SearchArrays& arrays);
+
+// What routing takes from a search over `arrays.flags`: the points searchFilledWindow finds, or
+// none when it fails. Where the order of the queue cannot change the outcome, found without it.
+std::vector<Position> searchFilledPath(const SearchWindow& window, int startDirection,
+                                       int goalDirection, SearchArrays& arrays);
 
 // The flags of the window as the search just run over `arrays` read them: a point it never looked
 // at (neither expanded nor a neighbour of an expanded point) is marked unread, since a change
