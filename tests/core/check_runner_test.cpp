@@ -149,8 +149,8 @@ TEST_F(CheckRunnerTest, ExplainNamesTheDeviceCauseAndFix) {
     EXPECT_EQ(finding["deviceId"], "d2");
     EXPECT_EQ(finding["article"], "theorie-subnetten");
     std::vector<std::string> keys;
-    for (const auto& [key, value] : finding.items())
-        keys.push_back(key);
+    for (const auto& [name, value] : finding.items())
+        keys.push_back(name);
     EXPECT_EQ(keys,
               (std::vector<std::string>{"code", "device", "deviceId", "text", "todo", "article"}));
 

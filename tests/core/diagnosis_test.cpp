@@ -345,9 +345,10 @@ TEST_P(Diagnose, NamesTheRootCause) {
     School school;
     {
         const Evaluated before(school.b.network);
-        if (c.worksBefore)
+        if (c.worksBefore) {
             ASSERT_TRUE(run(before, school.b.network, c.test, c.source, c.target).ok)
                 << "the school works before the fault";
+        }
     }
     c.fault(school);
     const Evaluated e(school.b.network);
@@ -365,7 +366,7 @@ TEST_P(Diagnose, NamesTheRootCause) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneFaultEach, Diagnose, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Two enterprise routers between two networks: the first lacks the route to the far network; a
 // shut-down interface names the router and the interface.

@@ -216,7 +216,7 @@ void InspectorWindow::setFloating(bool floating) {
 int InspectorWindow::contentHeight(int width) const {
     // Style sheets change sizes; measure the parts as they will be drawn.
     const_cast<InspectorWindow*>(this)->ensurePolished();
-    int height = m_header->sizeHint().height() + m_tabsHolder->sizeHint().height() +
+    int height = m_header->sizeHint().height() + heightAtWidth(m_tabsHolder, width) +
                  m_footer->sizeHint().height();
     height += heightAtWidth(m_column, std::max(0, width - m_scroll->verticalScrollBar()->width()));
     return height;

@@ -6,6 +6,7 @@
 namespace zyp::app {
 
 class DraftHolder;
+class SteadyBox;
 
 // The device's own address: DHCP or static, the address it uses, and in static mode the four
 // address fields. The box follows the draft as typed in static mode; in DHCP mode it shows the
@@ -21,6 +22,7 @@ private:
     DraftHolder& m_draft;
     OptionRow* m_mode;
     InfoBox* m_status;
+    SteadyBox* m_steady;
     FieldGrid* m_fields;
     Ipv4Field* m_ipAddress;
     Ipv4Field* m_subnetMask;
