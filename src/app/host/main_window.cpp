@@ -39,14 +39,9 @@
 
 namespace zyp::app {
 
-namespace {
-constexpr int kInitialWidth = 800;
-constexpr int kInitialHeight = 600;
-} // namespace
-
 MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QString::fromStdString(programTitle()));
-    resize(kInitialWidth, kInitialHeight);
+    resize(kStartWidth, kStartHeight);
     setMinimumSize(480, 360);
 
     if (!services.settingsStore) {
