@@ -6,6 +6,7 @@
 #include "diagnosis/diagnosis.h"
 #include "files/open_project.h"
 #include "help/knowledge_base.h"
+#include "packets/packet_events.h"
 #include "model/ascii_text.h"
 #include "model/device_ports.h"
 #include "model/global_settings.h"
@@ -46,6 +47,9 @@ Opdrachten:
                             er mis is, wat je kunt doen en het help-artikel
   explain browse BRON TEKST hetzelfde voor een webpagina
   explain address APPARAAT  waarom een apparaat geen geldig adres heeft, of een IP-conflict
+  packets ping BRON DOEL    de berichten van een ping, een voor een: nummer, tijd, van, naar,
+                            protocol en samenvatting
+  packets browse BRON TEKST hetzelfde voor een webpagina (DNS, TCP, HTTP)
 
 BRON en ROUTER noemen een apparaat bij id (d3) of anders bij de naam van het eerste
 apparaat met die naam (PC-1).
@@ -134,6 +138,9 @@ Outcome<Request> parseArguments(const std::vector<std::string>& args) {
         const auto count = request.arguments.size();
         if (count < arity.least || count > arity.most)
             return usage("Verkeerd aantal argumenten voor " + request.command + ".");
+        if (request.command == "packets" && request.arguments[0] != "ping" &&
+            request.arguments[0] != "browse")
+            return usage("Bij packets hoort ping of browse, niet: " + request.arguments[0]);
         if (request.command == "explain") {
             const auto& what = request.arguments[0];
             const std::size_t wanted = what == "address" ? 2 : 3;
@@ -351,6 +358,55 @@ Outcome<CheckResult> explain(const model::Network& network, const model::GlobalS
     return CheckResult{kRan, readableDiagnosis(found, network, okText), ""};
 }
 
+Outcome<CheckResult> packetsOf(const model::Network& network,
+                               const model::GlobalSettings& settings, const Request& request) {
+    const auto* named = sim::deviceByName(network.devices, request.arguments[1]);
+    if (!named)
+        return noDevice(request.arguments[1]);
+    const auto typed = model::trimWhiteSpace(request.arguments[2]);
+    if (typed.empty())
+        return usage("Typ een adres, een naam of internet.");
+    const sim::NetworkEvaluation evaluation(network.devices, network.cables, settings.autoMdix());
+    const diagnosis::Inputs inputs{evaluation.view, network.cables,
+                                   settings.allowEnterpriseRouterWebGui()};
+    const auto& source = *evaluation.view.device(named->id);
+    const auto events = request.arguments[0] == "ping"
+                            ? packets::pingEvents(inputs, source, typed)
+                            : packets::browseEvents(inputs, source, typed);
+    const auto labelOf = [&](const std::string& id) {
+        const auto* device = model::deviceById(network, id);
+        return device ? device->label : id;
+    };
+    if (request.json) {
+        Json list = Json::array();
+        for (const auto& event : events) {
+            Json internet = nullptr;
+            if (event.internet)
+                internet = {{"src", event.internet->src},
+                            {"dst", event.internet->dst},
+                            {"ttl", event.internet->ttl}};
+            list.push_back({{"n", event.n},
+                            {"time", event.timeMs},
+                            {"from", labelOf(event.fromId)},
+                            {"to", labelOf(event.toId)},
+                            {"protocol", std::string(packets::protocolName(event.protocol))},
+                            {"summary", event.summary},
+                            {"dropped", event.dropped},
+                            {"link", {{"src", event.link.src}, {"dst", event.link.dst}}},
+                            {"internet", internet}});
+        }
+        return CheckResult{kRan, jsonOut({{"events", list}}), ""};
+    }
+    std::string out;
+    for (const auto& event : events) {
+        out += std::to_string(event.n) + "\t" + std::to_string(event.timeMs) + " ms\t" +
+               labelOf(event.fromId) + " -> " + labelOf(event.toId) + "\t" +
+               std::string(packets::protocolName(event.protocol)) + "\t" +
+               (event.dropped ? "VERLOREN: " : "") + event.summary + "\n";
+    }
+    return CheckResult{kRan, out, ""};
+}
+
 // Device names by id, the first of equal ids, as model::deviceById finds them; built once, as a
 // status lists thousands of assignments.
 class DeviceLabels {
@@ -447,6 +503,8 @@ CheckResult runCheck(const std::vector<std::string>& args, const CheckEnvironmen
         result = browse(net, options, request);
     else if (request.command == "explain")
         result = explain(net, options, request);
+    else if (request.command == "packets")
+        result = packetsOf(net, options, request);
     else
         result = console(net, request);
     if (const auto* failure = std::get_if<Failure>(&result))

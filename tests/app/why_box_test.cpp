@@ -318,8 +318,9 @@ private slots:
         QCOMPARE(open.visibleTexts(QStringLiteral("zypInfoTitle")),
                  QStringList{"Nog geen geldig IP-adres"});
         QCOMPARE(open.visibleTexts(QStringLiteral("zypInfoText")),
-                 QStringList{
-                     QString::fromStdString(reason->text + "\n" + inspector::todoLine(*reason))});
+                 QStringList{QString::fromStdString(reason->text)});
+        QCOMPARE(open.visibleTexts(QStringLiteral("statusTodo")),
+                 QStringList{QString::fromStdString(inspector::todoLine(*reason))});
     }
 };
 

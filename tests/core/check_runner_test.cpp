@@ -148,10 +148,10 @@ TEST_F(CheckRunnerTest, ExplainNamesTheDeviceCauseAndFix) {
     EXPECT_EQ(finding["device"], "PC-2");
     EXPECT_EQ(finding["deviceId"], "d2");
     EXPECT_EQ(finding["article"], "theorie-subnetten");
-    std::vector<std::string> keys;
-    for (const auto& [name, value] : finding.items())
-        keys.push_back(name);
-    EXPECT_EQ(keys,
+    std::vector<std::string> members;
+    for (const auto& [member, value] : finding.items())
+        members.push_back(member);
+    EXPECT_EQ(members,
               (std::vector<std::string>{"code", "device", "deviceId", "text", "todo", "article"}));
 
     // Two PCs alone give no evidence which address is wrong: the one that pings is named.

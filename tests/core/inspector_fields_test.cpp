@@ -264,7 +264,8 @@ TEST(StatusBoxes, DhcpWithoutAnAddressSaysWhy) {
         ASSERT_FALSE(why.findings.empty());
         const auto& first = why.findings.front();
         EXPECT_FALSE(first.text.empty());
-        EXPECT_EQ(box.line, first.text + "\nWat kun je doen: " + first.todo);
+        EXPECT_EQ(box.line, first.text);
+        EXPECT_EQ(box.todo, first.todo.empty() ? "" : "Wat kun je doen: " + first.todo);
     }
 }
 

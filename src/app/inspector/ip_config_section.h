@@ -3,6 +3,8 @@
 #include "inspector/fields.h"
 #include "inspector/tab_body.h"
 
+class QLabel;
+
 namespace zyp::app {
 
 class DraftHolder;
@@ -23,6 +25,7 @@ private:
     OptionRow* m_mode;
     InfoBox* m_status;
     SteadyBox* m_steady;
+    QLabel* m_todo;
     FieldGrid* m_fields;
     Ipv4Field* m_ipAddress;
     Ipv4Field* m_subnetMask;

@@ -115,6 +115,16 @@ std::optional<AddressEnd> targetEndOf(const Inputs& inputs, const Attempt& attem
 }
 
 Finding subnetOrFallback(const Inputs& inputs, const Attempt& attempt) {
+    if (attempt.kind == ReachKind::SwitchManagement &&
+        !model::isValidAddress(textOf(attempt.target->managementIp))) {
+        const auto name = nameOf(*attempt.target);
+        return finding(code::kNoAddress, *attempt.target,
+                       name + " heeft geen geldig beheeradres, dus kun je de switch niet pingen.",
+                       "Vul op het tabblad Algemeen van " + name +
+                           " een beheeradres in, in hetzelfde netwerk als de apparaten die de "
+                           "switch willen bereiken.",
+                       "switches");
+    }
     const auto source = endOf(inputs, *attempt.source);
     const auto target = targetEndOf(inputs, attempt);
     if (source && target && model::isValidAddress(target->address))

@@ -57,8 +57,7 @@ StatusBox statusBox(const model::Device& device, const Draft& draft, const model
         return box;
     if (const auto reason = addressReason(network, derived, device)) {
         box.line = reason->text;
-        if (const auto todo = todoLine(*reason); !todo.empty())
-            box.line.append("\n").append(todo);
+        box.todo = todoLine(*reason);
     }
     return box;
 }

@@ -24,6 +24,7 @@ struct StatusBox {
     std::string title;           // "Huidige netwerkgegevens" or "Nog geen geldig IP-adres"
     std::vector<StatusRow> rows; // empty without an address
     std::string line; // under the amber title: what to type (static) or why there is none (DHCP)
+    std::string todo = {}; // under the line in DHCP mode: "Wat kun je doen: ...", else empty
     bool operator==(const StatusBox&) const = default;
 };
 
