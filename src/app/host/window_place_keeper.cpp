@@ -39,6 +39,7 @@ WindowPlaceKeeper::WindowPlaceKeeper(QWidget& window, model::SettingsStore& stor
                                 m_window.minimumWidth(), m_window.minimumHeight());
         m_window.setGeometry(fitted.x, fitted.y, fitted.width, fitted.height);
     }
+    m_normal = m_window.geometry();
     m_maximised = memory && memory->maximised;
     m_window.installEventFilter(this);
 }
@@ -51,7 +52,13 @@ void WindowPlaceKeeper::show() {
 }
 
 bool WindowPlaceKeeper::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_window && (event->type() == QEvent::Close || event->type() == QEvent::Hide))
+    if (watched != &m_window)
+        return QObject::eventFilter(watched, event);
+    const auto type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize) &&
+        m_window.windowState() == Qt::WindowNoState)
+        m_normal = m_window.geometry();
+    if (type == QEvent::Close || type == QEvent::Hide)
         remember();
     return QObject::eventFilter(watched, event);
 }
@@ -59,9 +66,10 @@ bool WindowPlaceKeeper::eventFilter(QObject* watched, QEvent* event) {
 void WindowPlaceKeeper::remember() {
     if (!m_window.isVisible())
         return;
-    // A maximised window keeps the place it returns to when it is restored.
+    // A maximised window keeps the place it returns to when it is restored: the last one it had
+    // in the normal state (not every window system reports a normal geometry).
     const bool maximised = m_window.isMaximized();
-    const QRect normal = maximised ? m_window.normalGeometry() : m_window.geometry();
+    const QRect normal = maximised ? m_normal : m_window.geometry();
     if (!normal.isValid())
         return;
     m_store.write(editor::kWindowMemoryKey,

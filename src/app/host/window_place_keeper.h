@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 
 class QWidget;
 
@@ -30,6 +31,7 @@ private:
     QWidget& m_window;
     model::SettingsStore& m_store;
     bool m_maximised = false;
+    QRect m_normal; // the last place in the normal state
 };
 
 } // namespace zyp::app
