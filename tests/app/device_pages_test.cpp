@@ -319,6 +319,46 @@ private slots:
         QVERIFY(!texts.contains("(geen routes geconfigureerd)"));
     }
 
+    // In a 440 px window the page is some 355 px wide (the body's and the browser frame's insets
+    // off): a long status takes a second line and every word stays whole and inside the page.
+    void enterpriseRouterStatusesFitANarrowWindow() {
+        Lab lab;
+        lab.change(lab.enterprise, [](model::Device& d) {
+            model::EnterpriseRouterConfig config;
+            config.interfaces = model::InterfaceMap{};
+            for (int port = 0; port < 3; ++port) {
+                model::EnterpriseInterface interface;
+                interface.ipAddress = "192.168.10" + std::to_string(port) + ".254";
+                interface.shutdown = true;
+                config.interfaces->emplace_back(model::interfaceName(d, port), interface);
+            }
+            d.enterpriseRouter = config;
+        });
+        auto page = lab.page(sim::PageStatus::EnterpriseRouterWebgui, lab.enterprise);
+        page->resize(355, 700);
+        QCoreApplication::processEvents();
+        // A page that needs more room than that is cut by the window.
+        QVERIFY2(page->minimumSizeHint().width() <= 355,
+                 qPrintable(QString::number(page->minimumSizeHint().width())));
+        QCOMPARE(page->width(), 355);
+        const QRect inside(QPoint(0, 0), page->size());
+        int statuses = 0;
+        for (const QLabel* label : page->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(page.get()) || label->text().isEmpty())
+                continue;
+            const QRect at(label->mapTo(page.get(), QPoint(0, 0)), label->size());
+            QVERIFY2(inside.contains(at), qPrintable(label->text()));
+            if (label->text() != QStringLiteral("administratively down"))
+                continue;
+            ++statuses;
+            const auto& metrics = label->fontMetrics();
+            QVERIFY(metrics.horizontalAdvance(QStringLiteral("administratively")) <=
+                    label->contentsRect().width());
+            QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        }
+        QCOMPARE(statuses, 3);
+    }
+
     void serverConsoleRestartsOnThePageOnly() {
         Lab lab;
         lab.change(lab.server, [](model::Device& d) {
