@@ -216,7 +216,8 @@ int main(int argc, char* argv[]) {
     if (picture)
         return zyp::app::runPictureExport(QApplication::arguments().mid(2));
     if (!zyp::app::installQtDutch(app))
-        qInfo("Qt's Dutch texts were not found; the file dialogs stay English.");
+        qInfo("De Nederlandse teksten van Qt zijn niet gevonden (pakket qt6-translations-l10n); de "
+              "bestandsvensters blijven Engels.");
 
     const QStringList arguments = QApplication::arguments().mid(1);
     if (screenshot)
