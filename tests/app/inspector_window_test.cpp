@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -277,6 +278,47 @@ private slots:
             c.ws().closeSlot(SlotKey::Slot1);
             QCoreApplication::processEvents();
         }
+    }
+
+    // Two docked windows at 800 x 600 leave each some 200 px: the tabs then scroll with the body,
+    // so no row of tabs is cut off and the body keeps the room there is. A tall window keeps its
+    // tabs above the body.
+    void aLowWindowScrollsItsTabsWithTheBody() {
+        Classroom c;
+        auto network = c.ws().live();
+        for (auto& device : network.devices) {
+            if (device.id == c.server) {
+                auto roles = device.config.serverRoles.value_or(model::ServerRoles{});
+                roles.webEnabled = roles.dnsEnabled = roles.dhcpEnabled = roles.fileEnabled = true;
+                device.config.serverRoles = roles;
+            }
+        }
+        c.ws().replaceActiveNetwork(network);
+        c.h.window->resize(800, 600);
+        QCoreApplication::processEvents();
+        auto& pc = c.open(c.pc, SlotKey::Slot1);
+        QVERIFY(!pc.tabsScrollWithBody());
+        auto& server = c.open(c.server, SlotKey::Slot2);
+        QCoreApplication::processEvents();
+        for (auto* window : {&pc, &server}) {
+            QVERIFY(window->tabsScrollWithBody());
+            const auto* body = window->scrollArea().widget();
+            const QRect above(0, 0, window->width(),
+                              window->footerCloseButton().parentWidget()->y());
+            for (const auto key : window->tabStrip().tabs()) {
+                const auto* tab = window->tabStrip().buttonFor(key);
+                const QRect at(tab->mapTo(window, QPoint(0, 0)), tab->size());
+                QVERIFY2(body->isAncestorOf(tab) || above.contains(at),
+                         qPrintable(tab->accessibleName()));
+            }
+            // The body shows from the top, tabs first.
+            QCOMPARE(window->scrollArea().verticalScrollBar()->value(), 0);
+        }
+        // Alone, the PC window has room for its two rows of tabs above the body again.
+        c.ws().closeSlot(SlotKey::Slot2);
+        QCoreApplication::processEvents();
+        QVERIFY(!pc.tabsScrollWithBody());
+        QVERIFY(!pc.scrollArea().widget()->isAncestorOf(&pc.tabStrip()));
     }
 
     void saveAppliesTheDraftToastsAndConfirmsFor1500ms_data() {
