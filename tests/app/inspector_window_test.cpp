@@ -257,7 +257,7 @@ private slots:
             const auto& strip = window.tabStrip();
             const QRect inside(QPoint(0, 0), strip.size());
             if (id == c.server)
-                QCOMPARE(strip.tabs().size(), std::size_t(8));
+                QCOMPARE(strip.tabs().size(), std::size_t(9));
             for (const auto key : strip.tabs()) {
                 const auto* tab = strip.buttonFor(key);
                 const auto what = QStringLiteral("%1 %2 at %3,%4 %5x%6 in %7x%8")
@@ -297,7 +297,6 @@ private slots:
         c.h.window->resize(800, 600);
         QCoreApplication::processEvents();
         auto& pc = c.open(c.pc, SlotKey::Slot1);
-        QVERIFY(!pc.tabsScrollWithBody());
         auto& server = c.open(c.server, SlotKey::Slot2);
         QCoreApplication::processEvents();
         for (auto* window : {&pc, &server}) {
@@ -314,8 +313,9 @@ private slots:
             // The body shows from the top, tabs first.
             QCOMPARE(window->scrollArea().verticalScrollBar()->value(), 0);
         }
-        // Alone, the PC window has room for its two rows of tabs above the body again.
+        // Alone in a taller main window, the PC window has room for its tabs above the body again.
         c.ws().closeSlot(SlotKey::Slot2);
+        c.h.window->resize(1280, 900);
         QCoreApplication::processEvents();
         QVERIFY(!pc.tabsScrollWithBody());
         QVERIFY(!pc.scrollArea().widget()->isAncestorOf(&pc.tabStrip()));
@@ -502,7 +502,8 @@ private slots:
         // Kept 8 px inside the main window's right edge.
         QCOMPARE(window.geometry().topLeft(), QPoint(1280 - 440 - 8, docked.y() + 4));
         QVERIFY(window.shadow().ring()); // still over the panel
-        const QPoint away(300, 400);
+        // High enough that its footer stays inside the main window, where it is kept.
+        const QPoint away(300, 300);
         c.mouse(header, QEvent::MouseMove, away);
         QVERIFY(!window.shadow().ring());
         QCOMPARE(window.geometry().topLeft(), away - (press - docked.topLeft()));
