@@ -16,7 +16,7 @@ constexpr int kGap = 2;
 constexpr int kButtonHeight = 30;
 constexpr int kIconSize = 14;
 constexpr int kIconGap = 6;
-constexpr int kPadding = 8;
+constexpr int kPadding = 6;
 constexpr qreal kStripRadius = 10;
 constexpr qreal kButtonRadius = 7;
 
