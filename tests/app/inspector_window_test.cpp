@@ -48,6 +48,18 @@ struct Classroom {
     }
 
     editor::Workspace& ws() { return h.ws(); }
+    // The server with its four roles on: the most tabs a window has.
+    void serverWithAllRoles() {
+        auto network = ws().live();
+        for (auto& d : network.devices) {
+            if (d.id == server) {
+                auto roles = d.config.serverRoles.value_or(model::ServerRoles{});
+                roles.webEnabled = roles.dnsEnabled = roles.dhcpEnabled = roles.fileEnabled = true;
+                d.config.serverRoles = roles;
+            }
+        }
+        ws().replaceActiveNetwork(network);
+    }
     app::InspectorWindows& inspectors() { return h.window->inspectors(); }
     app::InspectorPanel& panel() { return h.window->inspectorPanel(); }
     app::InspectorWindow* window(SlotKey slot) { return inspectors().window(slot); }
@@ -240,15 +252,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, docked);
         Classroom c;
-        auto network = c.ws().live();
-        for (auto& device : network.devices) {
-            if (device.id == c.server) {
-                auto roles = device.config.serverRoles.value_or(model::ServerRoles{});
-                roles.webEnabled = roles.dnsEnabled = roles.dhcpEnabled = roles.fileEnabled = true;
-                device.config.serverRoles = roles;
-            }
-        }
-        c.ws().replaceActiveNetwork(network);
+        c.serverWithAllRoles();
         c.h.window->resize(size);
         QCoreApplication::processEvents();
         for (const auto& id : {c.pc, c.server, c.sw, c.router}) {
@@ -285,15 +289,7 @@ private slots:
     // tabs above the body.
     void aLowWindowScrollsItsTabsWithTheBody() {
         Classroom c;
-        auto network = c.ws().live();
-        for (auto& device : network.devices) {
-            if (device.id == c.server) {
-                auto roles = device.config.serverRoles.value_or(model::ServerRoles{});
-                roles.webEnabled = roles.dnsEnabled = roles.dhcpEnabled = roles.fileEnabled = true;
-                device.config.serverRoles = roles;
-            }
-        }
-        c.ws().replaceActiveNetwork(network);
+        c.serverWithAllRoles();
         c.h.window->resize(800, 600);
         QCoreApplication::processEvents();
         auto& pc = c.open(c.pc, SlotKey::Slot1);
