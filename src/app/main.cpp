@@ -1,4 +1,6 @@
+#include "canvas/canvas_widget.h"
 #include "editor/manual_scheduler.h"
+#include "editor/workspace.h"
 #include "files/project_key.h"
 #include "host/app_fonts.h"
 #include "host/guarded_application.h"
@@ -11,6 +13,9 @@
 #include "host/tab_actions.h"
 #include "host/workspace_controller.h"
 #include "inspector/browser_tab.h"
+#include "inspector/inspector_window.h"
+#include "inspector/inspector_windows.h"
+#include "inspector/packets_panel.h"
 #include "style/app_style.h"
 
 #include <QApplication>
@@ -34,8 +39,9 @@ namespace {
 // point of the main window. `--size WxH` renders the window at that size instead.
 // `--ping TARGET` and `--console LINE` (repeatable, in their order) run in the first window first,
 // and `--browse TEXT` requests TEXT in the open Webbrowser tab; the picture shows their result
-// once the timers have run. `--show help[:SLUG]|settings[:CATEGORY]|about[:TAB]` opens that dialog
-// on top.
+// once the timers have run. `--packets N` then opens "Pakketten" under that test and steps to
+// message N, its dot halfway along its cable. `--show help[:SLUG]|settings[:CATEGORY]|about[:TAB]`
+// opens that dialog on top.
 bool screenshotRequested(int argc, char* argv[]) {
     return argc >= 3 && std::strcmp(argv[1], "--screenshot") == 0;
 }
@@ -71,6 +77,26 @@ std::optional<QPoint> screenshotPoint(const QString& text) {
 // Long enough for a four-line ping to be done.
 constexpr int kTimersSettleMs = 5000;
 
+// Opens "Pakketten" in the first device window and steps to message `number`.
+std::optional<QString> showPacketStep(zyp::app::MainWindow& window,
+                                      zyp::editor::ManualScheduler& clock, int number) {
+    auto* inspector = window.inspectors().window(zyp::editor::SlotKey::Slot1);
+    auto* panel = inspector ? inspector->findChild<zyp::app::PacketsPanel*>() : nullptr;
+    if (!panel)
+        return QStringLiteral("Geen Ping- of Webbrowser-tabblad geopend (gebruik --inspect "
+                              "LABEL:ping of LABEL:browser).");
+    auto& replay = window.controller().workspace().packets();
+    const auto& traffic = replay.traffic();
+    if (!traffic || static_cast<std::size_t>(number) > traffic->events.size())
+        return QStringLiteral("Er is geen bericht %1 (gebruik --ping of --browse).").arg(number);
+    panel->setOpen(true);
+    replay.pick(static_cast<std::size_t>(number - 1));
+    clock.advance(zyp::editor::dotTravelMs(replay.speed()) / 2);
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents();
+    return std::nullopt;
+}
+
 // A file that cannot be opened ends the run with its message and no picture: nobody is there to
 // click a message box away.
 int writeScreenshot(const QStringList& arguments) {
@@ -87,6 +113,7 @@ int writeScreenshot(const QStringList& arguments) {
     std::optional<QSize> size;
     std::vector<zyp::app::TabAction> actions;
     std::optional<QString> browse;
+    std::optional<int> packetStep;
     std::optional<zyp::app::ShowRequest> show;
     for (qsizetype i = 2; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
@@ -107,6 +134,14 @@ int writeScreenshot(const QStringList& arguments) {
             actions.push_back({kind, arguments.at(++i)});
         } else if (argument == QLatin1String("--browse") && i + 1 < arguments.size()) {
             browse = arguments.at(++i);
+        } else if (argument == QLatin1String("--packets") && i + 1 < arguments.size()) {
+            bool ok = false;
+            packetStep = arguments.at(++i).toInt(&ok);
+            if (!ok || *packetStep < 1) {
+                qCritical("Ongeldig berichtnummer: %s (gebruik 1 of meer).",
+                          qPrintable(arguments.at(i)));
+                return 2;
+            }
         } else if (argument == QLatin1String("--show") && i + 1 < arguments.size()) {
             show = zyp::app::parseShowRequest(arguments.at(++i));
             if (!show) {
@@ -137,6 +172,9 @@ int writeScreenshot(const QStringList& arguments) {
         services.scheduler = &clock;
     zyp::app::MainWindow window(services);
     window.setAttribute(Qt::WA_DontShowOnScreen);
+    // The step's dot stands where the manual clock puts it.
+    if (packetStep)
+        window.canvas().setAnimationClock([&clock] { return static_cast<qint64>(clock.now()); });
     if (size)
         window.resize(*size);
     window.show();
@@ -171,6 +209,12 @@ int writeScreenshot(const QStringList& arguments) {
     // settle before the picture is taken.
     for (int pass = 0; pass < 3; ++pass)
         QApplication::processEvents();
+    if (packetStep) {
+        if (const auto error = showPacketStep(window, clock, *packetStep)) {
+            qCritical("%s", qPrintable(*error));
+            return 2;
+        }
+    }
     if (show) {
         if (const auto error = zyp::app::openShowRequest(window, *show)) {
             qCritical("%s", qPrintable(*error));

@@ -6,11 +6,11 @@
 #include "diagnosis/diagnosis.h"
 #include "files/open_project.h"
 #include "help/knowledge_base.h"
-#include "packets/packet_events.h"
 #include "model/ascii_text.h"
 #include "model/device_ports.h"
 #include "model/global_settings.h"
 #include "model/json_text.h"
+#include "packets/packet_events.h"
 #include "sim/ip_table.h"
 #include "sim/network_evaluation.h"
 #include "sim/network_status.h"
@@ -358,8 +358,8 @@ Outcome<CheckResult> explain(const model::Network& network, const model::GlobalS
     return CheckResult{kRan, readableDiagnosis(found, network, okText), ""};
 }
 
-Outcome<CheckResult> packetsOf(const model::Network& network,
-                               const model::GlobalSettings& settings, const Request& request) {
+Outcome<CheckResult> packetsOf(const model::Network& network, const model::GlobalSettings& settings,
+                               const Request& request) {
     const auto* named = sim::deviceByName(network.devices, request.arguments[1]);
     if (!named)
         return noDevice(request.arguments[1]);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zyp::editor {
@@ -23,6 +24,7 @@ namespace zyp::app {
 
 class CanvasWidget;
 class CommandTable;
+class DeviceTrafficView;
 class KeyRouter;
 class AppErrorPanel;
 class FloatingDialog;
@@ -99,6 +101,7 @@ private:
     void buildCommands();
     void buildOverlays(editor::Scheduler& scheduler);
     void showDialogs();
+    void showDeviceTraffic();
     void answerPrompt(int answer);
 
     std::unique_ptr<model::SettingsStore> m_ownSettingsStore;
@@ -123,6 +126,9 @@ private:
     FloatingDialog* m_settingsFrame = nullptr;
     FloatingDialog* m_helpFrame = nullptr;
     FloatingDialog* m_aboutFrame = nullptr;
+    FloatingDialog* m_trafficFrame = nullptr;
+    DeviceTrafficView* m_traffic = nullptr;
+    std::optional<std::string> m_trafficDeviceId; // whose traffic the open list shows
     HelpDialog* m_help = nullptr;
     AppErrorPanel* m_errorPanel = nullptr;
     bool m_closing = false;

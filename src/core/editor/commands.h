@@ -40,8 +40,9 @@ enum class CommandId : std::uint8_t {
     Help,
     About,
     Properties,
+    DeviceTraffic,
 };
-inline constexpr std::size_t kCommandCount = 22;
+inline constexpr std::size_t kCommandCount = 23;
 
 // A key press as the window saw it.
 struct KeyPress {
