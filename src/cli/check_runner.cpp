@@ -131,7 +131,8 @@ Outcome<Request> parseArguments(const std::vector<std::string>& args) {
         std::size_t most;
     };
     constexpr Arity arities[] = {{"table", 0, 0},  {"status", 0, 0},         {"ping", 2, 2},
-                                 {"browse", 2, 2}, {"console", 1, SIZE_MAX}, {"explain", 2, 3}};
+                                 {"browse", 2, 2}, {"console", 1, SIZE_MAX}, {"explain", 2, 3},
+                                 {"packets", 3, 3}};
     for (const auto& arity : arities) {
         if (request.command != arity.command)
             continue;

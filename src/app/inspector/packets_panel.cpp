@@ -11,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zyp::app {
@@ -87,8 +89,19 @@ PacketsPanel::PacketsPanel(editor::Workspace* workspace, std::string deviceId, Q
 
     connect(m_toggle, &QPushButton::toggled, this, [this](bool open) {
         m_body->setVisible(open);
-        if (open && m_workspace)
+        if (!open)
+            return;
+        if (m_workspace)
             refresh(*m_workspace);
+        // Opened below the console: scrolled into view once the body has its new height.
+        QTimer::singleShot(0, this, [this] {
+            for (auto* up = parentWidget(); up; up = up->parentWidget()) {
+                if (auto* area = qobject_cast<QScrollArea*>(up)) {
+                    area->ensureWidgetVisible(m_body, 0, 0);
+                    return;
+                }
+            }
+        });
     });
     connect(m_step, &QPushButton::clicked, this, [this] {
         if (m_workspace)
