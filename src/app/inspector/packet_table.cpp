@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -136,7 +137,12 @@ void PacketTable::markRow(std::optional<std::size_t> row) {
         const int at = static_cast<int>(*row);
         if (currentRow() != at)
             setCurrentCell(at, Nr);
+        // Again once laid out: a table that has just been shown has no rows' places yet.
         scrollToItem(item(at, Nr), QAbstractItemView::EnsureVisible);
+        QTimer::singleShot(0, this, [this, at] {
+            if (at < rowCount())
+                scrollToItem(item(at, Nr), QAbstractItemView::EnsureVisible);
+        });
     }
     m_marking = false;
 }
