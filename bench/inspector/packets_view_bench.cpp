@@ -1,6 +1,6 @@
 // One "Stap" in the "Pakketten" view of a ping across a generated school network: the replay
 // moves on, the table marks its row, the layers box tells the new message, and the window and
-// the canvas (with the step's dot) are painted.
+// the canvas (with the step's dot) are laid out and painted.
 #include "bench_window.h"
 #include "canvas/canvas_widget.h"
 #include "generated_network.h"
@@ -47,13 +47,17 @@ void packetViewStep(benchmark::State& state) {
             state.ResumeTiming();
         }
         panel->stepButton()->click();
-        QApplication::processEvents();
-        open.window->canvas().repaint();
-        benchmark::DoNotOptimize(window->grab());
+        if (state.range(1) > 0)
+            QApplication::processEvents();
+        if (state.range(1) > 1)
+            open.window->canvas().repaint();
     }
     state.counters["events"] = static_cast<double>(count);
 }
 
 } // namespace
 
-BENCHMARK(packetViewStep)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
+// Second argument: 0 the click alone (the replay, the panel's table and layers, every listener of
+// the workspace), 1 also the events it posts (layout and the paint of what changed, the canvas's
+// scene built anew with the dot), 2 also one more whole paint of the canvas.
+BENCHMARK(packetViewStep)->ArgsProduct({{30, 300}, {0, 1, 2}})->Unit(benchmark::kMillisecond);

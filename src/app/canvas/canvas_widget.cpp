@@ -167,7 +167,8 @@ void CanvasWidget::changed(editor::ChangeSet changes) {
                               std::holds_alternative<SegmentGesture>(m_gesture)))
         m_gesture = std::monostate{};
     // A new step starts its dot at the sender.
-    if (ws.packets().moves() != m_stepMoves) {
+    const bool stepped = ws.packets().moves() != m_stepMoves;
+    if (stepped) {
         m_stepMoves = ws.packets().moves();
         m_stepStartedMs = m_animationClock();
     }
@@ -175,8 +176,27 @@ void CanvasWidget::changed(editor::ChangeSet changes) {
     if (!changes.hasAny(Change::Network | Change::Geometry | Change::Routes | Change::Selection |
                         Change::View | Change::Ping | Change::Settings))
         return;
+    // A step of "Pakketten" alone moves only its dot: the rest of the scene stays.
+    const auto look = pingLook();
+    const bool samePing = look == m_pingLook;
+    m_pingLook = look;
+    if (changes == editor::ChangeSet(Change::Ping) && samePing && !m_sceneStale) {
+        if (stepped)
+            moveDots(m_animationClock());
+        return;
+    }
     refreshCableInfo();
     redrawScene();
+}
+
+CanvasWidget::PingLook CanvasWidget::pingLook() const {
+    const auto& ws = m_controller.workspace();
+    PingLook look;
+    if (const auto& session = ws.pingSession())
+        look = {session->id, session->log.size(), session->status == editor::PingSession::Done,
+                std::nullopt};
+    look.ringed = ws.diagnosedDeviceId();
+    return look;
 }
 
 void CanvasWidget::setTextMeasure(scene::TextMeasure measure) {
@@ -208,6 +228,10 @@ void CanvasWidget::animationFrame() {
     const qint64 now = m_animationClock();
     if (m_sceneStale || now == m_dotsTimeMs)
         return;
+    moveDots(now);
+}
+
+void CanvasWidget::moveDots(qint64 now) {
     m_dotsTimeMs = now;
     const auto& ws = m_controller.workspace();
     const auto* ping = ws.pingSession() ? &*ws.pingSession() : nullptr;
@@ -217,6 +241,8 @@ void CanvasWidget::animationFrame() {
     const auto before = dotRects(m_scene, ws.view());
     scene::setDots(m_scene, dots);
     update(movedDotsRegion(before, dotRects(m_scene, ws.view())));
+    if (m_scene.animating && !m_frameTimer.isActive())
+        m_frameTimer.start();
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {

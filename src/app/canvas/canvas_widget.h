@@ -127,6 +127,18 @@ private:
     QTimer m_frameTimer;
     std::function<qint64()> m_animationClock;
     qint64 m_dotsTimeMs = -1; // the moment the scene's dots show
+    // What the ping shows on the canvas: the scene is built anew only when this changes.
+    struct PingLook {
+        std::optional<int> id;
+        std::size_t lines = 0;
+        bool done = false;
+        std::optional<std::string> ringed; // the device a shown diagnosis rings
+        bool operator==(const PingLook&) const = default;
+    };
+    PingLook pingLook() const;
+    // The dots moved to `now`, repainting only where they were and are.
+    void moveDots(qint64 now);
+    PingLook m_pingLook;
     // The step of the "Pakketten" view whose dot runs, and when it began on the animation clock.
     std::uint64_t m_stepMoves = 0;
     qint64 m_stepStartedMs = 0;

@@ -138,8 +138,10 @@ void BrowserTab::refresh(const InspectorContext& context) {
     if (!m_frame)
         return;
     showShortcuts(*context.network);
-    if (context.workspace)
+    if (context.workspace) {
         showWhy(*context.workspace);
+        m_packets->refresh(*context.workspace);
+    }
     if (m_devicePage) {
         // The page follows its device; when the device is gone the frame stays empty.
         if (model::deviceById(*context.network, m_state.page.deviceId))

@@ -147,9 +147,13 @@ void PacketsPanel::refresh(const editor::Workspace& workspace) {
     m_layers->setVisible(ours);
     m_step->setEnabled(ours && replay.canStep());
     m_play->setEnabled(ours && !traffic->events.empty());
+    // Icons are drawn from their outlines: only when the button changes its meaning.
     const bool playing = ours && replay.playing();
-    m_play->setText(playing ? QStringLiteral(" Pauze") : QStringLiteral(" Afspelen"));
-    m_play->setIcon(lineIcon(playing ? "pause" : "play", palette::kSlate600));
+    if (playing != m_showsPause) {
+        m_showsPause = playing;
+        m_play->setText(playing ? QStringLiteral(" Pauze") : QStringLiteral(" Afspelen"));
+        m_play->setIcon(lineIcon(playing ? "pause" : "play", palette::kSlate600));
+    }
     const auto speedIndex = static_cast<int>(replay.speed());
     if (m_speed->currentIndex() != speedIndex) {
         const QSignalBlocker block(m_speed);

@@ -52,6 +52,7 @@ private:
     PacketTable* m_table = nullptr;
     PacketLayersBox* m_layers = nullptr;
     std::optional<int> m_shownTraffic;
+    bool m_showsPause = false;
 };
 
 } // namespace zyp::app

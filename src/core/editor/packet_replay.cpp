@@ -51,6 +51,7 @@ void PacketReplay::end() {
     m_traffic.reset();
     m_picked.reset();
     m_playing = false;
+    ++m_moves; // its dot goes too
     notify();
 }
 

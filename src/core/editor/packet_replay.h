@@ -50,7 +50,7 @@ public:
     const packets::PacketEvent* pickedEvent() const;
     // How many events have happened by now, from the first.
     std::size_t happened() const;
-    // Grows with every step and pick, so that the canvas starts the dot again.
+    // Grows with every step, pick, new traffic and end, so that the canvas moves the dot.
     std::uint64_t moves() const { return m_moves; }
 
     bool canStep() const;
