@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -46,6 +47,7 @@ private slots:
     void loadsNothingThePageNames();
     void runsAndSubmitsNothing();
     void followsNoLink();
+    void opensEveryPageAtItsTop();
 
 private:
     QTemporaryDir m_dir;
@@ -135,6 +137,26 @@ void WebPageViewTest::followsNoLink() {
     QCOMPARE(view.toHtml(), before);
     QVERIFY(view.source().isEmpty());
     QCOMPARE(view.resourceRequests(), requests);
+}
+
+// As a browser does: a long page, and the next one after it, open scrolled to the top.
+void WebPageViewTest::opensEveryPageAtItsTop() {
+    QString page = QStringLiteral("<h1>Welkom</h1>");
+    for (int i = 0; i < 40; ++i)
+        page += QStringLiteral("<p>Alinea %1 van een lange pagina.</p>").arg(i);
+    // The page arrives before the view is shown, as in the browser tab, and again once shown.
+    WebPageView view;
+    view.resize(300, 200);
+    view.showHtml(page);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    for (int visit = 0; visit < 2; ++visit) {
+        QCoreApplication::processEvents();
+        QVERIFY(view.verticalScrollBar()->maximum() > 0);
+        QCOMPARE(view.verticalScrollBar()->value(), 0);
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
+        view.showHtml(page);
+    }
 }
 
 QTEST_MAIN(WebPageViewTest)

@@ -1,5 +1,6 @@
 #include "shell/tab_bar.h"
 
+#include "editor/project_files.h"
 #include "editor/workspace.h"
 #include "icons/line_icons.h"
 #include "style/palette.h"
@@ -106,6 +107,8 @@ protected:
 
 } // namespace
 
+const QString kRenameHint = QStringLiteral("Dubbelklik om te hernoemen");
+
 // One tab: its name (or the rename field), the unsaved mark and, with two tabs or more, the
 // close button. It reports clicks through the callbacks; the bar decides what they mean.
 class TabItem final : public QWidget {
@@ -120,7 +123,7 @@ public:
         : QWidget(parent), m_id(id), m_actions(std::move(actions)) {
         setObjectName(QStringLiteral("tabItem"));
         setProperty("tabId", id);
-        setToolTip(QStringLiteral("Dubbelklik om te hernoemen"));
+        setToolTip(kRenameHint);
         setFixedHeight(kTabHeight);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         // A click on a tab takes the focus, so a running rename ends as when clicking elsewhere.
@@ -162,6 +165,8 @@ public:
     void showEntry(const TabBarEntry& entry, bool closable) {
         m_name->setText(entry.name);
         setAccessibleName(entry.name);
+        setToolTip(entry.path.isEmpty() ? kRenameHint
+                                        : entry.path + QLatin1Char('\n') + kRenameHint);
         setTextColour(m_name, entry.active ? kActiveTabText : kTabText);
         m_dirty->setVisible(entry.dirty);
         m_close->setVisible(closable);
@@ -263,12 +268,14 @@ protected:
     }
 };
 
-QList<TabBarEntry> tabBarEntries(const editor::Workspace& workspace) {
+QList<TabBarEntry> tabBarEntries(const editor::Workspace& workspace,
+                                 const editor::ProjectFiles& files) {
     QList<TabBarEntry> entries;
     entries.reserve(static_cast<qsizetype>(workspace.tabs().size()));
     for (const editor::Tab& tab : workspace.tabs()) {
         entries.append({QString::fromStdString(tab.id), QString::fromStdString(tab.name),
-                        workspace.isDirty(tab.id), tab.id == workspace.activeTabId()});
+                        workspace.isDirty(tab.id), tab.id == workspace.activeTabId(),
+                        QString::fromStdString(files.filePathOf(tab.id))});
     }
     return entries;
 }
