@@ -25,6 +25,8 @@ set(ZYP_LINE_ICONS
     # device windows: tabs, header, sections, list rows
     wifi terminal globe lock shield shield-off shield-alert server-cog layers arrow-left-right
     square-terminal signpost hard-drive grip-vertical pin power check trash-2 clock tag send
+    # Pakketten: step and play through the messages of a test
+    step-forward play pause activity
     # Inspector panel
     panel-right-close panel-right-open
     # settings and About dialogs

@@ -1,5 +1,7 @@
 #include "assignment/assignment_panel.h"
+#include "canvas/canvas_widget.h"
 #include "editor/manual_scheduler.h"
+#include "editor/workspace.h"
 #include "files/project_key.h"
 #include "host/app_fonts.h"
 #include "host/guarded_application.h"
@@ -15,6 +17,9 @@
 #include "host/window_place_keeper.h"
 #include "host/workspace_controller.h"
 #include "inspector/browser_tab.h"
+#include "inspector/inspector_window.h"
+#include "inspector/inspector_windows.h"
+#include "inspector/packets_panel.h"
 #include "style/app_style.h"
 
 #include <QApplication>
@@ -39,7 +44,8 @@ namespace {
 // point of the main window. `--size WxH` renders the window at that size instead.
 // `--ping TARGET`, `--console LINE` and `--prompt LINE` (repeatable, in their order) run in the
 // first window first, each prompt line to its end, and `--browse TEXT` requests TEXT in the open
-// Webbrowser tab; the picture shows their result once the timers have run.
+// Webbrowser tab; the picture shows their result once the timers have run. `--packets N` then
+// opens "Pakketten" under that test and steps to message N, its dot halfway along its cable.
 // `--show help[:SLUG]|settings[:CATEGORY]|about[:TAB]` opens that dialog on top.
 bool screenshotRequested(int argc, char* argv[]) {
     return argc >= 3 && std::strcmp(argv[1], "--screenshot") == 0;
@@ -76,6 +82,26 @@ std::optional<QPoint> screenshotPoint(const QString& text) {
 // Long enough for a four-line ping to be done.
 constexpr int kTimersSettleMs = 5000;
 
+// Opens "Pakketten" in the first device window and steps to message `number`.
+std::optional<QString> showPacketStep(zyp::app::MainWindow& window,
+                                      zyp::editor::ManualScheduler& clock, int number) {
+    auto* inspector = window.inspectors().window(zyp::editor::SlotKey::Slot1);
+    auto* panel = inspector ? inspector->findChild<zyp::app::PacketsPanel*>() : nullptr;
+    if (!panel)
+        return QStringLiteral("Geen Ping- of Webbrowser-tabblad geopend (gebruik --inspect "
+                              "LABEL:ping of LABEL:browser).");
+    auto& replay = window.controller().workspace().packets();
+    const auto& traffic = replay.traffic();
+    if (!traffic || static_cast<std::size_t>(number) > traffic->events.size())
+        return QStringLiteral("Er is geen bericht %1 (gebruik --ping of --browse).").arg(number);
+    panel->setOpen(true);
+    replay.pick(static_cast<std::size_t>(number - 1));
+    clock.advance(zyp::editor::dotTravelMs(replay.speed()) / 2);
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents();
+    return std::nullopt;
+}
+
 // A file that cannot be opened ends the run with its message and no picture: nobody is there to
 // click a message box away.
 int writeScreenshot(const QStringList& arguments) {
@@ -92,6 +118,7 @@ int writeScreenshot(const QStringList& arguments) {
     std::optional<QSize> size;
     std::vector<zyp::app::TabAction> actions;
     std::optional<QString> browse;
+    std::optional<int> packetStep;
     std::optional<zyp::app::ShowRequest> show;
     bool checkWork = false;
     for (qsizetype i = 2; i < arguments.size(); ++i) {
@@ -115,6 +142,14 @@ int writeScreenshot(const QStringList& arguments) {
             actions.push_back({kind, arguments.at(++i)});
         } else if (argument == QLatin1String("--browse") && i + 1 < arguments.size()) {
             browse = arguments.at(++i);
+        } else if (argument == QLatin1String("--packets") && i + 1 < arguments.size()) {
+            bool ok = false;
+            packetStep = arguments.at(++i).toInt(&ok);
+            if (!ok || *packetStep < 1) {
+                qCritical("Ongeldig berichtnummer: %s (gebruik 1 of meer).",
+                          qPrintable(arguments.at(i)));
+                return 2;
+            }
         } else if (argument == QLatin1String("--show") && i + 1 < arguments.size()) {
             show = zyp::app::parseShowRequest(arguments.at(++i));
             if (!show) {
@@ -147,6 +182,9 @@ int writeScreenshot(const QStringList& arguments) {
         services.scheduler = &clock;
     zyp::app::MainWindow window(services);
     window.setAttribute(Qt::WA_DontShowOnScreen);
+    // The step's dot stands where the manual clock puts it.
+    if (packetStep)
+        window.canvas().setAnimationClock([&clock] { return static_cast<qint64>(clock.now()); });
     if (size)
         window.resize(*size);
     window.show();
@@ -190,6 +228,12 @@ int writeScreenshot(const QStringList& arguments) {
     // settle before the picture is taken.
     for (int pass = 0; pass < 3; ++pass)
         QApplication::processEvents();
+    if (packetStep) {
+        if (const auto error = showPacketStep(window, clock, *packetStep)) {
+            qCritical("%s", qPrintable(*error));
+            return 2;
+        }
+    }
     if (show) {
         if (const auto error = zyp::app::openShowRequest(window, *show)) {
             qCritical("%s", qPrintable(*error));

@@ -499,7 +499,7 @@ private slots:
         QCOMPARE(window.geometry().topLeft(), QPoint(1280 - 440 - 8, docked.y() + 4));
         QVERIFY(window.shadow().ring()); // still over the panel
         // High enough that its footer stays inside the main window, where it is kept.
-        const QPoint away(300, 300);
+        const QPoint away(300, 240);
         c.mouse(header, QEvent::MouseMove, away);
         QVERIFY(!window.shadow().ring());
         QCOMPARE(window.geometry().topLeft(), away - (press - docked.topLeft()));

@@ -1,4 +1,6 @@
 #include "inspector_tab_fixture.h"
+#include "model/device_ports.h"
+#include "model/mac_address.h"
 
 #include <QtTest>
 
@@ -134,13 +136,15 @@ private slots:
     void sectionsPerType_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QStringList>("sections");
-        QTest::newRow("pc") << "pc" << QStringList{"Naam", "IP-configuratie"};
-        QTest::newRow("server") << "server-web" << QStringList{"IP-configuratie"};
+        QTest::newRow("pc") << "pc" << QStringList{"Naam", "IP-configuratie", "MAC-adressen"};
+        QTest::newRow("server") << "server-web" << QStringList{"IP-configuratie", "MAC-adressen"};
         QTest::newRow("consumer router")
-            << "router" << QStringList{"Naam", "IP-configuratie", "WAN Interface (ISP)"};
+            << "router"
+            << QStringList{"Naam", "IP-configuratie", "WAN Interface (ISP)", "MAC-adressen"};
         QTest::newRow("enterprise router")
-            << "enterprise-router" << QStringList{"Naam", "Configuratie via CLI"};
-        QTest::newRow("wan port") << "wcd" << QStringList{"Naam", "WAN-poorten (ISP)"};
+            << "enterprise-router" << QStringList{"Naam", "Configuratie via CLI", "MAC-adressen"};
+        QTest::newRow("wan port") << "wcd"
+                                  << QStringList{"Naam", "WAN-poorten (ISP)", "MAC-adressen"};
     }
 
     void sectionsPerType() {
@@ -150,6 +154,21 @@ private slots:
         const auto id = b.add(item.toStdString(), "Apparaat");
         OpenTab tab(b.network, id, TabKey::Network);
         QCOMPARE(tab.sections(), sections);
+    }
+
+    // Every port's link-layer address under its interface name, shown and never editable.
+    void macAddressesAreShownPerPortReadOnly() {
+        NetworkBuilder b;
+        const auto router = b.add("router", "Router-1");
+        OpenTab tab(b.network, router, TabKey::Network);
+        const auto& device = b.device(router);
+        for (std::int64_t port = 0; port < zyp::model::portCountOf(device); ++port) {
+            auto* field =
+                tab.field(QString::fromStdString(zyp::model::interfaceName(device, port)));
+            QVERIFY(field != nullptr);
+            QCOMPARE(field->text(), QString::fromStdString(zyp::model::macAddress(router, port)));
+            QVERIFY(field->input()->isReadOnly() || !field->input()->isEnabled());
+        }
     }
 
     // The name field writes the draft only; Save is what renames the device.

@@ -201,3 +201,26 @@ TEST_F(CheckRunnerTest, ExplainNamesTheDeviceCauseAndFix) {
 
 } // namespace
 } // namespace zyp::cli
+
+namespace zyp::cli {
+namespace {
+
+// The messages of a ping as the command line prints them: the first is the ARP question to all.
+TEST_F(CheckRunnerTest, PacketsListTheMessagesOfAPing) {
+    files["ok.json"] = kNetwork;
+    const auto json = run({"ok.json", "packets", "ping", "PC-1", "10.0.0.2", "--json"});
+    ASSERT_EQ(json.exitCode, kRan) << json.err;
+    const auto events = model::Json::parse(json.out).at("events");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front()["protocol"], "ARP");
+    EXPECT_EQ(events.front()["link"]["dst"], "ff:ff:ff:ff:ff:ff");
+    EXPECT_EQ(events.back()["protocol"], "ICMP");
+    EXPECT_EQ(events.back()["dropped"], false);
+
+    EXPECT_EQ(run({"ok.json", "packets", "trace", "PC-1", "x"}).exitCode, kUsage);
+    EXPECT_EQ(run({"ok.json", "packets", "ping", "PC-1"}).exitCode, kUsage);
+    EXPECT_EQ(run({"ok.json", "packets", "ping", "PC-9", "10.0.0.2"}).exitCode, kNoSuchDevice);
+}
+
+} // namespace
+} // namespace zyp::cli

@@ -47,7 +47,8 @@ TEST(CommandRules, EnabledCommandsFollowTheWorkspace) {
              f.build();
              f.ws.select({f.pc1}, {});
          },
-         {Id::Undo, Id::FitAll, Id::Cut, Id::Copy, Id::DeleteSelection, Id::Properties}},
+         {Id::Undo, Id::FitAll, Id::Cut, Id::Copy, Id::DeleteSelection, Id::Properties,
+          Id::DeviceTraffic}},
         {"two devices selected",
          [](Fixture& f) {
              f.build();

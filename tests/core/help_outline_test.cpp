@@ -121,7 +121,8 @@ const OutlineCase kOutlines[] = {
      "P B2 P · \"Ping naar een server\" · P · \"Protocollen en poorten\" · T3×6"},
     {"theorie", "onder-water", "Wat gebeurt er onder water?",
      "De berichten van een ping of een webpagina, laag voor laag.",
-     "P T3×4 · \"Voor de eerste ping: ARP\" · P · \"Switches leren en overstromen\" · P · "
+     "P T3×4 · \"Zelf kijken: Pakketten\" · P · \"Voor de eerste ping: ARP\" · P · \"Switches "
+     "leren en overstromen\" · P · "
      "\"Routers en NAT\" · P · \"Een webpagina: DNS, TCP en HTTP\" · S6 · \"Waar het misgaat\" · "
      "P"},
     {"instellingen-opties", "globale-instellingen", "Het Instellingen-venster",

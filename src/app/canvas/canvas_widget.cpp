@@ -151,7 +151,8 @@ scene::Scene CanvasWidget::buildScene() const {
                                   ws.pingSession() ? &*ws.pingSession() : nullptr,
                                   static_cast<double>(m_animationClock()),
                                   m_measure,
-                                  ws.diagnosedDeviceId()};
+                                  ws.diagnosedDeviceId(),
+                                  stepDot(m_animationClock())};
     return scene::buildCanvasScene(input);
 }
 
@@ -165,12 +166,37 @@ void CanvasWidget::changed(editor::ChangeSet changes) {
     if (!ws.dragRunning() && (std::holds_alternative<DeviceGesture>(m_gesture) ||
                               std::holds_alternative<SegmentGesture>(m_gesture)))
         m_gesture = std::monostate{};
+    // A new step starts its dot at the sender.
+    const bool stepped = ws.packets().moves() != m_stepMoves;
+    if (stepped) {
+        m_stepMoves = ws.packets().moves();
+        m_stepStartedMs = m_animationClock();
+    }
     // A renamed tab, an opened dialog or a device window shows nothing on the canvas.
     if (!changes.hasAny(Change::Network | Change::Geometry | Change::Routes | Change::Selection |
                         Change::View | Change::Ping | Change::Settings))
         return;
+    // A step of "Pakketten" alone moves only its dot: the rest of the scene stays.
+    const auto look = pingLook();
+    const bool samePing = look == m_pingLook;
+    m_pingLook = look;
+    if (changes == editor::ChangeSet(Change::Ping) && samePing && !m_sceneStale) {
+        if (stepped)
+            moveDots(m_animationClock());
+        return;
+    }
     refreshCableInfo();
     redrawScene();
+}
+
+CanvasWidget::PingLook CanvasWidget::pingLook() const {
+    const auto& ws = m_controller.workspace();
+    PingLook look;
+    if (const auto& session = ws.pingSession())
+        look = {session->id, session->log.size(), session->status == editor::PingSession::Done,
+                std::nullopt};
+    look.ringed = ws.diagnosedDeviceId();
+    return look;
 }
 
 void CanvasWidget::setTextMeasure(scene::TextMeasure measure) {
@@ -187,20 +213,36 @@ void CanvasWidget::setAnimationClock(std::function<qint64()> elapsedMs) {
     m_animationClock = std::move(elapsedMs);
 }
 
+std::optional<scene::StepDot> CanvasWidget::stepDot(qint64 now) const {
+    const auto& replay = m_controller.workspace().packets();
+    const auto* event = replay.pickedEvent();
+    if (!event)
+        return std::nullopt;
+    const double travel = editor::dotTravelMs(replay.speed());
+    return scene::StepDot{event, static_cast<double>(now - m_stepStartedMs) / travel};
+}
+
 void CanvasWidget::animationFrame() {
     // A scene built anew on the next paint brings its own dots; a clock that stood still leaves
     // them where they are.
     const qint64 now = m_animationClock();
     if (m_sceneStale || now == m_dotsTimeMs)
         return;
+    moveDots(now);
+}
+
+void CanvasWidget::moveDots(qint64 now) {
     m_dotsTimeMs = now;
     const auto& ws = m_controller.workspace();
     const auto* ping = ws.pingSession() ? &*ws.pingSession() : nullptr;
-    const auto dots = scene::movingDots({ws.live(), ws.derived(), m_controller.settings(), ping},
-                                        static_cast<double>(now));
+    const auto dots =
+        scene::movingDots({ws.live(), ws.derived(), m_controller.settings(), ping, stepDot(now)},
+                          static_cast<double>(now));
     const auto before = dotRects(m_scene, ws.view());
     scene::setDots(m_scene, dots);
     update(movedDotsRegion(before, dotRects(m_scene, ws.view())));
+    if (m_scene.animating && !m_frameTimer.isActive())
+        m_frameTimer.start();
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
@@ -645,6 +687,7 @@ void CanvasWidget::openContextMenu(QPointF point) {
     using editor::CommandId;
     auto add = [&](CommandId id) { m_commands->addRow(m_contextMenu, id, iconColor, place); };
     add(CommandId::Properties);
+    add(CommandId::DeviceTraffic);
     m_contextMenu->addSeparator();
     add(CommandId::Cut);
     add(CommandId::Copy);

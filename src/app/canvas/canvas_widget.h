@@ -54,6 +54,8 @@ public:
     void animationFrame();
     // Milliseconds since the animation began; tests replace the clock with a manual one.
     void setAnimationClock(std::function<qint64()> elapsedMs);
+    // The dot of the event the "Pakketten" view shows, at `now` on the animation clock.
+    std::optional<scene::StepDot> stepDot(qint64 now) const;
     // Whether the frame timer runs: only while dots are shown.
     bool animating() const { return m_frameTimer.isActive(); }
     // How the scene measures text: the window's fonts; tests put in their own.
@@ -125,6 +127,21 @@ private:
     QTimer m_frameTimer;
     std::function<qint64()> m_animationClock;
     qint64 m_dotsTimeMs = -1; // the moment the scene's dots show
+    // What the ping shows on the canvas: the scene is built anew only when this changes.
+    struct PingLook {
+        std::optional<int> id;
+        std::size_t lines = 0;
+        bool done = false;
+        std::optional<std::string> ringed; // the device a shown diagnosis rings
+        bool operator==(const PingLook&) const = default;
+    };
+    PingLook pingLook() const;
+    // The dots moved to `now`, repainting only where they were and are.
+    void moveDots(qint64 now);
+    PingLook m_pingLook;
+    // The step of the "Pakketten" view whose dot runs, and when it began on the animation clock.
+    std::uint64_t m_stepMoves = 0;
+    qint64 m_stepStartedMs = 0;
     StaticLayer m_staticLayer;
     bool m_sceneStale = true;
     std::optional<std::string> m_dropItemKey;

@@ -6,6 +6,7 @@
 #include "canvas/canvas_widget.h"
 #include "canvas/picture_export.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/device_traffic_dialog.h"
 #include "dialogs/ip_table_dialog.h"
 #include "editor/canvas_view.h"
 #include "editor/toast_stack.h"
@@ -20,6 +21,7 @@
 #include "host/workspace_controller.h"
 #include "inspector/inspector_panel.h"
 #include "inspector/inspector_windows.h"
+#include "model/device_ports.h"
 #include "model/placement.h"
 #include "settings/settings_dialog.h"
 #include "shell/app_error_panel.h"
@@ -180,6 +182,29 @@ void MainWindow::buildCommands() {
         m_makeAssignment.body->start(m_assignment->assignment());
         m_makeAssignment.frame->open();
     });
+    m_commands->setRun(CommandId::DeviceTraffic, [this, &ws] {
+        const auto& devices = ws.selection().devices;
+        if (devices.size() != 1)
+            return;
+        m_trafficDeviceId = devices.front().str();
+        showDeviceTraffic();
+        m_trafficFrame->open();
+    });
+}
+
+// The list follows the last test and the device's name; it closes when the device is gone.
+void MainWindow::showDeviceTraffic() {
+    if (!m_trafficDeviceId)
+        return;
+    const auto& ws = m_controller->workspace();
+    if (!model::deviceById(ws.live(), *m_trafficDeviceId)) {
+        m_trafficDeviceId.reset();
+        m_trafficFrame->dismiss();
+        return;
+    }
+    const auto& traffic = ws.packets().traffic();
+    m_traffic->setTraffic(traffic ? traffic->events : std::vector<packets::PacketEvent>{},
+                          ws.live().devices, *m_trafficDeviceId);
 }
 
 void MainWindow::buildOverlays(editor::Scheduler& scheduler) {
@@ -227,6 +252,10 @@ void MainWindow::buildOverlays(editor::Scheduler& scheduler) {
             ws.setDocumentMembers(before);
     });
     connect(m_assignment, &AssignmentPanel::articleRequested, this, &MainWindow::openHelpArticle);
+    const auto traffic = createDeviceTrafficWindow(this);
+    m_trafficFrame = traffic.frame;
+    m_traffic = traffic.body;
+    connect(m_trafficFrame, &FloatingDialog::closed, this, [this] { m_trafficDeviceId.reset(); });
 
     m_prompt = new UnsavedChangesPrompt(this);
     connect(m_prompt, &UnsavedChangesPrompt::cancelRequested, this, [this] { answerPrompt(0); });
@@ -322,6 +351,8 @@ void MainWindow::changed(editor::ChangeSet changes) {
     m_assignment->refresh(changes);
     if (m_prompt && changes.hasAny(Change::Dialogs | Change::Network | Change::Settings))
         showDialogs();
+    if (m_trafficFrame && changes.hasAny(Change::Ping | Change::Network))
+        showDeviceTraffic();
 }
 
 void MainWindow::openHelpArticle(const QString& slug) {

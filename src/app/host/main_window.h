@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zyp::editor {
@@ -25,6 +26,7 @@ namespace zyp::app {
 class AssignmentPanel;
 class CanvasWidget;
 class CommandTable;
+class DeviceTrafficView;
 class KeyRouter;
 class AppErrorPanel;
 class FloatingDialog;
@@ -107,6 +109,7 @@ private:
     void buildCommands();
     void buildOverlays(editor::Scheduler& scheduler);
     void showDialogs();
+    void showDeviceTraffic();
     void answerPrompt(int answer);
 
     std::unique_ptr<model::SettingsStore> m_ownSettingsStore;
@@ -133,6 +136,9 @@ private:
     FloatingDialog* m_settingsFrame = nullptr;
     FloatingDialog* m_helpFrame = nullptr;
     FloatingDialog* m_aboutFrame = nullptr;
+    FloatingDialog* m_trafficFrame = nullptr;
+    DeviceTrafficView* m_traffic = nullptr;
+    std::optional<std::string> m_trafficDeviceId; // whose traffic the open list shows
     HelpDialog* m_help = nullptr;
     AppErrorPanel* m_errorPanel = nullptr;
     bool m_closing = false;

@@ -5,6 +5,7 @@
 #include "icons/line_icons.h"
 #include "inspector/device_page.h"
 #include "inspector/fields.h"
+#include "inspector/packets_panel.h"
 #include "inspector/shortcut_buttons.h"
 #include "inspector/web_page_box.h"
 #include "inspector/why_box.h"
@@ -123,6 +124,8 @@ BrowserTab::BrowserTab(const InspectorContext& context, QWidget* parent)
     m_why = new WhyBox(section);
     connect(m_why, &WhyBox::articleRequested, this, &TabBody::helpArticleRequested);
     section->add(m_why);
+    m_packets = new PacketsPanel(m_workspace, m_deviceId, section);
+    section->add(m_packets);
 
     column->addWidget(section);
     showShortcuts(*context.network);
@@ -135,8 +138,10 @@ void BrowserTab::refresh(const InspectorContext& context) {
     if (!m_frame)
         return;
     showShortcuts(*context.network);
-    if (context.workspace)
+    if (context.workspace) {
         showWhy(*context.workspace);
+        m_packets->refresh(*context.workspace);
+    }
     if (m_devicePage) {
         // The page follows its device; when the device is gone the frame stays empty.
         if (model::deviceById(*context.network, m_state.page.deviceId))
@@ -147,8 +152,10 @@ void BrowserTab::refresh(const InspectorContext& context) {
 }
 
 void BrowserTab::pingChanged(const editor::Workspace& workspace) {
-    if (m_frame)
-        showWhy(workspace);
+    if (!m_frame)
+        return;
+    showWhy(workspace);
+    m_packets->refresh(workspace);
 }
 
 void BrowserTab::navigate(const QString& text) {
@@ -173,16 +180,20 @@ void BrowserTab::navigate(const QString& text) {
     auto answer = sim::evaluateWebRequest(view, *source, *typed, webGui);
     if (!answer)
         return;
-    // Explained on the same network as the answer, and handed over when the answer shows.
-    auto why = diagnosis::explainBrowse(diagnosis::Inputs{view, ws.live().cables, webGui}, *source,
-                                        *typed);
+    // Explained, and its messages taken, on the same network as the answer; handed over when the
+    // answer shows.
+    const diagnosis::Inputs inputs{view, ws.live().cables, webGui};
+    auto why = diagnosis::explainBrowse(inputs, *source, *typed);
+    auto sent = packets::browseEvents(inputs, *source, *typed);
     m_timers->after(sim::kWebRequestDelayMs, [this, answer = std::move(*answer),
-                                              why = std::move(why)]() mutable {
+                                              why = std::move(why),
+                                              sent = std::move(sent)]() mutable {
         inspector::answerNavigation(m_state, answer.page);
         if (answer.pingTargetId)
             m_workspace->startPing(model::DeviceId(m_deviceId), *answer.pingTargetId);
-        // After the ping: the page's explanation replaces the ping's.
+        // After the ping: the page's explanation and messages replace the ping's.
         m_workspace->showBrowseDiagnosis(model::DeviceId(m_deviceId), std::move(why));
+        m_workspace->showPageTraffic(model::DeviceId(m_deviceId), std::move(sent));
         showPage(nullptr);
     });
 }

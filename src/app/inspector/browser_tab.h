@@ -13,6 +13,7 @@ class QVBoxLayout;
 
 namespace zyp::app {
 
+class PacketsPanel;
 class ShortcutButtons;
 class WebPageBox;
 class WhyBox;
@@ -37,6 +38,7 @@ public:
     WebPageBox* webPage() const { return m_webPage; }
     TabBody* devicePage() const { return m_devicePage; }
     WhyBox* whyBox() const { return m_why; }
+    PacketsPanel* packetsPanel() const { return m_packets; }
 
 private:
     void showShortcuts(const model::Network& network);
@@ -58,6 +60,7 @@ private:
     WebPageBox* m_webPage = nullptr;
     TabBody* m_devicePage = nullptr;
     WhyBox* m_why = nullptr;
+    PacketsPanel* m_packets = nullptr;
 };
 
 } // namespace zyp::app

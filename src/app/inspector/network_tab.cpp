@@ -4,6 +4,7 @@
 #include "inspector/draft_holder.h"
 #include "inspector/fields.h"
 #include "inspector/ip_config_section.h"
+#include "inspector/mac_section.h"
 #include "inspector/wan_sections.h"
 
 #include <QLabel>
@@ -69,6 +70,8 @@ NetworkTab::NetworkTab(const InspectorContext& context,
         column->addWidget(m_ipConfig);
         break;
     }
+    if (type != DeviceType::Switch)
+        column->addWidget(new MacSection(*context.device, this));
     refresh(context);
 }
 

@@ -4,6 +4,7 @@
 #include "host/qt_text.h"
 #include "inspector/console_view.h"
 #include "inspector/fields.h"
+#include "inspector/packets_panel.h"
 #include "inspector/send_row.h"
 #include "inspector/shortcut_buttons.h"
 #include "inspector/why_box.h"
@@ -55,6 +56,9 @@ PingTab::PingTab(const InspectorContext& context, QWidget* parent)
     connect(m_why, &WhyBox::articleRequested, this, &TabBody::helpArticleRequested);
     section->add(m_why);
 
+    m_packets = new PacketsPanel(m_workspace, m_deviceId, section);
+    section->add(m_packets);
+
     refresh(context);
 }
 
@@ -98,6 +102,7 @@ void PingTab::showShortcuts(std::vector<inspector::PingShortcut> shortcuts) {
 void PingTab::showSession(const editor::Workspace& workspace) {
     m_why->showFinding(
         inspector::whyFinding(workspace, editor::ShownDiagnosis::Test::Ping, m_deviceId));
+    m_packets->refresh(workspace);
     const auto& session = workspace.pingSession();
     if (!session || session->sourceDeviceId != m_deviceId) {
         m_shownSession.reset();

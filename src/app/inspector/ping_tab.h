@@ -10,14 +10,15 @@
 namespace zyp::app {
 
 class ConsoleView;
+class PacketsPanel;
 class SendRow;
 class ShortcutButtons;
 class WhyBox;
 
 // The Ping tab: an address field with " Ping", a button for every address worth pinging and a
 // console that shows the workspace's ping session while this device is its source, and under it
-// why the session failed once it has ended. A device that only passes traffic on gets an
-// explanation instead.
+// why the session failed once it has ended, and the messages of the ping step by step. A device
+// that only passes traffic on gets an explanation instead.
 class PingTab : public TabBody {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ public:
     void ping(const QString& target);
     ConsoleView* console() const { return m_console; }
     WhyBox* whyBox() const { return m_why; }
+    PacketsPanel* packetsPanel() const { return m_packets; }
 
 private:
     void start(const QString& target);
@@ -42,6 +44,7 @@ private:
     std::vector<inspector::PingShortcut> m_shortcuts;
     ConsoleView* m_console = nullptr;
     WhyBox* m_why = nullptr;
+    PacketsPanel* m_packets = nullptr;
     std::optional<int> m_shownSession; // the id of the session whose lines are shown
 };
 

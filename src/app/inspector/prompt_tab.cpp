@@ -5,6 +5,7 @@
 #include "host/qt_text.h"
 #include "inspector/console_view.h"
 #include "inspector/fields.h"
+#include "inspector/packets_panel.h"
 #include "inspector/send_row.h"
 #include "inspector/why_box.h"
 #include "inspector/why_finding.h"
@@ -60,6 +61,10 @@ PromptTab::PromptTab(const InspectorContext& context, QWidget* parent)
     connect(m_why, &WhyBox::articleRequested, this, &TabBody::helpArticleRequested);
     section->add(m_why);
 
+    // A ping typed here is the workspace's ping: its messages show as under the Ping tab.
+    m_packets = new PacketsPanel(m_workspace, m_deviceId, section);
+    section->add(m_packets);
+
     // Without the window's clock (a tab drawn on its own) no command ever waits for it.
     auto* scheduler = context.scheduler ? context.scheduler : &m_idleClock;
     console::PromptSession::PingPort port{
@@ -81,13 +86,16 @@ PromptTab::PromptTab(const InspectorContext& context, QWidget* parent)
 
 PromptTab::~PromptTab() = default;
 
-void PromptTab::refresh(const InspectorContext&) {
+void PromptTab::refresh(const InspectorContext& context) {
     showWhy();
+    if (context.workspace)
+        m_packets->refresh(*context.workspace);
 }
 
-void PromptTab::pingChanged(const editor::Workspace&) {
+void PromptTab::pingChanged(const editor::Workspace& workspace) {
     m_session->pingChanged();
     showWhy();
+    m_packets->refresh(workspace);
 }
 
 void PromptTab::submit(const QString& line) {

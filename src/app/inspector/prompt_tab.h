@@ -14,6 +14,7 @@ class QLabel;
 namespace zyp::app {
 
 class ConsoleView;
+class PacketsPanel;
 class SendRow;
 class WhyBox;
 
@@ -37,6 +38,7 @@ public:
     SendRow* sendRow() const { return m_send; }
     QLabel* promptLabel() const { return m_prompt; }
     WhyBox* whyBox() const { return m_why; }
+    PacketsPanel* packetsPanel() const { return m_packets; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,6 +62,7 @@ private:
     QLabel* m_prompt = nullptr;
     SendRow* m_send = nullptr;
     WhyBox* m_why = nullptr;
+    PacketsPanel* m_packets = nullptr;
 };
 
 } // namespace zyp::app

@@ -3,6 +3,7 @@
 #include "host/qt_text.h"
 #include "inspector/draft_holder.h"
 #include "inspector/fields.h"
+#include "inspector/mac_table_section.h"
 #include "inspector/port_settings.h"
 
 #include <QLabel>
@@ -57,6 +58,9 @@ SwitchGeneralTab::SwitchGeneralTab(const InspectorContext& context, DraftHolder&
     type->add(m_looseCables);
     column->addWidget(type);
 
+    m_macTable = new MacTableSection(context.device->id, this);
+    column->addWidget(m_macTable);
+
     refresh(context);
 }
 
@@ -84,6 +88,12 @@ void SwitchGeneralTab::refresh(const InspectorContext& context) {
     m_looseCables->setVisible(warning.has_value());
     if (warning)
         m_looseCables->setText(qtText(*warning));
+    if (context.workspace)
+        m_macTable->refresh(*context.workspace);
+}
+
+void SwitchGeneralTab::pingChanged(const editor::Workspace& workspace) {
+    m_macTable->refresh(workspace);
 }
 
 } // namespace zyp::app

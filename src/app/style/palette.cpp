@@ -102,4 +102,8 @@ QString css(const QColor& colour) {
     return colour.name(colour.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb);
 }
 
+QColor layerColour(packets::Layer layer) {
+    return QColor(QString::fromLatin1(scene::layerColor(layer)));
+}
+
 } // namespace zyp::app::palette

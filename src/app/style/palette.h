@@ -5,6 +5,8 @@
 // apart. Greys are named by their slate shade and the accents by hue and shade, because one shade
 // serves several roles (#e2e8f0 is a border, a divider and a hover background).
 
+#include "packets/packet_layers.h"
+
 #include <QColor>
 #include <QString>
 
@@ -68,6 +70,9 @@ extern const QColor kViolet600;
 
 // What is selected: devices and cables on the canvas, the chosen row of a list.
 extern const QColor kSelection;
+
+// A message's colour by the layer it is about, as its dot on the canvas has it.
+QColor layerColour(packets::Layer layer);
 
 // The shade laid over the window behind a dialog.
 extern const QColor kBackdrop;

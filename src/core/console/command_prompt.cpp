@@ -4,6 +4,7 @@
 #include "model/ascii_text.h"
 #include "model/device_config.h"
 #include "model/device_ports.h"
+#include "model/mac_address.h"
 #include "sim/address_assignment.h"
 #include "sim/web_request.h"
 
@@ -83,6 +84,8 @@ void addressLines(std::vector<std::string>& out, const PromptInputs& inputs, boo
     out.push_back("");
     if (all) {
         out.push_back(field("Beschrijving", "Netwerkkaart eth0"));
+        // The same notation as the window's network section, so the two can be matched.
+        out.push_back(field("Fysiek adres", model::macAddress(device.id, 0)));
         out.push_back(field("DHCP ingeschakeld", dhcp ? "Ja" : "Nee"));
     }
     if (!address) {
@@ -433,7 +436,7 @@ PromptReply help() {
                 "HELP                 Toont deze lijst.",
                 "HOSTNAME             Toont de naam van deze computer.",
                 "IPCONFIG [/ALL]      Toont het IP-adres, het subnetmasker en de gateway;",
-                "                     met /all ook DHCP en de DNS-servers.",
+                "                     met /all ook het MAC-adres, DHCP en de DNS-servers.",
                 "NSLOOKUP naam        Vraagt de DNS-servers welk IP-adres bij een naam hoort.",
                 "PING [-n aantal] doel",
                 "                     Test of een ander apparaat antwoordt (1 tot 10 keer).",

@@ -43,6 +43,11 @@ bool singleTarget(const Workspace& ws) {
            (s.cables.size() == 1 && s.devices.empty());
 }
 
+bool singleDevice(const Workspace& ws) {
+    const auto& s = ws.selection();
+    return s.devices.size() == 1 && s.cables.empty();
+}
+
 constexpr KeyChord ctrl(char c, Shift shift = Shift::Any) {
     return {Key::Character, c, true, shift};
 }
@@ -179,6 +184,10 @@ constexpr Command kCommands[] = {
      .label = "Opdracht maken…",
      .icon = "clipboard",
      .enabled = always},
+    {.id = CommandId::DeviceTraffic,
+     .label = "Verkeer van dit apparaat",
+     .icon = "arrow-left-right",
+     .enabled = singleDevice},
 };
 static_assert(std::size(kCommands) == kCommandCount);
 

@@ -41,8 +41,9 @@ enum class CommandId : std::uint8_t {
     About,
     Properties,
     MakeAssignment,
+    DeviceTraffic,
 };
-inline constexpr std::size_t kCommandCount = 23;
+inline constexpr std::size_t kCommandCount = 24;
 
 // A key press as the window saw it.
 struct KeyPress {

@@ -44,7 +44,8 @@ std::vector<model::Point> finitePoints(std::vector<model::Point> points) {
 
 Workspace::Workspace(model::GlobalSettings settings, Scheduler& scheduler)
     : m_settings(std::move(settings)), m_scheduler(scheduler),
-      m_ping(scheduler, [this] { notify(Change::Ping); }) {
+      m_ping(scheduler, [this] { notify(Change::Ping); }),
+      m_packets(scheduler, [this] { notify(Change::Ping); }) {
     m_tabs.push_back({"tab1", "Netwerk 1", {}, emptyFingerprint(), emptyFingerprint()});
     m_activeTabId = "tab1";
     m_liveSnapshot = emptyFingerprint();
@@ -574,18 +575,28 @@ void Workspace::dropStaleReferences() {
         if (gone)
             m_ping.end();
     }
+    if (const auto& traffic = m_packets.traffic()) {
+        bool gone = !devices.contains(traffic->sourceDeviceId);
+        for (const auto& event : traffic->events) {
+            gone = gone || !devices.contains(event.fromId) || !devices.contains(event.toId) ||
+                   (!event.cableId.empty() && !cables.contains(event.cableId));
+            if (gone)
+                break;
+        }
+        if (gone)
+            m_packets.end();
+    }
 }
 
 bool Workspace::startPing(const DeviceId& sourceId, std::string_view target,
                           const sim::ReplyTime& replyTime, int count) {
     const sim::NetworkView view(m_live.devices, m_derived.usableCables,
                                 m_derived.status.assignments);
+    const diagnosis::Inputs inputs{view, m_live.cables, m_settings.allowEnterpriseRouterWebGui()};
     // Explained before the session starts: its first notification then finds the new diagnosis.
     const auto* source = view.device(sourceId.str());
     m_diagnosis.reset();
     if (source) {
-        const diagnosis::Inputs inputs{view, m_live.cables,
-                                       m_settings.allowEnterpriseRouterWebGui()};
         m_diagnosis = ShownDiagnosis{ShownDiagnosis::Test::Ping, source->id, m_ping.counter() + 1,
                                      diagnosis::explainPing(inputs, *source, target)};
     }
@@ -594,6 +605,8 @@ bool Workspace::startPing(const DeviceId& sourceId, std::string_view target,
         return false;
     }
     m_pingTargetIsDevice = view.device(target) != nullptr;
+    // Taken from the same network as the lines, so both tell one story.
+    m_packets.show(sourceId.str(), packets::pingEvents(inputs, *source, target));
     return true;
 }
 
@@ -619,6 +632,11 @@ std::optional<std::string> Workspace::diagnosedDeviceId() const {
 void Workspace::showBrowseDiagnosis(const DeviceId& sourceId, diagnosis::Diagnosis found) {
     m_diagnosis = ShownDiagnosis{ShownDiagnosis::Test::Browse, sourceId.str(), 0, std::move(found)};
     notify(Change::Ping);
+}
+
+void Workspace::showPageTraffic(const DeviceId& sourceId,
+                                std::vector<packets::PacketEvent> events) {
+    m_packets.show(sourceId.str(), std::move(events));
 }
 
 void Workspace::showTraceDiagnosis(const DeviceId& sourceId, diagnosis::Diagnosis found) {
@@ -874,6 +892,7 @@ void Workspace::resetTransientState() {
     for (auto& slot : m_slots)
         slot.deviceId.reset();
     m_ping.end();
+    m_packets.end();
     m_diagnosis.reset();
     m_selection = {};
     m_cableInfo.reset();

@@ -6,6 +6,7 @@
 #include "editor/clipboard.h"
 #include "editor/derive.h"
 #include "editor/edit_history.h"
+#include "editor/packet_replay.h"
 #include "editor/ping_session.h"
 #include "editor/route_worker.h"
 #include "editor/scheduler.h"
@@ -233,6 +234,13 @@ public:
                    int count = kRepeatedPingLines);
     const std::optional<PingSession>& pingSession() const { return m_ping.current(); }
 
+    // The messages of the last ping or page request, step by step. A ping brings its own; a page
+    // request hands over what it sent once its answer shows. Ends with the ping session, and
+    // when a device or cable it names is deleted. Told as a ping change.
+    const PacketReplay& packets() const { return m_packets; }
+    PacketReplay& packets() { return m_packets; }
+    void showPageTraffic(const DeviceId& sourceId, std::vector<packets::PacketEvent> events);
+
     // Why the last test failed. A ping's diagnosis shows once its session has ended without a
     // reply; a page's or a trace's as soon as it is handed over. A new ping, a tab change and every
     // change to the network take it away. Told as a ping change.
@@ -314,6 +322,7 @@ private:
     std::uint64_t m_dragNumber = 0;
     std::unordered_map<std::string, TimerId> m_bootTimers;
     PingSessions m_ping;
+    PacketReplay m_packets;
     bool m_pingTargetIsDevice = false;
     std::optional<ShownDiagnosis> m_diagnosis;
     sim::NameLess m_nameLess = sim::plainNameLess;

@@ -330,25 +330,26 @@ Article commandPrompt() {
                       "opdracht achter C:\\> en drukt op Enter (of klikt op Verstuur). Met de "
                       "pijltjes omhoog en omlaag haal je eerdere opdrachten terug. Hoofdletters "
                       "of kleine letters maakt niet uit."),
-            table({"Opdracht", "Wat je ziet"},
-                  {
-                      {"ipconfig", "Het IP-adres, subnetmasker en de standaardgateway die het "
-                                   "apparaat nu gebruikt, of dat het geen adres heeft."},
-                      {"ipconfig /all", "Ook de hostnaam, of DHCP aan staat, welke DHCP-server "
-                                        "het adres gaf en de DNS-servers."},
-                      {"ping doel", "Vier pings naar een IP-adres of een naam, zoals op het "
-                                    "tabblad Ping, met daaronder hoeveel er aankwamen. Een naam "
-                                    "wordt eerst opgezocht bij de DNS-servers."},
-                      {"ping -n 2 doel", "Zoveel pings als je opgeeft, van 1 tot 10."},
-                      {"nslookup naam", "Welke DNS-server antwoordde (naam en adres) en welk "
-                                        "IP-adres bij de naam hoort."},
-                      {"tracert doel", "Langs welke routers het verkeer gaat, een regel per "
-                                       "router, en als laatste het doel. Typ tracert internet "
-                                       "voor de weg naar de WAN-poort."},
-                      {"hostname", "De naam van het apparaat."},
-                      {"cls", "Maakt het scherm leeg."},
-                      {"help", "De lijst met opdrachten."},
-                  }),
+            table(
+                {"Opdracht", "Wat je ziet"},
+                {
+                    {"ipconfig", "Het IP-adres, subnetmasker en de standaardgateway die het "
+                                 "apparaat nu gebruikt, of dat het geen adres heeft."},
+                    {"ipconfig /all", "Ook de hostnaam, het MAC-adres (fysiek adres), of DHCP aan "
+                                      "staat, welke DHCP-server het adres gaf en de DNS-servers."},
+                    {"ping doel", "Vier pings naar een IP-adres of een naam, zoals op het "
+                                  "tabblad Ping, met daaronder hoeveel er aankwamen. Een naam "
+                                  "wordt eerst opgezocht bij de DNS-servers."},
+                    {"ping -n 2 doel", "Zoveel pings als je opgeeft, van 1 tot 10."},
+                    {"nslookup naam", "Welke DNS-server antwoordde (naam en adres) en welk "
+                                      "IP-adres bij de naam hoort."},
+                    {"tracert doel", "Langs welke routers het verkeer gaat, een regel per "
+                                     "router, en als laatste het doel. Typ tracert internet "
+                                     "voor de weg naar de WAN-poort."},
+                    {"hostname", "De naam van het apparaat."},
+                    {"cls", "Maakt het scherm leeg."},
+                    {"help", "De lijst met opdrachten."},
+                }),
             heading("Wat de antwoorden betekenen"),
             bullets({
                 "\"Ping-aanvraag kan host ... niet vinden\": geen DNS-server die je bereikt kent "

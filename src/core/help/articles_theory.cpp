@@ -158,6 +158,15 @@ Article underTheHood() {
                       {"Link", "MAC-adres van de afzender en van het volgende apparaat",
                        "02:3f:a1:07:9c:00 naar ff:ff:ff:ff:ff:ff (iedereen)"},
                   }),
+            heading("Zelf kijken: Pakketten"),
+            paragraph("Verstuur een ping of open een pagina en klik onder de test op "
+                      "'Pakketten'. De tabel toont elk bericht met nummer, tijd, van, naar, "
+                      "protocol en een samenvatting; de kleur zegt over welke laag het gaat. "
+                      "Met 'Stap' ga je één bericht verder en loopt een stip over zijn kabel op "
+                      "het canvas; 'Afspelen' doet dat vanzelf, op de snelheid die je kiest. Klik "
+                      "op een regel om de vier lagen van dat bericht te lezen. Op het tabblad "
+                      "Algemeen van een switch staat zijn MAC-adrestabel, en het rechtermuismenu "
+                      "'Verkeer van dit apparaat' toont wat één apparaat verstuurde en ontving."),
             heading("Voor de eerste ping: ARP"),
             paragraph("Een PC kent het IP-adres van het doel, maar voor de kabel heeft hij het "
                       "MAC-adres nodig. Hij roept daarom eerst naar iedereen in zijn netwerk: wie "

@@ -172,8 +172,8 @@ void addCables(SceneBuilder& b) {
     }
     addPreview(b);
     b.scene.dotsBegin = b.scene.world.size();
-    setDots(b.scene,
-            movingDots({b.in.network, b.in.derived, b.in.settings, b.in.ping}, b.in.timeMs));
+    setDots(b.scene, movingDots({b.in.network, b.in.derived, b.in.settings, b.in.ping, b.in.step},
+                                b.in.timeMs));
 }
 
 void addCableControls(SceneBuilder& b) {

@@ -10,6 +10,7 @@
 #include "model/global_settings.h"
 #include "model/network.h"
 #include "scene/display_list.h"
+#include "scene/traffic_dots.h"
 
 #include <cstdint>
 #include <optional>
@@ -69,6 +70,7 @@ struct SceneInput {
     TextMeasure measure = estimatedTextWidth;  // the app passes its font metrics
     // The device a shown "Waarom?" explanation names; it gets a red ring.
     std::optional<std::string> diagnosedDeviceId = std::nullopt;
+    std::optional<StepDot> step = std::nullopt; // the "Pakketten" view's event on its cable
 };
 
 // Items in draw order: the cable layer (paths, glow, preview, dots), the devices in list order

@@ -148,6 +148,7 @@ enum class Role {
     CablePreview,
     TrafficDot,
     PingDot,
+    PacketDot,
     SelectionHalo,
     DeviceBox,
     SelectionOutline,

@@ -1,6 +1,7 @@
 #include "scene/traffic_dots.h"
 
 #include "model/device_ports.h"
+#include "scene/scene_builder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +79,53 @@ Paths pathsOf(const DotSources& sources) {
     return paths;
 }
 
+Position deviceCentre(const model::Network& network, std::string_view id) {
+    for (const auto& device : network.devices) {
+        if (device.id == id)
+            return {device.x, device.y};
+    }
+    return {};
+}
+
+std::optional<Dot> stepDotOf(const DotSources& sources) {
+    if (!sources.step || !sources.step->event)
+        return std::nullopt;
+    const auto& event = *sources.step->event;
+    const double fraction = std::clamp(sources.step->fraction, 0.0, 1.0);
+    const Color color = colorOf(
+        event.dropped && fraction >= 1 ? kDroppedPacketColor : layerColor(packets::layerOf(event)));
+    Dot dot{deviceCentre(sources.network, event.fromId),
+            kPacketDotRadius,
+            color,
+            false,
+            true,
+            fraction >= 1};
+    if (event.cableId.empty())
+        return dot;
+    const auto route = sources.derived.routes.find(event.cableId);
+    if (route == sources.derived.routes.end() || route->second.points.size() < 2)
+        return dot;
+    const sim::Hop hop{event.cableId, event.fromId, event.toId};
+    dot.center = pointAlong(pathOf({hop}, lookupOf(sources.network.cables), sources.derived.routes),
+                            fraction);
+    return dot;
+}
+
 } // namespace
+
+std::string_view layerColor(packets::Layer layer) {
+    switch (layer) {
+    case packets::Layer::Link:
+        return "#d97706";
+    case packets::Layer::Internet:
+        return "#2563eb";
+    case packets::Layer::Transport:
+        return "#7c3aed";
+    case packets::Layer::Application:
+        return "#0891b2";
+    }
+    return "#d97706";
+}
 
 std::vector<Position> trafficPath(const std::vector<sim::Hop>& hops,
                                   const std::vector<model::Cable>& cables,
@@ -107,10 +154,14 @@ Position pointAlong(const std::vector<Position>& path, double fraction) {
 
 std::vector<Dot> movingDots(const DotSources& sources, double timeMs) {
     const auto speed = model::animationSpeed(sources.settings);
-    if (!speed)
-        return {};
-    const auto paths = pathsOf(sources);
     std::vector<Dot> dots;
+    const auto step = stepDotOf(sources);
+    if (!speed) {
+        if (step)
+            dots.push_back(*step);
+        return dots;
+    }
+    const auto paths = pathsOf(sources);
     const Color traffic = colorOf(kTrafficDotColor);
     for (const auto& path : paths.traffic) {
         for (int i = 0; i < kTrafficDots; ++i) {
@@ -127,10 +178,14 @@ std::vector<Dot> movingDots(const DotSources& sources, double timeMs) {
             dots.push_back({pointAlong(paths.ping, fraction), kDotRadius, color, true});
         }
     }
+    if (step)
+        dots.push_back(*step);
     return dots;
 }
 
 bool dotsShown(const DotSources& sources) {
+    if (const auto step = stepDotOf(sources); step && !step->resting)
+        return true;
     if (!model::animationSpeed(sources.settings))
         return false;
     const auto paths = pathsOf(sources);
@@ -143,16 +198,25 @@ void setDots(Scene& scene, const std::vector<Dot>& dots) {
     const auto at = world.erase(begin, begin + static_cast<std::ptrdiff_t>(scene.dotsCount));
     std::vector<Item> items;
     items.reserve(dots.size());
-    for (const auto& dot : dots)
+    bool moving = false;
+    for (const auto& dot : dots) {
+        const auto role = dot.packet ? Role::PacketDot
+                          : dot.ping ? Role::PingDot
+                                     : Role::TrafficDot;
+        // The step dot has a white rim, so it stands out from the ping's dots on the same cable.
+        const auto rim =
+            dot.packet ? std::optional(Stroke{colorOf(look::kWhite), 2, {}}) : std::nullopt;
         items.push_back({Layer::Cables,
-                         dot.ping ? Role::PingDot : Role::TrafficDot,
-                         CircleShape{dot.center, dot.radius, dot.color, std::nullopt, std::nullopt},
+                         role,
+                         CircleShape{dot.center, dot.radius, dot.color, rim, std::nullopt},
                          1,
                          {},
                          -1});
+        moving = moving || !dot.resting;
+    }
     world.insert(at, std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
     scene.dotsCount = dots.size();
-    scene.animating = !dots.empty();
+    scene.animating = moving;
 }
 
 } // namespace zyp::scene

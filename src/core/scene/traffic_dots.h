@@ -7,6 +7,7 @@
 #include "editor/ping_session.h"
 #include "model/global_settings.h"
 #include "model/network.h"
+#include "packets/packet_layers.h"
 #include "scene/display_list.h"
 #include "sim/segment_graph.h"
 
@@ -22,6 +23,18 @@ inline constexpr double kPingPhaseSeconds = 0.55;
 inline constexpr std::string_view kTrafficDotColor = "#16a34a";
 inline constexpr std::string_view kPingReplyColor = "#16a34a";
 inline constexpr std::string_view kPingWaitingColor = "#f59e0b";
+inline constexpr double kPacketDotRadius = 8;
+inline constexpr std::string_view kDroppedPacketColor = "#dc2626";
+
+// The colour of a message by the layer it is about, in the "Pakketten" table and on the canvas.
+std::string_view layerColor(packets::Layer layer);
+
+// The dot of the event the "Pakketten" view shows: `fraction` of the way along its cable from the
+// sender, or on the device for a message handled inside one device.
+struct StepDot {
+    const packets::PacketEvent* event = nullptr;
+    double fraction = 1;
+};
 
 // The route points of the hops' cables one after the other, each cable walked in the direction of
 // travel; a point shared by two cables appears once. Hops whose cable has no route are left out.
@@ -37,6 +50,8 @@ struct Dot {
     double radius = kDotRadius;
     Color color;
     bool ping = false;
+    bool packet = false;  // the step dot of the "Pakketten" view
+    bool resting = false; // arrived: needs no further frames
     bool operator==(const Dot&) const = default;
 };
 
@@ -44,11 +59,13 @@ struct DotSources {
     const model::Network& network;
     const editor::Derived& derived;
     const model::GlobalSettings& settings;
-    const editor::PingSession* ping = nullptr; // the workspace's ping session, if any
+    const editor::PingSession* ping = nullptr;  // the workspace's ping session, if any
+    std::optional<StepDot> step = std::nullopt; // shown whatever the animation setting
 };
 
 // Where the dots are `timeMs` after the animation clock started; traffic dots first, in the order
-// of the active routes, then the ping dots. Empty while animations are off.
+// of the active routes, then the ping dots, then the step dot. Only the step dot shows while
+// animations are off.
 std::vector<Dot> movingDots(const DotSources& sources, double timeMs);
 
 // Whether any dot would be drawn; the app runs its frame timer only while this holds.
