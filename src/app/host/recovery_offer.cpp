@@ -3,6 +3,7 @@
 #include "editor/host_services.h"
 #include "editor/recovery_copy.h"
 #include "host/recovery_files.h"
+#include "host/recovery_keeper.h"
 #include "host/workspace_controller.h"
 #include "shell/recovery_prompt.h"
 
@@ -32,9 +33,10 @@ std::optional<std::vector<files::NamedNetwork>> readCopy(const QString& path,
 
 } // namespace
 
-RecoveryOffer::RecoveryOffer(QWidget& window, WorkspaceController& controller, RecoveryFiles& files,
-                             editor::HostServices& host)
-    : m_window(window), m_controller(controller), m_files(files), m_host(host) {}
+RecoveryOffer::RecoveryOffer(QWidget& window, WorkspaceController& controller,
+                             RecoveryKeeper& keeper, editor::HostServices& host)
+    : m_window(window), m_controller(controller), m_keeper(keeper), m_files(keeper.files()),
+      m_host(host) {}
 
 RecoveryOffer::~RecoveryOffer() {
     // Copies not answered for stay for the next start.
@@ -89,9 +91,10 @@ void RecoveryOffer::restore() {
         return;
     if (m_prompt)
         m_prompt->hide();
-    // The restored tabs are unsaved work of this program now, kept in its own copy.
+    // The restored tabs are unsaved work of this program now, kept in its own copy. The old copy
+    // becomes that copy, so a crash right after the restore still leaves the work on disk.
     editor::restoreRecoveredTabs(m_controller.workspace(), std::move(m_tabs));
-    m_files.discard(m_current);
+    m_keeper.takeOver(m_current);
     m_current.clear();
     // One restore replaces all tabs; the other copies wait for a later start.
     for (const auto& copy : m_waiting)

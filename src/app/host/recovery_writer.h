@@ -33,6 +33,9 @@ public:
     void write(std::vector<files::NamedNetwork> tabs, std::optional<files::ProjectKey> key);
     // Deletes the copy; a write still under way is dropped.
     void remove();
+    // Moves `copy` (sealed under the same key) into this writer's place in one rename, replacing
+    // anything written so far; a write still under way is dropped. False when the rename failed.
+    bool adopt(const QString& copy);
     // Nothing waits or runs on the worker.
     bool idle();
 
