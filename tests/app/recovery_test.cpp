@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -349,6 +350,28 @@ private slots:
         next.window->offerRecovery();
         QVERIFY(next.host.messages.empty());
         QVERIFY(QFile::exists(aside));
+    }
+
+    // What lies in the folder under a copy's name but is no copy holds up no start: a pipe is
+    // passed by, a file far too large is set aside unread.
+    void entriesThatAreNoCopyHoldNothingUp() {
+        QTemporaryDir folder;
+        const auto pipe = folder.filePath(app::RecoveryFiles::copyName(1, 2, 3));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const auto huge = folder.filePath(app::RecoveryFiles::copyName(4, 5, 6));
+        {
+            QFile file(huge);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(qint64{280} << 20));
+        }
+        editor::ManualScheduler clock;
+        Program program(clock, folder.path());
+        program.window->offerRecovery();
+        QVERIFY(!program.prompt());
+        QCOMPARE(program.host.messages.size(), 1u);
+        QVERIFY(
+            QString::fromStdString(program.host.messages.front()).contains(huge + ".beschadigd"));
+        QCOMPARE(QFileInfo(huge + ".beschadigd").size(), qint64{280} << 20);
     }
 
     // Two programs at once: each writes its own copy, neither offers the other's while it runs,

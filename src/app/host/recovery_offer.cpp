@@ -2,13 +2,14 @@
 
 #include "editor/host_services.h"
 #include "editor/recovery_copy.h"
+#include "files/open_project.h"
 #include "host/recovery_files.h"
 #include "host/recovery_keeper.h"
 #include "host/workspace_controller.h"
+#include "model/whole_file.h"
 #include "shell/recovery_prompt.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 
 namespace zyp::app {
@@ -22,13 +23,14 @@ editor::LocalStamp stampOf(const QDateTime& written) {
             time.hour(), time.minute(), static_cast<int>(date.daysTo(QDate::currentDate()))};
 }
 
+// Only a regular file of a project's size: anything else in the folder is no copy of ours and is
+// set aside like a damaged one.
 std::optional<std::vector<files::NamedNetwork>> readCopy(const QString& path,
                                                          const files::ProjectKey* key) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto read = model::readRegularFile(path.toStdString(), files::kMaxProjectFileBytes);
+    if (!read.bytes)
         return std::nullopt;
-    const auto bytes = file.readAll();
-    return editor::readRecoveryCopy(std::string_view(bytes.constData(), bytes.size()), key);
+    return editor::readRecoveryCopy(*read.bytes, key);
 }
 
 } // namespace
