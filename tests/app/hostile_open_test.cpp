@@ -6,7 +6,10 @@
 #include "host/workspace_controller.h"
 #include "hostile_file_cases.h"
 #include "model/settings_store.h"
+#include "model/shown_text.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
@@ -63,7 +66,21 @@ private slots:
         }
         QCOMPARE(program.messages, std::vector<std::string>{});
         QVERIFY(!program.ws().live().devices.empty());
-        program.window->repaint();
+        // The canvas and the device window show whatever opened, with every text short however
+        // long it is in the file.
+        program.ws().openDevice(editor::DeviceId(program.ws().live().devices.front().id));
+        QCoreApplication::processEvents();
+        program.window->grab();
+        // A name that is cut shows only its first part.
+        for (const auto& device : program.ws().live().devices) {
+            if (device.label.size() <= model::kShownTextLength * 4)
+                continue;
+            const auto tooMuch = QString::fromStdString(device.label.substr(0, 1000));
+            for (const auto* label : program.window->findChildren<QLabel*>())
+                QVERIFY(!label->text().contains(tooMuch));
+            for (const auto* button : program.window->findChildren<QAbstractButton*>())
+                QVERIFY(!button->text().contains(tooMuch));
+        }
     }
 
     // Whatever the path names that is no project file is refused unread, with the path and the

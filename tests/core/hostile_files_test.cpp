@@ -9,6 +9,7 @@
 #include "files/open_project.h"
 #include "hostile_file_cases.h"
 #include "model/json_text.h"
+#include "model/shown_text.h"
 #include "model/whole_file.h"
 #include "scene/canvas_scene.h"
 
@@ -56,6 +57,12 @@ void exercise(const model::Network& network, const std::string& documentText) {
                                                     0,
                                                     scene::estimatedTextWidth});
         EXPECT_FALSE(scene.world.empty());
+        // However long a name in the file, what is measured and drawn is short.
+        for (const auto& item : scene.world) {
+            if (const auto* text = std::get_if<scene::TextShape>(&item.shape)) {
+                EXPECT_LE(text->text.size(), 4 * model::kShownTextLength + 8);
+            }
+        }
     }
 
     std::map<std::string, std::string> files{{"n.json", documentText}};

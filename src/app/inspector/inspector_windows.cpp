@@ -8,6 +8,7 @@
 #include "inspector/window_placement.h"
 #include "inspector/window_shadow.h"
 #include "model/device_ports.h"
+#include "model/shown_text.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -145,7 +146,7 @@ void InspectorWindows::showStates() {
         if (docked) {
             frame.showDocked();
         } else if (const auto* device = model::deviceById(ws.live(), window->deviceId())) {
-            frame.showFloating(qtText(device->label));
+            frame.showFloating(qtText(model::shownText(device->label)));
         }
     }
     m_panel.setDeviceDot(holdsDevice);

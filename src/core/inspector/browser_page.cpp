@@ -4,6 +4,7 @@
 #include "model/ascii_text.h"
 #include "model/device_config.h"
 #include "model/device_ports.h"
+#include "model/shown_text.h"
 
 namespace zyp::inspector {
 
@@ -53,15 +54,18 @@ std::vector<BrowserShortcut> browserShortcuts(const model::Network& network) {
     }
     for (const auto& device : network.devices) {
         if (device.type == DeviceType::Switch && model::isManaged(device))
-            shortcuts.push_back({device.label + " WebGUI", textOf(device.managementIp)});
+            shortcuts.push_back(
+                {model::shownText(device.label) + " WebGUI", textOf(device.managementIp)});
     }
     for (const auto& device : network.devices) {
         if (device.type == DeviceType::RouterEnterprise)
-            shortcuts.push_back({device.label + " WebGUI", firstInterfaceAddress(device)});
+            shortcuts.push_back(
+                {model::shownText(device.label) + " WebGUI", firstInterfaceAddress(device)});
     }
     for (const auto& device : network.devices) {
         if (model::oobEnabled(device))
-            shortcuts.push_back({device.label + " OOB", textOf(model::oobOf(device)->ipAddress)});
+            shortcuts.push_back(
+                {model::shownText(device.label) + " OOB", textOf(model::oobOf(device)->ipAddress)});
     }
     shortcuts.push_back({"Internet (ISP)", std::string(kInternet)});
     return shortcuts;
