@@ -43,12 +43,32 @@ struct BrowserShortcut {
 std::vector<BrowserShortcut> browserShortcuts(const model::Network& network);
 
 // The part of a web page that is rendered: all of it up to `limit` bytes, else the start of it
-// cut at a character boundary. Larger pages would keep the window busy for seconds.
-inline constexpr std::size_t kRenderedHtmlLimit = 256 * 1024;
+// cut at a character boundary. Larger pages would keep the window busy.
+inline constexpr std::size_t kRenderedHtmlLimit = 64 * 1024;
 struct RenderedHtml {
     std::string_view html;
     bool cut = false;
+    // The page is laid out only when this is false; see pageTooComplex.
+    bool tooComplex = false;
 };
 RenderedHtml renderedHtml(std::string_view html, std::size_t limit = kRenderedHtmlLimit);
+
+// The page view lays out tables inside tables in a time that multiplies with every level, and
+// deep nesting, very many cells or elements and very long words cost far more than their size.
+// Past these limits a page is shown as its source instead, so the window never waits long for
+// it. Each is well above what a school page needs.
+struct PageLimits {
+    std::size_t tableDepth = 4;
+    std::size_t cells = 1000;
+    std::size_t depth = 100; // elements inside each other, the tables included
+    std::size_t elements = 4000;
+    std::size_t word = 5000; // bytes of text without a space or a tag
+};
+// One pass over the text, the tags read as the page view reads them closely enough to count.
+bool pageTooComplex(std::string_view html, const PageLimits& limits = {});
+
+inline constexpr std::string_view kTooComplexNote =
+    "Deze pagina is te ingewikkeld om weer te geven (te veel tabellen in elkaar, te veel "
+    "onderdelen of te lange woorden); daarom wordt de broncode getoond.";
 
 } // namespace zyp::inspector
