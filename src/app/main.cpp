@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPoint>
 #include <QSize>
 #include <QTimer>
 #include <cstdlib>
@@ -29,10 +30,12 @@ namespace {
 // `zyp-tool --screenshot OUT.png [FILE] [--inspect LABEL[:TAB]]... [--float]`: the window at its
 // start size as a picture, for the documentation and visual checks; needs no display. Each
 // --inspect opens a device's window (the first in slot 1, the second in slot 2), docked unless
-// --float is given. `--size WxH` renders the window at that size instead. `--ping TARGET` and
-// `--console LINE` (repeatable, in their order) run in the first window first, and `--browse TEXT`
-// requests TEXT in the open Webbrowser tab; the picture shows their result once the timers have
-// run. `--show help[:SLUG]|settings[:CATEGORY]|about[:TAB]` opens that dialog on top.
+// --float is given; `--float-at X,Y` floats them with the first window's top-left corner at that
+// point of the main window. `--size WxH` renders the window at that size instead.
+// `--ping TARGET` and `--console LINE` (repeatable, in their order) run in the first window first,
+// and `--browse TEXT` requests TEXT in the open Webbrowser tab; the picture shows their result
+// once the timers have run. `--show help[:SLUG]|settings[:CATEGORY]|about[:TAB]` opens that dialog
+// on top.
 bool screenshotRequested(int argc, char* argv[]) {
     return argc >= 3 && std::strcmp(argv[1], "--screenshot") == 0;
 }
@@ -51,6 +54,20 @@ std::optional<QSize> screenshotSize(const QString& text) {
     return QSize(width, height);
 }
 
+// "820,90"; none unless both are whole numbers from 0 to 4000.
+std::optional<QPoint> screenshotPoint(const QString& text) {
+    const auto parts = text.split(QLatin1Char(','));
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool xOk = false;
+    bool yOk = false;
+    const int x = parts.at(0).trimmed().toInt(&xOk);
+    const int y = parts.at(1).trimmed().toInt(&yOk);
+    if (!xOk || !yOk || x < 0 || y < 0 || x > 4000 || y > 4000)
+        return std::nullopt;
+    return QPoint(x, y);
+}
+
 // Long enough for a four-line ping to be done.
 constexpr int kTimersSettleMs = 5000;
 
@@ -66,6 +83,7 @@ int writeScreenshot(const QStringList& arguments) {
     QString file;
     std::vector<zyp::app::InspectRequest> inspect;
     bool floating = false;
+    std::optional<QPoint> floatAt;
     std::optional<QSize> size;
     std::vector<zyp::app::TabAction> actions;
     std::optional<QString> browse;
@@ -96,6 +114,14 @@ int writeScreenshot(const QStringList& arguments) {
                           qPrintable(arguments.at(i)));
                 return 2;
             }
+        } else if (argument == QLatin1String("--float-at") && i + 1 < arguments.size()) {
+            floatAt = screenshotPoint(arguments.at(++i));
+            if (!floatAt) {
+                qCritical("Ongeldige plaats: %s (gebruik bijvoorbeeld 820,90).",
+                          qPrintable(arguments.at(i)));
+                return 2;
+            }
+            floating = true;
         } else if (argument == QLatin1String("--float")) {
             floating = true;
         } else if (file.isEmpty() && !argument.startsWith(QLatin1Char('-'))) {
@@ -122,6 +148,11 @@ int writeScreenshot(const QStringList& arguments) {
     if (const auto error = zyp::app::openInspectors(window, inspect, floating)) {
         qCritical("%s", qPrintable(*error));
         return 2;
+    }
+    if (floatAt && !inspect.empty()) {
+        window.controller().workspace().floatSlot(zyp::editor::SlotKey::Slot1, floatAt->x(),
+                                                  floatAt->y());
+        QApplication::processEvents();
     }
     if (const auto error = zyp::app::runTabActions(window, actions)) {
         qCritical("%s", qPrintable(*error));

@@ -3,7 +3,10 @@
 #include "cli/grade_command.h"
 #include "cli/network_file.h"
 #include "console/router_console.h"
+#include "diagnosis/diagnosis.h"
 #include "files/open_project.h"
+#include "help/knowledge_base.h"
+#include "packets/packet_events.h"
 #include "model/ascii_text.h"
 #include "model/device_ports.h"
 #include "model/global_settings.h"
@@ -40,6 +43,13 @@ Opdrachten:
   console ROUTER REGEL...   voert de regels uit op een nieuwe console van een enterprise router
                             en toont het hele logboek
   status                    de DHCP-toewijzingen en de actieve routes
+  explain ping BRON DOEL    waarom een ping mislukt: het apparaat dat je moet aanpassen, wat
+                            er mis is, wat je kunt doen en het help-artikel
+  explain browse BRON TEKST hetzelfde voor een webpagina
+  explain address APPARAAT  waarom een apparaat geen geldig adres heeft, of een IP-conflict
+  packets ping BRON DOEL    de berichten van een ping, een voor een: nummer, tijd, van, naar,
+                            protocol en samenvatting
+  packets browse BRON TEKST hetzelfde voor een webpagina (DNS, TCP, HTTP)
 
 BRON en ROUTER noemen een apparaat bij id (d3) of anders bij de naam van het eerste
 apparaat met die naam (PC-1).
@@ -120,17 +130,25 @@ Outcome<Request> parseArguments(const std::vector<std::string>& args) {
         std::size_t least;
         std::size_t most;
     };
-    constexpr Arity arities[] = {{"table", 0, 0},
-                                 {"status", 0, 0},
-                                 {"ping", 2, 2},
-                                 {"browse", 2, 2},
-                                 {"console", 1, SIZE_MAX}};
+    constexpr Arity arities[] = {{"table", 0, 0},  {"status", 0, 0},         {"ping", 2, 2},
+                                 {"browse", 2, 2}, {"console", 1, SIZE_MAX}, {"explain", 2, 3}};
     for (const auto& arity : arities) {
         if (request.command != arity.command)
             continue;
         const auto count = request.arguments.size();
         if (count < arity.least || count > arity.most)
             return usage("Verkeerd aantal argumenten voor " + request.command + ".");
+        if (request.command == "packets" && request.arguments[0] != "ping" &&
+            request.arguments[0] != "browse")
+            return usage("Bij packets hoort ping of browse, niet: " + request.arguments[0]);
+        if (request.command == "explain") {
+            const auto& what = request.arguments[0];
+            const std::size_t wanted = what == "address" ? 2 : 3;
+            if (what != "ping" && what != "browse" && what != "address")
+                return usage("Bij explain hoort ping, browse of address, niet: " + what);
+            if (count != wanted)
+                return usage("Verkeerd aantal argumenten voor explain " + what + ".");
+        }
         return request;
     }
     return usage("Onbekende opdracht: " + request.command);
@@ -273,6 +291,122 @@ Outcome<CheckResult> console(const model::Network& network, const Request& reque
     return CheckResult{kRan, joinLines(state.log), ""};
 }
 
+std::string readableDiagnosis(const diagnosis::Diagnosis& found, const model::Network& network,
+                              std::string_view okText) {
+    if (found.ok)
+        return std::string(okText) + "\n";
+    std::string out = "Waarom lukt dit niet?\n";
+    int number = 0;
+    for (const auto& finding : found.findings) {
+        const auto* device = model::deviceById(network, finding.deviceId);
+        out += std::to_string(++number) + ". " + (device ? device->label : finding.deviceId) +
+               " [" + finding.code + "]: " + finding.text + "\n";
+        out += "   Wat kun je doen: " + finding.todo + "\n";
+        const auto article = help::findArticle(finding.article);
+        out += "   Meer uitleg: " +
+               (article ? "\"" + article->article->title + "\" (" + finding.article + ")"
+                        : finding.article) +
+               "\n";
+    }
+    return out;
+}
+
+Json diagnosisJson(const diagnosis::Diagnosis& found, const model::Network& network) {
+    Json findings = Json::array();
+    for (const auto& finding : found.findings) {
+        const auto* device = model::deviceById(network, finding.deviceId);
+        findings.push_back({{"code", finding.code},
+                            {"device", device ? device->label : finding.deviceId},
+                            {"deviceId", finding.deviceId},
+                            {"text", finding.text},
+                            {"todo", finding.todo},
+                            {"article", finding.article}});
+    }
+    return {{"ok", found.ok}, {"findings", findings}};
+}
+
+Outcome<CheckResult> explain(const model::Network& network, const model::GlobalSettings& settings,
+                             const Request& request) {
+    const auto& what = request.arguments[0];
+    const auto* named = sim::deviceByName(network.devices, request.arguments[1]);
+    if (!named)
+        return noDevice(request.arguments[1]);
+    const sim::NetworkEvaluation evaluation(network.devices, network.cables, settings.autoMdix());
+    const diagnosis::Inputs inputs{evaluation.view, network.cables,
+                                   settings.allowEnterpriseRouterWebGui()};
+    const auto& device = *evaluation.view.device(named->id);
+    diagnosis::Diagnosis found;
+    std::string okText;
+    if (what == "ping") {
+        // As the ping field: the target is the trimmed text, and a blank one pings nothing.
+        const auto target = model::trimWhiteSpace(request.arguments[2]);
+        if (target.empty())
+            return usage("Typ een adres of een apparaat om te pingen.");
+        found = diagnosis::explainPing(inputs, device, target);
+        okText = "De ping komt aan: er is niets mis.";
+    } else if (what == "browse") {
+        if (model::trimWhiteSpace(request.arguments[2]).empty())
+            return usage("Typ een adres, een naam of internet.");
+        found = diagnosis::explainBrowse(inputs, device, request.arguments[2]);
+        okText = "De pagina opent: er is niets mis.";
+    } else {
+        found = diagnosis::explainAddress(inputs, device);
+        okText = device.label + " heeft geen adresprobleem.";
+    }
+    if (request.json)
+        return CheckResult{kRan, jsonOut(diagnosisJson(found, network)), ""};
+    return CheckResult{kRan, readableDiagnosis(found, network, okText), ""};
+}
+
+Outcome<CheckResult> packetsOf(const model::Network& network,
+                               const model::GlobalSettings& settings, const Request& request) {
+    const auto* named = sim::deviceByName(network.devices, request.arguments[1]);
+    if (!named)
+        return noDevice(request.arguments[1]);
+    const auto typed = model::trimWhiteSpace(request.arguments[2]);
+    if (typed.empty())
+        return usage("Typ een adres, een naam of internet.");
+    const sim::NetworkEvaluation evaluation(network.devices, network.cables, settings.autoMdix());
+    const diagnosis::Inputs inputs{evaluation.view, network.cables,
+                                   settings.allowEnterpriseRouterWebGui()};
+    const auto& source = *evaluation.view.device(named->id);
+    const auto events = request.arguments[0] == "ping"
+                            ? packets::pingEvents(inputs, source, typed)
+                            : packets::browseEvents(inputs, source, typed);
+    const auto labelOf = [&](const std::string& id) {
+        const auto* device = model::deviceById(network, id);
+        return device ? device->label : id;
+    };
+    if (request.json) {
+        Json list = Json::array();
+        for (const auto& event : events) {
+            Json internet = nullptr;
+            if (event.internet)
+                internet = {{"src", event.internet->src},
+                            {"dst", event.internet->dst},
+                            {"ttl", event.internet->ttl}};
+            list.push_back({{"n", event.n},
+                            {"time", event.timeMs},
+                            {"from", labelOf(event.fromId)},
+                            {"to", labelOf(event.toId)},
+                            {"protocol", std::string(packets::protocolName(event.protocol))},
+                            {"summary", event.summary},
+                            {"dropped", event.dropped},
+                            {"link", {{"src", event.link.src}, {"dst", event.link.dst}}},
+                            {"internet", internet}});
+        }
+        return CheckResult{kRan, jsonOut({{"events", list}}), ""};
+    }
+    std::string out;
+    for (const auto& event : events) {
+        out += std::to_string(event.n) + "\t" + std::to_string(event.timeMs) + " ms\t" +
+               labelOf(event.fromId) + " -> " + labelOf(event.toId) + "\t" +
+               std::string(packets::protocolName(event.protocol)) + "\t" +
+               (event.dropped ? "VERLOREN: " : "") + event.summary + "\n";
+    }
+    return CheckResult{kRan, out, ""};
+}
+
 // Device names by id, the first of equal ids, as model::deviceById finds them; built once, as a
 // status lists thousands of assignments.
 class DeviceLabels {
@@ -367,6 +501,10 @@ CheckResult runCheck(const std::vector<std::string>& args, const CheckEnvironmen
         result = ping(net, options, request, environment);
     else if (request.command == "browse")
         result = browse(net, options, request);
+    else if (request.command == "explain")
+        result = explain(net, options, request);
+    else if (request.command == "packets")
+        result = packetsOf(net, options, request);
     else
         result = console(net, request);
     if (const auto* failure = std::get_if<Failure>(&result))

@@ -128,3 +128,51 @@ TEST_F(CheckRunnerTest, SettingsChangeWhatTheEngineSees) {
 
 } // namespace
 } // namespace zyp::cli
+
+namespace zyp::cli {
+namespace {
+
+// The explanation of a failure, readable and as JSON, with the ping command's exit codes.
+TEST_F(CheckRunnerTest, ExplainNamesTheDeviceCauseAndFix) {
+    std::string network = kNetwork;
+    network.replace(network.find("10.0.0.2"), 8, "11.0.0.2");
+    files["n.json"] = network;
+
+    const auto json = run({"n.json", "explain", "ping", "PC-2", "10.0.0.1", "--json"});
+    ASSERT_EQ(json.exitCode, kRan) << json.err;
+    const auto parsed = model::Json::parse(json.out);
+    EXPECT_EQ(parsed["ok"], false);
+    ASSERT_EQ(parsed["findings"].size(), 1u);
+    const auto& finding = parsed["findings"][0];
+    EXPECT_EQ(finding["code"], "different-subnet");
+    EXPECT_EQ(finding["device"], "PC-2");
+    EXPECT_EQ(finding["deviceId"], "d2");
+    EXPECT_EQ(finding["article"], "theorie-subnetten");
+    std::vector<std::string> members;
+    for (const auto& [member, value] : finding.items())
+        members.push_back(member);
+    EXPECT_EQ(members,
+              (std::vector<std::string>{"code", "device", "deviceId", "text", "todo", "article"}));
+
+    // Two PCs alone give no evidence which address is wrong: the one that pings is named.
+    const auto readable = run({"n.json", "explain", "ping", "PC-1", "11.0.0.2"});
+    EXPECT_EQ(readable.exitCode, kRan);
+    EXPECT_TRUE(readable.out.starts_with("Waarom lukt dit niet?\n1. PC-1 [different-subnet]: "))
+        << readable.out;
+    EXPECT_NE(readable.out.find("Meer uitleg: \"Subnetten\""), std::string::npos);
+
+    files["ok.json"] = kNetwork;
+    EXPECT_EQ(run({"ok.json", "explain", "ping", "PC-1", "10.0.0.2", "--json"}).out,
+              "{\n  \"ok\": true,\n  \"findings\": []\n}\n");
+    EXPECT_EQ(run({"ok.json", "explain", "address", "PC-1"}).out,
+              "PC-1 heeft geen adresprobleem.\n");
+
+    EXPECT_EQ(run({"n.json", "explain", "ping", "PC-9", "10.0.0.1"}).exitCode, kNoSuchDevice);
+    EXPECT_EQ(run({"n.json", "explain", "trace", "PC-1", "x"}).exitCode, kUsage);
+    EXPECT_EQ(run({"n.json", "explain", "address", "PC-1", "x"}).exitCode, kUsage);
+    EXPECT_EQ(run({"n.json", "explain", "ping", "PC-1", "  "}).exitCode, kUsage);
+    EXPECT_EQ(run({"missing.json", "explain", "address", "PC-1"}).exitCode, kCannotOpen);
+}
+
+} // namespace
+} // namespace zyp::cli

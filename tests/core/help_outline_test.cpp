@@ -112,10 +112,17 @@ const OutlineCase kOutlines[] = {
     {"theorie", "theorie-pingen-firewalls", "Ping en ICMP",
      "Hoe een ping werkt, en waarom een ping geen poortnummer gebruikt.",
      "P B2 P · \"Ping naar een server\" · P · \"Protocollen en poorten\" · T3×6"},
+    {"theorie", "onder-water", "Wat gebeurt er onder water?",
+     "De berichten van een ping of een webpagina, laag voor laag.",
+     "P T3×4 · \"Voor de eerste ping: ARP\" · P · \"Switches leren en overstromen\" · P · "
+     "\"Routers en NAT\" · P · \"Een webpagina: DNS, TCP en HTTP\" · S6 · \"Waar het misgaat\" · "
+     "P"},
     {"instellingen-opties", "globale-instellingen", "Het Instellingen-venster",
      "Standaardwaarden voor nieuwe apparaten en het gedrag van de simulatie.", "P P T2×6"},
     {"instellingen-opties", "menu-opties", "Menu OPTIES", "De schakelaars in het menu OPTIES.",
      "T2×4 P"},
+    {"probleemoplossing", "problemen-oplossen", "Problemen oplossen",
+     "Waarom lukt dit niet? De oorzaken in de volgorde waarin je ze nakijkt.", "P S11 T2×16 P"},
     {"probleemoplossing", "stappenplan", "Stappenplan bij een verbindingsprobleem",
      "In vaste volgorde controleren waarom twee apparaten elkaar niet bereiken.", "P S8 P"},
     {"probleemoplossing", "ping-fouten", "Ping-meldingen",

@@ -1,5 +1,8 @@
+#include "diagnosis/diagnosis.h"
+#include "editor/derive.h"
 #include "inspector/field_checks.h"
 #include "inspector/status_box.h"
+#include "network_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +217,56 @@ TEST(StatusBoxes, SwitchingToDhcpAndBackKeepsTheTypedAddress) {
     draft.config.ipMode = "static";
     EXPECT_EQ(statusBox(device, draft, {}), typed);
     EXPECT_EQ(draft.config.ipAddress, "10.0.0.5");
+}
+
+// In DHCP mode without an address the amber box says why, in the diagnosis's own words: its
+// first finding and what to do. A lease, static mode or a mode not yet saved says nothing more.
+TEST(StatusBoxes, DhcpWithoutAnAddressSaysWhy) {
+    const struct {
+        const char* name;
+        bool server; // a consumer router hands out addresses on the switch
+        const char* savedMode;
+        const char* draftMode;
+        bool explained;
+    } cases[] = {
+        {"no DHCP server", false, "dhcp", "dhcp", true},
+        {"leased", true, "dhcp", "dhcp", false},
+        {"static, switched to DHCP but not saved", false, "static", "dhcp", false},
+        {"DHCP, switched to static but not saved", false, "dhcp", "static", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        zyp::testing::NetworkBuilder b;
+        const auto sw = b.add("switch", "Switch-1");
+        const auto pc = b.dhcpPc("PC-1");
+        b.cable(pc, 0, sw, 0);
+        if (c.server) {
+            const auto router = b.add("router", "Router-1");
+            b.cable(router, 1, sw, 1);
+        }
+        b.device(pc).config.ipMode = c.savedMode;
+        const auto derived = editor::derive(b.network, b.settings);
+        const auto& device = b.device(pc);
+        auto draft = draftFrom(device);
+        draft.config.ipMode = c.draftMode;
+
+        const auto box = statusBox(device, draft, b.network, derived);
+        const auto plain = statusBox(device, draft, derived.status.assignments);
+        EXPECT_EQ(box.hasAddress, plain.hasAddress);
+        EXPECT_EQ(box.rows, plain.rows);
+        if (!c.explained) {
+            EXPECT_EQ(box, plain);
+            continue;
+        }
+        const sim::NetworkView view(b.network.devices, derived.usableCables,
+                                    derived.status.assignments);
+        const auto why = diagnosis::explainAddress({view, b.network.cables, true}, device);
+        ASSERT_FALSE(why.findings.empty());
+        const auto& first = why.findings.front();
+        EXPECT_FALSE(first.text.empty());
+        EXPECT_EQ(box.line, first.text);
+        EXPECT_EQ(box.todo, first.todo.empty() ? "" : "Wat kun je doen: " + first.todo);
+    }
 }
 
 } // namespace

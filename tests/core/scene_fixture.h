@@ -32,6 +32,7 @@ struct Canvas {
     std::optional<DraggedSegment> draggedSegment;
     const editor::PingSession* ping = nullptr;
     double timeMs = 0;
+    std::optional<std::string> diagnosedDeviceId;
     editor::Derived derived;
 
     std::string place(std::string id, double x, double y) {
@@ -53,7 +54,7 @@ struct Canvas {
     Scene draw() const {
         return buildCanvasScene({net.network, derived, net.settings, selection, view, width, height,
                                  showDeviceInfo, drawing, marquee, draggedDeviceId, draggedSegment,
-                                 ping, timeMs, fixedWidth});
+                                 ping, timeMs, fixedWidth, diagnosedDeviceId});
     }
 };
 

@@ -150,7 +150,8 @@ scene::Scene CanvasWidget::buildScene() const {
                                   draggedSegment,
                                   ws.pingSession() ? &*ws.pingSession() : nullptr,
                                   static_cast<double>(m_animationClock()),
-                                  m_measure};
+                                  m_measure,
+                                  ws.diagnosedDeviceId()};
     return scene::buildCanvasScene(input);
 }
 

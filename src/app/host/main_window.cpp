@@ -194,6 +194,8 @@ void MainWindow::buildOverlays(editor::Scheduler& scheduler) {
     connect(m_errorPanel, &AppErrorPanel::reloadRequested, this, &MainWindow::reloadRequested);
 
     m_toastArea = new ToastArea(*m_toasts, this);
+    connect(m_controller.get(), &WorkspaceController::helpArticleRequested, this,
+            &MainWindow::openHelpArticle);
     connect(m_controller.get(), &WorkspaceController::toastPosted, this,
             [this](const QString& message) { m_toasts->post(message.toStdString()); });
 }
@@ -276,6 +278,11 @@ void MainWindow::changed(editor::ChangeSet changes) {
         m_toolbox->setNetworkSummary(toolboxSummary(ws.derived()));
     if (m_prompt && changes.hasAny(Change::Dialogs | Change::Network | Change::Settings))
         showDialogs();
+}
+
+void MainWindow::openHelpArticle(const QString& slug) {
+    m_controller->workspace().setOpen(editor::Dialog::Help, true);
+    m_help->openArticle(slug);
 }
 
 void MainWindow::placeClickedItem(const QString& itemKey) {

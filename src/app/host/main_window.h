@@ -70,6 +70,8 @@ public:
     InspectorWindows& inspectors() { return *m_inspectors; }
     // The help dialog's body; opening an article shows it once the help dialog is open.
     HelpDialog& help() { return *m_help; }
+    // Opens the help dialog on the article with this slug (the first article when empty).
+    void openHelpArticle(const QString& slug);
 
     // Offers the unsaved work that programs which stopped left behind; nothing without a
     // recovery folder.

@@ -66,7 +66,7 @@ std::optional<QString> openShowRequest(MainWindow& window, const ShowRequest& re
 std::optional<QString> selectHelpArticle(MainWindow& window, const QString& slug) {
     if (!slug.isEmpty() && !help::findArticle(slug.toStdString()))
         return QStringLiteral("Onbekend help-artikel: %1.").arg(slug);
-    window.help().openArticle(slug);
+    window.openHelpArticle(slug);
     return std::nullopt;
 }
 

@@ -55,11 +55,14 @@ public:
 
     // A short message in the window's toast stack.
     void postToast(std::string_view message) { emit toastPosted(qtText(message)); }
+    // The help dialog, open on the article with this slug.
+    void openHelpArticle(const QString& slug) { emit helpArticleRequested(slug); }
 
 signals:
     void changed(zyp::editor::ChangeSet changes);
     void settingsChanged();
     void toastPosted(const QString& message);
+    void helpArticleRequested(const QString& slug);
 
 private:
     editor::Scheduler& m_scheduler;

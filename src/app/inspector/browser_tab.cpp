@@ -7,6 +7,8 @@
 #include "inspector/fields.h"
 #include "inspector/shortcut_buttons.h"
 #include "inspector/web_page_box.h"
+#include "inspector/why_box.h"
+#include "inspector/why_finding.h"
 #include "model/device_ports.h"
 #include "style/palette.h"
 
@@ -118,6 +120,10 @@ BrowserTab::BrowserTab(const InspectorContext& context, QWidget* parent)
     m_frameColumn->setSpacing(6);
     section->add(m_frame);
 
+    m_why = new WhyBox(section);
+    connect(m_why, &WhyBox::articleRequested, this, &TabBody::helpArticleRequested);
+    section->add(m_why);
+
     column->addWidget(section);
     showShortcuts(*context.network);
     showPage(&context);
@@ -129,6 +135,8 @@ void BrowserTab::refresh(const InspectorContext& context) {
     if (!m_frame)
         return;
     showShortcuts(*context.network);
+    if (context.workspace)
+        showWhy(*context.workspace);
     if (m_devicePage) {
         // The page follows its device; when the device is gone the frame stays empty.
         if (model::deviceById(*context.network, m_state.page.deviceId))
@@ -136,6 +144,11 @@ void BrowserTab::refresh(const InspectorContext& context) {
         else
             showPage(nullptr);
     }
+}
+
+void BrowserTab::pingChanged(const editor::Workspace& workspace) {
+    if (m_frame)
+        showWhy(workspace);
 }
 
 void BrowserTab::navigate(const QString& text) {
@@ -156,14 +169,20 @@ void BrowserTab::navigate(const QString& text) {
     const auto* source = view.device(m_deviceId);
     if (!source)
         return;
-    auto answer =
-        sim::evaluateWebRequest(view, *source, *typed, ws.settings().allowEnterpriseRouterWebGui());
+    const bool webGui = ws.settings().allowEnterpriseRouterWebGui();
+    auto answer = sim::evaluateWebRequest(view, *source, *typed, webGui);
     if (!answer)
         return;
-    m_timers->after(sim::kWebRequestDelayMs, [this, answer = std::move(*answer)] {
+    // Explained on the same network as the answer, and handed over when the answer shows.
+    auto why = diagnosis::explainBrowse(diagnosis::Inputs{view, ws.live().cables, webGui}, *source,
+                                        *typed);
+    m_timers->after(sim::kWebRequestDelayMs, [this, answer = std::move(*answer),
+                                              why = std::move(why)]() mutable {
         inspector::answerNavigation(m_state, answer.page);
         if (answer.pingTargetId)
             m_workspace->startPing(model::DeviceId(m_deviceId), *answer.pingTargetId);
+        // After the ping: the page's explanation replaces the ping's.
+        m_workspace->showBrowseDiagnosis(model::DeviceId(m_deviceId), std::move(why));
         showPage(nullptr);
     });
 }
@@ -188,11 +207,22 @@ void BrowserTab::showPage(const InspectorContext* context) {
     m_webPage = nullptr;
     m_devicePage = nullptr;
     showPageContent(context);
+    if (m_workspace)
+        showWhy(*m_workspace);
     // Texts stand in the middle of the frame; a page fills it.
     if (!m_webPage && !m_devicePage) {
         m_frameColumn->insertStretch(0, 1);
         m_frameColumn->addStretch(1);
     }
+}
+
+// Only under an error page: a new request shows loading, not the last one's reason.
+void BrowserTab::showWhy(const editor::Workspace& workspace) {
+    const bool failed =
+        m_state.phase == BrowserPhase::Answered && m_state.page.status == PageStatus::Fail;
+    m_why->showFinding(
+        failed ? inspector::whyFinding(workspace, editor::ShownDiagnosis::Test::Browse, m_deviceId)
+               : nullptr);
 }
 
 void BrowserTab::showPageContent(const InspectorContext* context) {

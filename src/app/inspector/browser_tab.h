@@ -15,9 +15,11 @@ namespace zyp::app {
 
 class ShortcutButtons;
 class WebPageBox;
+class WhyBox;
 
 // The Webbrowser tab of a PC: an address bar, shortcut buttons and the page frame. A request is
-// answered 550 ms after it was made, as the network was when it was made.
+// answered 550 ms after it was made, as the network was when it was made; under an error page the
+// box says why.
 class BrowserTab : public TabBody {
     Q_OBJECT
 public:
@@ -25,6 +27,7 @@ public:
     ~BrowserTab() override;
 
     void refresh(const InspectorContext& context) override;
+    void pingChanged(const editor::Workspace& workspace) override;
     // Puts the text into the field and requests it; a blank text does nothing.
     void navigate(const QString& text);
 
@@ -33,11 +36,13 @@ public:
     QWidget* pageFrame() const { return m_frame; }
     WebPageBox* webPage() const { return m_webPage; }
     TabBody* devicePage() const { return m_devicePage; }
+    WhyBox* whyBox() const { return m_why; }
 
 private:
     void showShortcuts(const model::Network& network);
     void showPage(const InspectorContext* context);
     void showPageContent(const InspectorContext* context);
+    void showWhy(const editor::Workspace& workspace);
 
     editor::Workspace* m_workspace = nullptr;
     editor::Scheduler* m_scheduler = nullptr;
@@ -52,6 +57,7 @@ private:
     QVBoxLayout* m_frameColumn = nullptr;
     WebPageBox* m_webPage = nullptr;
     TabBody* m_devicePage = nullptr;
+    WhyBox* m_why = nullptr;
 };
 
 } // namespace zyp::app

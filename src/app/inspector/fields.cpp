@@ -36,6 +36,7 @@ const QString kInfoTitle = QStringLiteral("zypInfoTitle");
 const QString kInfoText = QStringLiteral("zypInfoText");
 const QString kInfoLabel = QStringLiteral("zypInfoLabel");
 const QString kInfoValue = QStringLiteral("zypInfoValue");
+const QString kInfoButton = QStringLiteral("zypInfoButton");
 const QString kFieldLabel = QStringLiteral("zypFieldLabel");
 const QString kInput = QStringLiteral("zypInput");
 const QString kFieldError = QStringLiteral("zypFieldError");
@@ -80,6 +81,12 @@ QString fieldSheet() {
                        "QLabel#zypInfoTitle { font-weight: 700; }"),
         kSlate100, kGreen50, kAmber50, kSlate600, kGreen800, kAmber800);
     sheet += QStringLiteral("QLabel#zypInfoValue { font-family: \"%1\"; }").arg(mono);
+    sheet += palette::sheet(
+        QStringLiteral("QPushButton#zypInfoButton { background: %1; border: 1px solid %2;"
+                       " border-radius: 7px; padding: 5px 12px; font-size: 12px;"
+                       " font-weight: 600; color: %3; }"
+                       "QPushButton#zypInfoButton:hover { background: %4; }"),
+        kWhite, kAmber200, kAmber800, kAmber50);
     sheet += palette::sheet(
         QStringLiteral(
             "QLabel#zypFieldLabel { font-size: 11px; font-weight: 600; color: %1; }"
@@ -388,6 +395,7 @@ InfoBox::InfoBox(Tone tone, const QString& icon, QWidget* parent) : QFrame(paren
     row->addWidget(m_icon, 0, Qt::AlignTop);
 
     auto* column = new QVBoxLayout;
+    m_column = column;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     m_title = namedLabel(kInfoTitle, this);
@@ -467,6 +475,10 @@ void InfoBox::setRows(const std::vector<std::pair<QString, QString>>& rows) {
                 label->setText(text);
         }
     }
+}
+
+void InfoBox::addPart(QWidget* part) {
+    m_column->addWidget(part);
 }
 
 // ---- TextField
@@ -776,6 +788,14 @@ QToolButton* removeButton(const QString& tooltip, QWidget* parent) {
     button->setToolTip(tooltip);
     button->setAccessibleName(tooltip);
     button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QPushButton* infoButton(const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(kInfoButton);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return button;
 }
 

@@ -76,6 +76,8 @@ public:
     void setText(const QString& text);   // wraps; hidden when empty
     // Two columns: labels 35 % wide, values in the monospace font. Replaces earlier rows.
     void setRows(const std::vector<std::pair<QString, QString>>& rows);
+    // A free part under the rows, such as a line of text or a button.
+    void addPart(QWidget* part);
 
 private:
     Tone m_tone = Tone::Neutral;
@@ -83,6 +85,7 @@ private:
     QLabel* m_title;
     QLabel* m_text;
     QGridLayout* m_rows;
+    QVBoxLayout* m_column;
     int m_rowCount = 0;
 };
 
@@ -212,6 +215,8 @@ private:
     int m_count = 0;
 };
 
+// A small button inside an amber info box: white, amber-200 border, 12 px semibold amber-800.
+QPushButton* infoButton(const QString& text, QWidget* parent = nullptr);
 // 30 by 30 px, red-600 trash icon on red-50.
 QToolButton* removeButton(const QString& tooltip, QWidget* parent = nullptr);
 // Full width, dashed slate-300 border, a plus icon and the text.

@@ -174,6 +174,8 @@ void InspectorWindow::showTab() {
     auto found = m_bodies.find(shown);
     if (found == m_bodies.end()) {
         auto* body = createTabBody(shown, ctx, m_placeholders, *m_draft, m_column);
+        connect(body, &TabBody::helpArticleRequested, &m_controller,
+                &WorkspaceController::openHelpArticle);
         body->hide();
         m_columnLayout->addWidget(body);
         found = m_bodies.emplace(shown, body).first;

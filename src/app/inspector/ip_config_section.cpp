@@ -31,6 +31,13 @@ IpConfigSection::IpConfigSection(const inspector::IpPlaceholders& placeholders, 
     });
     m_status =
         new InfoBox(InfoBox::Tone::Amber, QStringLiteral("triangle-exclamation-point"), this);
+    // What to do about a missing address, under the reason, as the "Waarom?" box puts it.
+    m_todo = new QLabel(m_status);
+    m_todo->setObjectName(QStringLiteral("statusTodo"));
+    m_todo->setTextFormat(Qt::PlainText);
+    m_todo->setWordWrap(true);
+    m_todo->hide();
+    m_status->addPart(m_todo);
 
     m_fields = new FieldGrid(this);
     const auto field = [this](const QString& label, const std::string& placeholder,
@@ -63,13 +70,17 @@ void IpConfigSection::refresh(const InspectorContext& context) {
     m_mode->setValue(qtText(model::textOf(config.ipMode)));
 
     const auto box =
-        inspector::statusBox(*context.device, draft, context.derived->status.assignments);
+        inspector::statusBox(*context.device, draft, *context.network, *context.derived);
     if (box.hasAddress)
         m_status->setTone(InfoBox::Tone::Green, QStringLiteral("circle-check"));
     else
         m_status->setTone(InfoBox::Tone::Amber, QStringLiteral("triangle-exclamation-point"));
     m_status->setTitle(qtText(box.title));
     m_status->setText(qtText(box.line));
+    const QString todo = qtText(box.todo);
+    if (m_todo->text() != todo)
+        m_todo->setText(todo);
+    m_todo->setVisible(!todo.isEmpty());
     std::vector<std::pair<QString, QString>> rows;
     rows.reserve(box.rows.size());
     for (const auto& row : box.rows)

@@ -3,6 +3,8 @@
 #include "inspector/fields.h"
 #include "inspector/tab_body.h"
 
+class QLabel;
+
 namespace zyp::app {
 
 class DraftHolder;
@@ -21,6 +23,7 @@ private:
     DraftHolder& m_draft;
     OptionRow* m_mode;
     InfoBox* m_status;
+    QLabel* m_todo;
     FieldGrid* m_fields;
     Ipv4Field* m_ipAddress;
     Ipv4Field* m_subnetMask;

@@ -6,6 +6,8 @@
 #include "inspector/fields.h"
 #include "inspector/send_row.h"
 #include "inspector/shortcut_buttons.h"
+#include "inspector/why_box.h"
+#include "inspector/why_finding.h"
 #include "model/device_ports.h"
 #include "style/palette.h"
 
@@ -49,6 +51,10 @@ PingTab::PingTab(const InspectorContext& context, QWidget* parent)
     m_console->showPlaceholder(kPlaceholder);
     section->add(m_console);
 
+    m_why = new WhyBox(section);
+    connect(m_why, &WhyBox::articleRequested, this, &TabBody::helpArticleRequested);
+    section->add(m_why);
+
     refresh(context);
 }
 
@@ -90,6 +96,8 @@ void PingTab::showShortcuts(std::vector<inspector::PingShortcut> shortcuts) {
 }
 
 void PingTab::showSession(const editor::Workspace& workspace) {
+    m_why->showFinding(
+        inspector::whyFinding(workspace, editor::ShownDiagnosis::Test::Ping, m_deviceId));
     const auto& session = workspace.pingSession();
     if (!session || session->sourceDeviceId != m_deviceId) {
         m_shownSession.reset();

@@ -12,10 +12,12 @@ namespace zyp::app {
 class ConsoleView;
 class SendRow;
 class ShortcutButtons;
+class WhyBox;
 
 // The Ping tab: an address field with " Ping", a button for every address worth pinging and a
-// console that shows the workspace's ping session while this device is its source. A device that
-// only passes traffic on gets an explanation instead.
+// console that shows the workspace's ping session while this device is its source, and under it
+// why the session failed once it has ended. A device that only passes traffic on gets an
+// explanation instead.
 class PingTab : public TabBody {
     Q_OBJECT
 public:
@@ -26,6 +28,7 @@ public:
     // Puts the address in the field and pings it, as a shortcut button does.
     void ping(const QString& target);
     ConsoleView* console() const { return m_console; }
+    WhyBox* whyBox() const { return m_why; }
 
 private:
     void start(const QString& target);
@@ -38,6 +41,7 @@ private:
     ShortcutButtons* m_shortcutRow = nullptr;
     std::vector<inspector::PingShortcut> m_shortcuts;
     ConsoleView* m_console = nullptr;
+    WhyBox* m_why = nullptr;
     std::optional<int> m_shownSession; // the id of the session whose lines are shown
 };
 

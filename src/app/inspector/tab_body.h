@@ -48,6 +48,10 @@ public:
     // Only the ping session moved on (a new line, or done). Most tabs do not show it; the
     // Ping tab updates its console without rebuilding anything else.
     virtual void pingChanged(const editor::Workspace&) {}
+
+signals:
+    // The student asked for the help article with this slug.
+    void helpArticleRequested(const QString& slug);
 };
 
 // The body of one tab of one device window. `placeholders` are the window's IP placeholders.

@@ -139,10 +139,67 @@ Article pingAndIcmp() {
         }};
 }
 
+Article underTheHood() {
+    return {
+        "onder-water",
+        "Wat gebeurt er onder water?",
+        "De berichten van een ping of een webpagina, laag voor laag.",
+        {
+            paragraph("Een ping of een webpagina is een reeks berichten die over de kabels gaan. "
+                      "Elk bericht heeft vier lagen; elke laag heeft een eigen taak en een eigen "
+                      "soort adres."),
+            table({"Laag", "Wat erin staat", "Voorbeeld"},
+                  {
+                      {"Applicatie", "wat het programma zegt",
+                       "ping-verzoek nr. 1, DNS-vraag, HTTP GET /"},
+                      {"Transport", "protocol en poorten", "UDP 49152 naar 53, TCP SYN naar 80"},
+                      {"Internet", "IP-adres van afzender en bestemming, en de TTL",
+                       "192.168.1.10 naar 192.168.1.50, TTL 64"},
+                      {"Link", "MAC-adres van de afzender en van het volgende apparaat",
+                       "02:3f:a1:07:9c:00 naar ff:ff:ff:ff:ff:ff (iedereen)"},
+                  }),
+            heading("Voor de eerste ping: ARP"),
+            paragraph("Een PC kent het IP-adres van het doel, maar voor de kabel heeft hij het "
+                      "MAC-adres nodig. Hij roept daarom eerst naar iedereen in zijn netwerk: wie "
+                      "heeft 192.168.1.20? Alleen dat apparaat antwoordt, met zijn MAC-adres. Zit "
+                      "het doel in een ander subnet, dan vraagt de PC het MAC-adres van zijn "
+                      "gateway. Daarna onthoudt hij het antwoord, dus de volgende pings vragen het "
+                      "niet opnieuw."),
+            heading("Switches leren en overstromen"),
+            paragraph("Een switch onthoudt van elk bericht het MAC-adres van de afzender en de "
+                      "poort waar het binnenkwam. Kent hij de bestemming nog niet, of is het "
+                      "een vraag aan iedereen, dan stuurt hij het bericht naar al zijn andere "
+                      "poorten in hetzelfde VLAN. Tussen switches gaat een bericht over een "
+                      "trunk met het nummer van zijn VLAN erbij; het verlaat zijn VLAN nooit."),
+            heading("Routers en NAT"),
+            paragraph("Een router pakt het bericht uit en stuurt het in een nieuw bericht verder: "
+                      "met nieuwe MAC-adressen voor het volgende stuk, en met een TTL die één "
+                      "lager is. Een thuisrouter vervangt bovendien het afzenderadres door zijn "
+                      "eigen WAN-adres (NAT) en zet bij het antwoord het adres van de PC weer "
+                      "terug."),
+            heading("Een webpagina: DNS, TCP en HTTP"),
+            steps({
+                "DNS: typ je een naam, dan vraagt de PC eerst aan een DNS-server welk IP-adres "
+                "erbij hoort (UDP-poort 53).",
+                "TCP SYN: de PC vraagt de webserver om een verbinding op poort 80.",
+                "TCP SYN-ACK: de server neemt de verbinding aan.",
+                "TCP ACK: de PC bevestigt; de verbinding staat.",
+                "HTTP GET en HTTP 200 OK: de PC vraagt de pagina en krijgt hem.",
+                "TCP FIN: beide kanten sluiten de verbinding.",
+            }),
+            heading("Waar het misgaat"),
+            paragraph("Lukt een ping of pagina niet, dan stopt het laatste bericht bij het "
+                      "apparaat dat 'Waarom lukt dit niet?' noemt: een firewall houdt het "
+                      "tegen, een switch staat uit, of er komt geen antwoord op een ARP-vraag. "
+                      "Leraren zien alle berichten op de opdrachtregel met zyp-check BESTAND "
+                      "packets ping BRON DOEL."),
+        }};
+}
+
 } // namespace
 
 Category theory() {
-    return {"theorie", "Theorie", {subnets(), ipClasses(), vlans(), pingAndIcmp()}};
+    return {"theorie", "Theorie", {subnets(), ipClasses(), vlans(), pingAndIcmp(), underTheHood()}};
 }
 
 } // namespace zyp::help::articles

@@ -4,6 +4,73 @@ namespace zyp::help::articles {
 
 namespace {
 
+Article whyItFails() {
+    return {
+        "problemen-oplossen",
+        "Problemen oplossen",
+        "Waarom lukt dit niet? De oorzaken in de volgorde waarin je ze nakijkt.",
+        {
+            paragraph("Mislukt een ping of een webpagina, dan verschijnt onder de melding het vak "
+                      "\"Waarom lukt dit niet?\". Daarin staat welk apparaat je moet aanpassen, "
+                      "wat er met zijn instellingen mis is en wat je kunt doen; dat apparaat "
+                      "krijgt op het werkvlak een rode ring. Met \"Meer uitleg\" open je het "
+                      "artikel dat erover gaat. Het programma kijkt de oorzaken na in deze "
+                      "volgorde, en noemt de eerste die niet klopt:"),
+            steps({
+                "**Stroom**: staat de bron, het doel, een switch of router ertussen, of de "
+                "DHCP- of DNS-server uit, of start hij nog op? Zet hem aan en wacht tot de stip "
+                "groen is.",
+                "**Kabels**: is er geen kabelpad, dan hoor je welk apparaat geen kabel heeft.",
+                "**VLAN's en routerpoorten**: lopen er wel kabels, maar scheiden VLAN's, trunks "
+                "of de poorten van een router de twee, dan hoor je welke switch of router het is, "
+                "met de poorten en VLAN-nummers.",
+                "**IP-adres**: heeft een apparaat geen geldig adres? Bij DHCP hoor je waarom: "
+                "geen DHCP-server in het segment, een reeks die op is, of een firewall die "
+                "UDP-poort 67 tegenhoudt.",
+                "**IP-conflict**: gebruikt een ander apparaat in hetzelfde netwerk hetzelfde "
+                "adres?",
+                "**Subnet**: liggen de adressen niet in hetzelfde subnet, dan hoor je welk "
+                "apparaat niet past bij zijn buren of zijn gateway, met adressen, maskers en "
+                "netwerknummers.",
+                "**Gateway**: moet het verkeer via een router, dan moet de gateway het adres van "
+                "die router zijn; je hoort welk adres.",
+                "**Router en NAT**: van buitenaf kom je niet door de NAT van een router, behalve "
+                "met Port Forwarding naar een adres dat bestaat.",
+                "**Firewall**: blokkeert de firewall van het doel het verkeer, dan hoor je het "
+                "protocol, de poort en de Toestaan-regel die je toevoegt.",
+                "**DNS**: gebruik je een naam, dan moet een DNS-server die je bereikt die naam "
+                "kennen en UDP-poort 53 doorlaten.",
+                "**Adres en poort**: typte je een adres dat niemand gebruikt, of een andere "
+                "poort dan 80 voor een webserver?",
+            }),
+            table(
+                {"Code", "Betekenis"},
+                {
+                    {"device-off", "Een apparaat op de weg staat uit of start nog op."},
+                    {"no-cable-path", "Geen kabelpad tussen de twee apparaten."},
+                    {"vlan-mismatch",
+                     "Kabels verbinden ze, maar VLAN's, trunks of routerpoorten scheiden ze."},
+                    {"no-address", "Een apparaat heeft geen geldig IP-adres."},
+                    {"no-dhcp-server", "Een DHCP-client heeft geen DHCP-server in zijn segment."},
+                    {"dhcp-pool-full", "De DHCP-server heeft zijn hele reeks uitgedeeld."},
+                    {"different-subnet", "De adressen liggen niet in hetzelfde subnet."},
+                    {"wrong-gateway", "De gateway is niet het adres van de router."},
+                    {"firewall", "Een firewall blokkeert het verkeer."},
+                    {"nat", "De NAT van een router houdt verkeer van buitenaf tegen."},
+                    {"forward-target",
+                     "Port Forwarding of de DMZ wijst naar een adres dat niet bereikbaar is."},
+                    {"no-dns-record", "De DNS-server kent de naam niet."},
+                    {"unknown-target", "Geen apparaat of DNS-server kent wat je typte."},
+                    {"wrong-port", "De webserver luistert alleen op poort 80."},
+                    {"web-gui-off", "Web-beheer op Enterprise Routers staat uit."},
+                    {"ip-conflict", "Een ander apparaat in het netwerk gebruikt hetzelfde adres."},
+                }),
+            paragraph("Voor leraren: zyp-check BESTAND explain ping BRON DOEL (of explain browse, "
+                      "explain address) geeft dezelfde uitleg op de opdrachtregel, met --json "
+                      "met deze codes."),
+        }};
+}
+
 Article checklist() {
     return {
         "stappenplan",
@@ -149,8 +216,9 @@ Article browserMessages() {
 } // namespace
 
 Category troubleshooting() {
-    return {
-        "probleemoplossing", "Probleemoplossing", {checklist(), pingMessages(), browserMessages()}};
+    return {"probleemoplossing",
+            "Probleemoplossing",
+            {whyItFails(), checklist(), pingMessages(), browserMessages()}};
 }
 
 } // namespace zyp::help::articles

@@ -1,5 +1,6 @@
 #include "inspector/status_box.h"
 
+#include "inspector/why_finding.h"
 #include "model/ascii_text.h"
 #include "model/device_config.h"
 
@@ -41,6 +42,23 @@ StatusBox statusBox(const model::Device& device, const Draft& draft,
         box.rows.push_back({"DNS2", *address->dns2});
     box.rows.push_back(
         {"Bron", isStatic ? "Statisch (handmatig ingesteld)" : "DHCP (automatisch toegewezen)"});
+    return box;
+}
+
+StatusBox statusBox(const model::Device& device, const Draft& draft, const model::Network& network,
+                    const editor::Derived& derived) {
+    auto box = statusBox(device, draft, derived.status.assignments);
+    // The reason is about the saved device: only while it and the draft both ask for DHCP.
+    if (box.hasAddress || model::isStaticMode(device))
+        return box;
+    model::Device drafted = device;
+    drafted.config = draft.config;
+    if (model::isStaticMode(drafted))
+        return box;
+    if (const auto reason = addressReason(network, derived, device)) {
+        box.line = reason->text;
+        box.todo = todoLine(*reason);
+    }
     return box;
 }
 

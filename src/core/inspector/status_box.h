@@ -1,6 +1,8 @@
 #pragma once
 
+#include "editor/derive.h"
 #include "inspector/draft.h"
+#include "model/network.h"
 #include "sim/address_assignment.h"
 
 #include <string>
@@ -18,14 +20,20 @@ struct StatusRow {
 // Static: follows the draft as typed. DHCP: the assignment of the saved network, so the state
 // before Save.
 struct StatusBox {
-    bool hasAddress = false;       // green box with rows, else the amber box
-    std::string title;             // "Huidige netwerkgegevens" or "Nog geen geldig IP-adres"
-    std::vector<StatusRow> rows;   // empty without an address
-    std::string line;              // under the amber title in static mode, else empty
+    bool hasAddress = false;     // green box with rows, else the amber box
+    std::string title;           // "Huidige netwerkgegevens" or "Nog geen geldig IP-adres"
+    std::vector<StatusRow> rows; // empty without an address
+    std::string line; // under the amber title: what to type (static) or why there is none (DHCP)
+    std::string todo = {}; // under the line in DHCP mode: "Wat kun je doen: ...", else empty
     bool operator==(const StatusBox&) const = default;
 };
 
 StatusBox statusBox(const model::Device& device, const Draft& draft,
                     const sim::Assignments& assignments);
+
+// As above for a device of the saved network; in DHCP mode without an address the line says why
+// the device has none and what to do about it, as the diagnosis finds it.
+StatusBox statusBox(const model::Device& device, const Draft& draft, const model::Network& network,
+                    const editor::Derived& derived);
 
 } // namespace zyp::inspector

@@ -67,6 +67,8 @@ struct SceneInput {
     const editor::PingSession* ping = nullptr; // the workspace's ping session, if any
     double timeMs = 0;                         // animation clock for the moving dots
     TextMeasure measure = estimatedTextWidth;  // the app passes its font metrics
+    // The device a shown "Waarom?" explanation names; it gets a red ring.
+    std::optional<std::string> diagnosedDeviceId = std::nullopt;
 };
 
 // Items in draw order: the cable layer (paths, glow, preview, dots), the devices in list order

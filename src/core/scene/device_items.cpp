@@ -27,6 +27,8 @@ constexpr double kContentPadding = 6; // left and right of the wrapped label
 constexpr double kIconSize = 24;
 constexpr double kSwitchInfoWidth = 90; // inside the border, so the port area starts at 92
 constexpr double kSwitchAreaRadius = 12;
+constexpr double kRingWidth = 3;
+constexpr double kRingGap = 8; // from the box to the middle of the ring: 6.5 to 9.5 px outside
 
 const Font kLabelFont{10, 700, FontFamily::Sans, false};
 constexpr double kLabelLineHeight = 10 * 1.15;
@@ -189,6 +191,13 @@ void addDevice(SceneBuilder& b, const model::Device& device) {
         b.world(Layer::Devices, Role::SelectionOutline,
                 RectShape{grown(box, 4.5), Corners::all(kBoxRadius + 4.5), std::nullopt,
                           solid(look::kSelectionBlue, 3), std::nullopt},
+                id);
+    // The device a failed test's explanation names: a red ring just outside the selection outline,
+    // under the ports and badges so they stay readable.
+    if (b.in.diagnosedDeviceId == id)
+        b.world(Layer::Devices, Role::DiagnosisRing,
+                RectShape{grown(box, kRingGap), Corners::all(kBoxRadius + kRingGap), std::nullopt,
+                          solid(look::kDanger, kRingWidth), std::nullopt},
                 id);
     b.deviceHit(HitKind::Device, box, b.deviceCursor(device), std::string(kDeviceTooltip), id);
 

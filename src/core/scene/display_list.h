@@ -151,6 +151,7 @@ enum class Role {
     SelectionHalo,
     DeviceBox,
     SelectionOutline,
+    DiagnosisRing,
     InfoArea,
     InfoDivider,
     PortArea,

@@ -83,7 +83,8 @@ NetworkPicture buildNetworkPicture(const PictureInput& input) {
     // Settings as the canvas reads them, but without moving dots: a picture stands still.
     const auto settings = input.settings.merged({{"packetAnimationSpeed", "off"}});
     const editor::Selection nothingSelected;
-    // A canvas without a size leaves nothing out for being out of view; no gesture, no ping.
+    // A canvas without a size leaves nothing out for being out of view; no gesture, no ping, no
+    // ring.
     const SceneInput canvas{input.network,
                             input.derived,
                             settings,
@@ -98,7 +99,8 @@ NetworkPicture buildNetworkPicture(const PictureInput& input) {
                             std::nullopt,
                             nullptr,
                             0,
-                            input.measure};
+                            input.measure,
+                            std::nullopt};
     NetworkPicture picture;
     picture.scene = buildCanvasScene(canvas);
     auto& scene = picture.scene;

@@ -15,12 +15,12 @@ using model::textOf;
 
 namespace {
 
-bool ruleListDecides(const model::FirewallConfig* firewall, std::string_view protocol,
-                     std::optional<std::string_view> port) {
+FirewallDecision ruleListDecides(const model::FirewallConfig* firewall, std::string_view protocol,
+                                 std::optional<std::string_view> port) {
     if (!firewall || !model::flagOf(firewall->enabled))
-        return true;
+        return {true, nullptr, false};
     if (!firewall->rules)
-        return false;
+        return {false, nullptr, true};
     const auto askedPort = port ? model::trimWhiteSpace(*port) : std::string_view{};
     for (const auto& rule : *firewall->rules) {
         const auto& ruleProtocol = textOf(rule.protocol);
@@ -28,9 +28,9 @@ bool ruleListDecides(const model::FirewallConfig* firewall, std::string_view pro
             continue;
         const auto rulePort = model::trimWhiteSpace(textOf(rule.port));
         if (protocol == "ICMP" || rulePort.empty() || askedPort.empty() || rulePort == askedPort)
-            return textOf(rule.action) == "allow";
+            return {textOf(rule.action) == "allow", &rule, true};
     }
-    return false;
+    return {false, nullptr, true};
 }
 
 const model::FirewallConfig* firewallOf(const Device& device) {
@@ -73,16 +73,26 @@ Assignment assignmentFrom(const Device& server, const model::DhcpScope& scope, s
 
 } // namespace
 
+FirewallDecision firewallDecision(const Device& device, std::string_view protocol,
+                                  std::optional<std::string_view> port) {
+    if (device.type == DeviceType::RouterConsumer)
+        return {true, nullptr, false};
+    return ruleListDecides(firewallOf(device), protocol, port);
+}
+
+FirewallDecision wanFirewallDecision(const Device& router, std::string_view protocol,
+                                     std::optional<std::string_view> port) {
+    return ruleListDecides(firewallOf(router), protocol, port);
+}
+
 bool firewallAllows(const Device& device, std::string_view protocol,
                     std::optional<std::string_view> port) {
-    if (device.type == DeviceType::RouterConsumer)
-        return true;
-    return ruleListDecides(firewallOf(device), protocol, port);
+    return firewallDecision(device, protocol, port).allowed;
 }
 
 bool wanFirewallAllows(const Device& router, std::string_view protocol,
                        std::optional<std::string_view> port) {
-    return ruleListDecides(firewallOf(router), protocol, port);
+    return wanFirewallDecision(router, protocol, port).allowed;
 }
 
 Assignments::Assignments(std::initializer_list<Assignment> assignments) {

@@ -58,6 +58,18 @@ struct EffectiveAddress {
     bool operator==(const EffectiveAddress&) const = default;
 };
 
+// A firewall's answer and what gave it: the rule that decided, or none when no rule matched (or
+// the firewall is off, `enabled` false).
+struct FirewallDecision {
+    bool allowed = true;
+    const model::FirewallRule* rule = nullptr;
+    bool enabled = false;
+};
+FirewallDecision firewallDecision(const Device& device, std::string_view protocol,
+                                  std::optional<std::string_view> port);
+FirewallDecision wanFirewallDecision(const Device& router, std::string_view protocol,
+                                     std::optional<std::string_view> port);
+
 // Whether a device's own firewall lets incoming traffic in. A consumer router always allows here:
 // its firewall guards the WAN side and is applied by wanFirewallAllows.
 bool firewallAllows(const Device& device, std::string_view protocol,

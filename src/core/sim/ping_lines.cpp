@@ -83,19 +83,24 @@ int randomReplyTime() {
     return std::uniform_int_distribution<int>(1, 8)(generator);
 }
 
+std::optional<PingTarget> pingTargetOf(const NetworkView& view, const Device& source,
+                                       std::string_view target) {
+    if (const auto* device = view.device(target))
+        return PingTarget{{TargetKind::Device, device, 0}, pingVerdict(view, source, *device)};
+    const auto resolution = resolveTarget(target, view);
+    if (resolution.kind == TargetKind::Unresolved)
+        return std::nullopt;
+    return PingTarget{resolution, outcomeFor(view, source, resolution)};
+}
+
 PingPlan planPing(const NetworkView& view, const Device& source, std::string_view target,
                   const ReplyTime& replyTime) {
     PingPlan plan;
+    plan.targetDeviceId = view.device(target) ? view.device(target)->id : std::string(target);
+    auto found = pingTargetOf(view, source, target);
     std::optional<PingOutcome> outcome;
-    if (const auto* device = view.device(target)) {
-        plan.targetDeviceId = device->id;
-        outcome = pingVerdict(view, source, *device);
-    } else {
-        plan.targetDeviceId = std::string(target);
-        const auto resolution = resolveTarget(target, view);
-        if (resolution.kind != TargetKind::Unresolved)
-            outcome = outcomeFor(view, source, resolution);
-    }
+    if (found)
+        outcome = std::move(found->outcome);
     if (!outcome) {
         plan.header = header(target);
         plan.lines = times(4, "Kan de bestemmingshost niet vinden.");

@@ -30,6 +30,15 @@ std::vector<std::string> pingFailureLines(std::optional<PingReason> reason,
 using ReplyTime = std::function<int()>;
 int randomReplyTime();
 
+// What a ping to `target` (a device id or a typed address) is aimed at and what it finds; none
+// for an address nobody uses.
+struct PingTarget {
+    TargetResolution resolution;
+    PingOutcome outcome;
+};
+std::optional<PingTarget> pingTargetOf(const NetworkView& view, const Device& source,
+                                       std::string_view target);
+
 // A ping from `source` to `target`, a device id or an address as the student typed it.
 PingPlan planPing(const NetworkView& view, const Device& source, std::string_view target,
                   const ReplyTime& replyTime = randomReplyTime);

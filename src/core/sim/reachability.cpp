@@ -1,9 +1,9 @@
 #include "sim/reachability.h"
 
 #include "model/address_notation.h"
+#include "model/ascii_text.h"
 #include "model/device_config.h"
 #include "model/device_ports.h"
-#include "model/ascii_text.h"
 
 #include <algorithm>
 #include <array>
@@ -189,15 +189,14 @@ std::vector<Hop> reversedHops(const NetworkView& view, const Device& from, Cable
 }
 
 Verdict reach(const NetworkView& view, const Device& s, const Device& t, bool require) {
-    if (!model::isPoweredOn(s) || !model::isPoweredOn(t))
-        return failed(PingReason::DeviceOff);
+    auto topology = topologyOf(view, s, t);
+    auto& hops = topology.hops;
     const auto& sourceAddress = view.address(s);
     const auto& targetAddress = view.address(t);
-    const auto sourceStarts = startNodes(s);
-    const auto targetStarts = startNodes(t);
-
-    if (const auto path = firstPath(sourceStarts, targetStarts, view.graph())) {
-        auto hops = hopsOf(s.id, *path, view.graph());
+    switch (topology.kind) {
+    case TopologyKind::Blocked:
+        return failed(*topology.reason);
+    case TopologyKind::Direct:
         if (!sourceAddress)
             return failed(PingReason::NoIpSource, std::move(hops));
         if (!require)
@@ -207,56 +206,34 @@ Verdict reach(const NetworkView& view, const Device& s, const Device& t, bool re
         if (sameSubnetOf(*sourceAddress, targetAddress->ipAddress))
             return succeeded(std::move(hops));
         return failed(PingReason::DifferentSubnet, std::move(hops));
-    }
-
-    for (const auto& router : view.devices()) {
-        if (router.type != DeviceType::RouterConsumer)
-            continue;
-        const auto lan = routerLanNode(router.id, 1);
-        const auto wan = routerWanNode(router.id);
-        const auto sourceToLan = firstPath(sourceStarts, {lan}, view.graph());
-        const auto targetToWan =
-            sourceToLan ? firstPath(targetStarts, {wan}, view.graph()) : std::nullopt;
-        if (sourceToLan && targetToWan) {
-            auto hops = hopsOf(s.id, *sourceToLan, view.graph());
-            append(hops, reversedHops(view, router, *targetToWan));
-            if (!sourceAddress)
-                return failed(PingReason::NoIpSource, std::move(hops));
-            const auto& routerLan = textOf(router.config.ipAddress);
-            if (model::isValidAddress(routerLan) && sameSubnetOf(*sourceAddress, routerLan) &&
-                routerLan == sourceAddress->gateway) {
-                if (!require || targetAddress)
-                    return succeeded(std::move(hops));
-                return failed(PingReason::NoIpTarget, std::move(hops));
-            }
-            return failed(PingReason::NoGatewayRoute, std::move(hops));
-        }
-        const auto sourceToWan = firstPath(sourceStarts, {wan}, view.graph());
-        const auto targetToLan =
-            sourceToWan ? firstPath(targetStarts, {lan}, view.graph()) : std::nullopt;
-        if (sourceToWan && targetToLan) {
-            auto hops = hopsOf(s.id, *sourceToWan, view.graph());
-            append(hops, reversedHops(view, router, *targetToLan));
+    case TopologyKind::Nat: {
+        if (!topology.outbound)
             return failed(PingReason::NatBlocked, std::move(hops));
-        }
-    }
-
-    const auto targetIp =
-        targetAddress ? std::optional<std::string>(targetAddress->ipAddress) : std::nullopt;
-    if (auto route = enterpriseRouting(view, s, targetIp, targetStarts)) {
         if (!sourceAddress)
-            return failed(PingReason::NoIpSource, std::move(route->hops));
-        if (sourceAddress->gateway != route->sourceSideGateway)
-            return failed(PingReason::NoGatewayRoute, std::move(route->hops));
-        if (!require)
-            return succeeded(std::move(route->hops));
-        if (!targetAddress)
-            return failed(PingReason::NoIpTarget, std::move(route->hops));
-        if (targetAddress->gateway == route->targetSideGateway)
-            return succeeded(std::move(route->hops));
-        return failed(PingReason::NoGatewayRoute, std::move(route->hops));
+            return failed(PingReason::NoIpSource, std::move(hops));
+        const auto& routerLan = textOf(topology.router->config.ipAddress);
+        if (model::isValidAddress(routerLan) && sameSubnetOf(*sourceAddress, routerLan) &&
+            routerLan == sourceAddress->gateway) {
+            if (!require || targetAddress)
+                return succeeded(std::move(hops));
+            return failed(PingReason::NoIpTarget, std::move(hops));
+        }
+        return failed(PingReason::NoGatewayRoute, std::move(hops));
     }
-    return failed(segmentationReason(view, s, t));
+    case TopologyKind::EnterpriseRouted:
+        if (!sourceAddress)
+            return failed(PingReason::NoIpSource, std::move(hops));
+        if (sourceAddress->gateway != topology.sourceSideGateway)
+            return failed(PingReason::NoGatewayRoute, std::move(hops));
+        if (!require)
+            return succeeded(std::move(hops));
+        if (!targetAddress)
+            return failed(PingReason::NoIpTarget, std::move(hops));
+        if (targetAddress->gateway == topology.targetSideGateway)
+            return succeeded(std::move(hops));
+        return failed(PingReason::NoGatewayRoute, std::move(hops));
+    }
+    return failed(*topology.reason);
 }
 
 std::string trimmed(std::string_view text) {
@@ -304,6 +281,66 @@ const std::optional<EffectiveAddress>& NetworkView::address(const Device& device
     static const std::optional<EffectiveAddress> none;
     const auto it = m_addresses.find(&device);
     return it == m_addresses.end() ? none : it->second;
+}
+
+bool interfaceIsUp(const Device& router, std::int64_t port) {
+    return upInterface(router, port) != nullptr;
+}
+
+Topology topologyOf(const NetworkView& view, const Device& s, const Device& t) {
+    Topology topology;
+    if (!model::isPoweredOn(s) || !model::isPoweredOn(t)) {
+        topology.reason = PingReason::DeviceOff;
+        return topology;
+    }
+    const auto sourceStarts = startNodes(s);
+    const auto targetStarts = startNodes(t);
+    if (const auto path = firstPath(sourceStarts, targetStarts, view.graph())) {
+        topology.kind = TopologyKind::Direct;
+        topology.hops = hopsOf(s.id, *path, view.graph());
+        return topology;
+    }
+
+    for (const auto& router : view.devices()) {
+        if (router.type != DeviceType::RouterConsumer)
+            continue;
+        const auto lan = routerLanNode(router.id, 1);
+        const auto wan = routerWanNode(router.id);
+        const auto sourceToLan = firstPath(sourceStarts, {lan}, view.graph());
+        const auto targetToWan =
+            sourceToLan ? firstPath(targetStarts, {wan}, view.graph()) : std::nullopt;
+        if (sourceToLan && targetToWan) {
+            topology.kind = TopologyKind::Nat;
+            topology.router = &router;
+            topology.outbound = true;
+            topology.hops = hopsOf(s.id, *sourceToLan, view.graph());
+            append(topology.hops, reversedHops(view, router, *targetToWan));
+            return topology;
+        }
+        const auto sourceToWan = firstPath(sourceStarts, {wan}, view.graph());
+        const auto targetToLan =
+            sourceToWan ? firstPath(targetStarts, {lan}, view.graph()) : std::nullopt;
+        if (sourceToWan && targetToLan) {
+            topology.kind = TopologyKind::Nat;
+            topology.router = &router;
+            topology.hops = hopsOf(s.id, *sourceToWan, view.graph());
+            append(topology.hops, reversedHops(view, router, *targetToLan));
+            return topology;
+        }
+    }
+
+    const auto& targetAddress = view.address(t);
+    const auto targetIp =
+        targetAddress ? std::optional<std::string>(targetAddress->ipAddress) : std::nullopt;
+    if (auto route = enterpriseRouting(view, s, targetIp, targetStarts)) {
+        topology.kind = TopologyKind::EnterpriseRouted;
+        topology.hops = std::move(route->hops);
+        topology.sourceSideGateway = std::move(route->sourceSideGateway);
+        topology.targetSideGateway = std::move(route->targetSideGateway);
+        return topology;
+    }
+    topology.reason = segmentationReason(view, s, t);
+    return topology;
 }
 
 Verdict hostReach(const NetworkView& view, const Device& source, const Device& target) {
@@ -454,32 +491,13 @@ Verdict routerWanReach(const NetworkView& view, const Device& source, const Devi
         return answeredByRouter(wanFirewallAllows(router, protocol, std::nullopt), std::move(hops));
 
     // A forward, else the DMZ host, else the router answers itself.
-    std::optional<std::string> internalIp;
-    std::int64_t internalPort = *port;
-    Via via = Via::Forward;
-    if (router.config.routerNat && router.config.routerNat->portForwards) {
-        for (const auto& forward : *router.config.routerNat->portForwards) {
-            const auto& forwardProtocol = textOf(forward.protocol);
-            if ((forwardProtocol != "BOTH" && forwardProtocol != protocol) ||
-                portNumber(textOf(forward.externalPort)) != port ||
-                !model::isValidAddress(textOf(forward.internalIp)))
-                continue;
-            internalIp = trimmed(textOf(forward.internalIp));
-            const auto inner = portNumber(textOf(forward.internalPort));
-            internalPort = inner && *inner != 0 ? *inner : *port;
-            break;
-        }
-    }
-    if (!internalIp && router.config.routerNat) {
-        const auto dmz = trimmed(textOf(router.config.routerNat->dmzHostIp));
-        if (model::isValidAddress(dmz)) {
-            internalIp = dmz;
-            via = Via::Dmz;
-        }
-    }
-    if (!internalIp)
+    const auto forward = wanForwardOf(router, protocol, *port);
+    if (!forward)
         return answeredByRouter(wanFirewallAllows(router, protocol, std::to_string(*port)),
                                 std::move(hops));
+    const auto* internalIp = &forward->internalIp;
+    const auto internalPort = forward->internalPort;
+    const auto via = forward->via;
 
     const auto* host = deviceByAddress(*internalIp, view);
     if (!host || host == &router)
@@ -505,6 +523,29 @@ Verdict routerWanReach(const NetworkView& view, const Device& source, const Devi
     verdict.targetPort = internalPort;
     verdict.via = via;
     return verdict;
+}
+
+std::optional<WanForward> wanForwardOf(const Device& router, std::string_view protocol,
+                                       std::int64_t port) {
+    if (!router.config.routerNat)
+        return std::nullopt;
+    const auto& nat = *router.config.routerNat;
+    if (nat.portForwards) {
+        for (const auto& forward : *nat.portForwards) {
+            const auto& forwardProtocol = textOf(forward.protocol);
+            if ((forwardProtocol != "BOTH" && forwardProtocol != protocol) ||
+                portNumber(textOf(forward.externalPort)) != port ||
+                !model::isValidAddress(textOf(forward.internalIp)))
+                continue;
+            const auto inner = portNumber(textOf(forward.internalPort));
+            return WanForward{trimmed(textOf(forward.internalIp)),
+                              inner && *inner != 0 ? *inner : port, Via::Forward};
+        }
+    }
+    const auto dmz = trimmed(textOf(nat.dmzHostIp));
+    if (model::isValidAddress(dmz))
+        return WanForward{dmz, port, Via::Dmz};
+    return std::nullopt;
 }
 
 TargetResolution resolveTarget(std::string_view address, const NetworkView& view) {

@@ -62,6 +62,25 @@ private:
     std::unordered_map<const Device*, std::optional<EffectiveAddress>> m_addresses;
 };
 
+// An enterprise-router interface that can route: present, not shut down, with a valid address and
+// mask.
+bool interfaceIsUp(const Device& router, std::int64_t port);
+
+// How traffic from a source would cross the network to a target, before any address is tested:
+// not at all (with the reason), within one segment, through a consumer router's NAT, or routed
+// by enterprise routers.
+enum class TopologyKind { Blocked, Direct, Nat, EnterpriseRouted };
+struct Topology {
+    TopologyKind kind = TopologyKind::Blocked;
+    std::optional<PingReason> reason; // blocked
+    std::vector<Hop> hops;
+    const Device* router = nullptr; // nat: the consumer router crossed
+    bool outbound = false;          // nat: from its LAN to its WAN side
+    std::string sourceSideGateway;  // enterprise-routed: the interface address on each side
+    std::string targetSideGateway;
+};
+Topology topologyOf(const NetworkView& view, const Device& source, const Device& target);
+
 Verdict hostReach(const NetworkView& view, const Device& source, const Device& target);
 // As host reach, but the target needs no address of its own (a WAN port, say).
 Verdict plainReach(const NetworkView& view, const Device& source, const Device& target);
@@ -75,6 +94,16 @@ struct InterfaceRef {
 std::optional<InterfaceRef> interfaceByAddress(std::string_view address, const Devices& devices);
 const Device* serverByManagementAddress(std::string_view address, const Devices& devices);
 const Device* routerByWanAddress(std::string_view address, const NetworkView& view);
+
+// Where a consumer router sends traffic from its WAN side to `port`: a port forward, else the
+// DMZ host; none when the router answers itself.
+struct WanForward {
+    std::string internalIp;
+    std::int64_t internalPort = 0;
+    Via via = Via::Forward;
+};
+std::optional<WanForward> wanForwardOf(const Device& router, std::string_view protocol,
+                                       std::int64_t port);
 
 Verdict switchManagementReach(const NetworkView& view, const Device& source, const Device& sw);
 Verdict interfaceReach(const NetworkView& view, const Device& source, const Device& router,

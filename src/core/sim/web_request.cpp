@@ -53,43 +53,6 @@ WebRequestResult webPage(const Device& server, std::string title,
     return result;
 }
 
-// "http://" or "https://" at the start, and every "/" at the end, do not count.
-std::string normalisedUrl(std::string_view typed) {
-    auto url = model::asciiLower(typed);
-    for (const std::string_view scheme : {"http://", "https://"}) {
-        if (url.starts_with(scheme)) {
-            url.erase(0, scheme.size());
-            break;
-        }
-    }
-    while (!url.empty() && url.back() == '/')
-        url.pop_back();
-    return url;
-}
-
-struct HostAndPort {
-    std::string host;
-    std::int64_t port = 80;
-};
-
-HostAndPort splitHostAndPort(const std::string& url) {
-    const auto hostEnd = url.find_first_of(":/");
-    const auto host = url.substr(0, hostEnd);
-    if (host.empty())
-        return {url, 80};
-    if (hostEnd == std::string::npos)
-        return {host, 80};
-    if (url[hostEnd] == '/')
-        return {host, 80};
-    std::size_t digitsEnd = hostEnd + 1;
-    while (digitsEnd < url.size() && std::isdigit(static_cast<unsigned char>(url[digitsEnd])))
-        ++digitsEnd;
-    const auto digits = digitsEnd - hostEnd - 1;
-    if (digits < 1 || digits > 5 || (digitsEnd < url.size() && url[digitsEnd] != '/'))
-        return {url, 80};
-    return {host, std::stoll(url.substr(hostEnd + 1, digits))};
-}
-
 WebRequestResult internetTest(const NetworkView& view, const Device& source,
                               const std::string& typed) {
     std::optional<Verdict> firstFailure;
@@ -148,6 +111,38 @@ std::string_view pageStatusKey(PageStatus status) {
         return "server-management-webgui";
     }
     return "fail";
+}
+
+// "http://" or "https://" at the start, and every "/" at the end, do not count.
+std::string normalisedUrl(std::string_view typed) {
+    auto url = model::asciiLower(typed);
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (url.starts_with(scheme)) {
+            url.erase(0, scheme.size());
+            break;
+        }
+    }
+    while (!url.empty() && url.back() == '/')
+        url.pop_back();
+    return url;
+}
+
+HostAndPort splitHostAndPort(const std::string& url) {
+    const auto hostEnd = url.find_first_of(":/");
+    const auto host = url.substr(0, hostEnd);
+    if (host.empty())
+        return {url, 80};
+    if (hostEnd == std::string::npos)
+        return {host, 80};
+    if (url[hostEnd] == '/')
+        return {host, 80};
+    std::size_t digitsEnd = hostEnd + 1;
+    while (digitsEnd < url.size() && std::isdigit(static_cast<unsigned char>(url[digitsEnd])))
+        ++digitsEnd;
+    const auto digits = digitsEnd - hostEnd - 1;
+    if (digits < 1 || digits > 5 || (digitsEnd < url.size() && url[digitsEnd] != '/'))
+        return {url, 80};
+    return {host, std::stoll(url.substr(hostEnd + 1, digits))};
 }
 
 std::optional<std::string> resolveName(const NetworkView& view, const Device& source,

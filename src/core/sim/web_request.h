@@ -40,6 +40,16 @@ struct WebRequestResult {
     std::optional<std::string> pingTargetId;
 };
 
+// The typed text in lower case without "http://" or "https://" and without "/" at the end.
+std::string normalisedUrl(std::string_view typed);
+// The host and port of a normalised text; port 80 unless one is typed. A text of another shape is
+// all host.
+struct HostAndPort {
+    std::string host;
+    std::int64_t port = 80;
+};
+HostAndPort splitHostAndPort(const std::string& url);
+
 // The address a host name resolves to through the DNS servers the source reaches.
 std::optional<std::string> resolveName(const NetworkView& view, const Device& source,
                                        std::string_view name);
