@@ -6,6 +6,7 @@
 #include "inspector/device_page.h"
 #include "inspector/fields.h"
 #include "inspector/shortcut_buttons.h"
+#include "inspector/typed_target.h"
 #include "inspector/web_page_box.h"
 #include "inspector/why_box.h"
 #include "inspector/why_finding.h"
@@ -90,6 +91,7 @@ BrowserTab::BrowserTab(const InspectorContext& context, QWidget* parent)
     m_address = new QLineEdit(bar);
     m_address->setObjectName(QStringLiteral("browserAddress"));
     m_address->setPlaceholderText(QStringLiteral("192.168.1.1 of internet"));
+    m_address->setMaxLength(static_cast<int>(inspector::kTypedTargetLength));
     auto* go = new QPushButton(QStringLiteral("Ga"), bar);
     go->setObjectName(QStringLiteral("browserGo"));
     go->setCursor(Qt::PointingHandCursor);
@@ -107,7 +109,7 @@ BrowserTab::BrowserTab(const InspectorContext& context, QWidget* parent)
         // nothing.
         if (const auto& target = m_shortcuts[static_cast<std::size_t>(index)].target) {
             m_address->setText(qtText(*target));
-            navigate(qtText(*target));
+            navigate(m_address->text()); // as typed: cut to what the field holds
         }
     });
     section->add(m_shortcutRow);
