@@ -5,6 +5,13 @@
 #include "host/main_window.h"
 #include "host/workspace_controller.h"
 #include "hostile_file_cases.h"
+#include "inspector/browser_page.h"
+#include "inspector/browser_tab.h"
+#include "inspector/inspector_window.h"
+#include "inspector/inspector_windows.h"
+#include "inspector/web_page_box.h"
+#include "inspector/web_page_view.h"
+#include "model/device_config.h"
 #include "model/settings_store.h"
 #include "model/shown_text.h"
 
@@ -12,6 +19,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -39,6 +47,36 @@ struct OpeningWindow {
     }
     editor::Workspace& ws() { return window->controller().workspace(); }
 };
+
+// The first PC's Webbrowser tab opens the page of every web server, as a student would type its
+// address; a page the view cannot lay out in time shows its source instead.
+void browseEveryWebPage(OpeningWindow& program) {
+    const auto& devices = program.ws().live().devices;
+    const auto pc = std::find_if(devices.begin(), devices.end(), [](const auto& device) {
+        return device.type == model::DeviceType::Pc;
+    });
+    if (pc == devices.end())
+        return;
+    program.ws().openDevice(editor::DeviceId(pc->id));
+    QCoreApplication::processEvents();
+    auto* window = program.window->inspectors().window(editor::SlotKey::Slot1);
+    QVERIFY(window);
+    window->chooseTab(inspector::TabKey::Browser);
+    auto* tab = dynamic_cast<app::BrowserTab*>(window->shownBody());
+    QVERIFY(tab);
+    for (const auto& device : program.ws().live().devices) {
+        if (!model::webRoleEnabled(device))
+            continue;
+        tab->navigate(QString::fromStdString(device.config.ipAddress.value_or("")));
+        program.clock.advance(550);
+        QCoreApplication::processEvents();
+        QVERIFY(tab->webPage());
+        program.window->grab();
+        const auto html = device.config.serverRoles->webHtml.value_or("");
+        if (inspector::renderedHtml(html).tooComplex)
+            QVERIFY(!tab->webPage()->pageView().isVisible());
+    }
+}
 
 } // namespace
 
@@ -71,6 +109,7 @@ private slots:
         program.ws().openDevice(editor::DeviceId(program.ws().live().devices.front().id));
         QCoreApplication::processEvents();
         program.window->grab();
+        browseEveryWebPage(program);
         // A name that is cut shows only its first part.
         for (const auto& device : program.ws().live().devices) {
             if (device.label.size() <= model::kShownTextLength * 4)

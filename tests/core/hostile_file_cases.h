@@ -74,6 +74,23 @@ inline std::string payloadChanged(std::string container, std::size_t at) {
     return container;
 }
 
+// A web server beside PC d1 (10.0.0.2) whose page is `html`, cabled to it.
+inline std::string webServerBesidePc(const std::string& html) {
+    const std::string server =
+        R"({"id": "d2", "type": "SERVER", "label": "Webserver-1", "x": 240, "y": 0, "config": )"
+        R"({"ipMode": "static", "ipAddress": "10.0.0.3", "subnetMask": "255.0.0.0", )"
+        R"("serverRoles": {"webEnabled": true, "webHtml": ")" +
+        html + R"("}}})";
+    return networkOf({pcRecord(1), server}, cableRecord("c1", "d1", "d2"));
+}
+
+inline std::string repeatedText(std::string_view part, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i)
+        text += part;
+    return text;
+}
+
 struct HostileFile {
     const char* name;
     std::function<std::string()> fileText; // the whole .zyp file
@@ -94,6 +111,9 @@ inline const HostileFile kHostileFiles[] = {
          const auto at = text.find("PC-1");
          return sealed(text.replace(at, 4, std::string(10 << 20, 'x')));
      },
+     {}},
+    {"web_page_of_twenty_nested_tables",
+     [] { return sealed(webServerBesidePc(repeatedText("<table><tr><td>laag", 20))); },
      {}},
     {"extreme_coordinates",
      [] {
