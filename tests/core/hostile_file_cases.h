@@ -75,9 +75,11 @@ inline std::string payloadChanged(std::string container, std::size_t at) {
 }
 
 // A web server beside PC d1 (10.0.0.2) whose page is `html`, cabled to it.
-inline std::string webServerBesidePc(const std::string& html) {
+inline std::string webServerBesidePc(const std::string& html,
+                                     const std::string& label = "Webserver-1") {
     const std::string server =
-        R"({"id": "d2", "type": "SERVER", "label": "Webserver-1", "x": 240, "y": 0, "config": )"
+        R"({"id": "d2", "type": "SERVER", "label": ")" + label +
+        R"(", "x": 240, "y": 0, "config": )"
         R"({"ipMode": "static", "ipAddress": "10.0.0.3", "subnetMask": "255.0.0.0", )"
         R"("serverRoles": {"webEnabled": true, "webHtml": ")" +
         html + R"("}}})";
@@ -114,6 +116,9 @@ inline const HostileFile kHostileFiles[] = {
      {}},
     {"web_page_of_twenty_nested_tables",
      [] { return sealed(webServerBesidePc(repeatedText("<table><tr><td>laag", 20))); },
+     {}},
+    {"web_server_with_a_megabyte_label",
+     [] { return sealed(webServerBesidePc("<p>Welkom</p>", std::string(1 << 20, 'w'))); },
      {}},
     {"extreme_coordinates",
      [] {

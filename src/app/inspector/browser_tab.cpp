@@ -11,6 +11,7 @@
 #include "inspector/why_box.h"
 #include "inspector/why_finding.h"
 #include "model/device_ports.h"
+#include "model/shown_text.h"
 #include "style/palette.h"
 
 #include <QGuiApplication>
@@ -242,11 +243,12 @@ void BrowserTab::showPageContent(const InspectorContext* context) {
     }
     switch (page.status) {
     case PageStatus::Ok:
-        m_frameColumn->addWidget(
-            frameLabel("browserOkTitle",
-                       page.isInternet ? QStringLiteral("Verbonden met het internet!")
-                                       : QStringLiteral("Welkom bij %1").arg(qtText(page.title)),
-                       m_frame));
+        m_frameColumn->addWidget(frameLabel(
+            "browserOkTitle",
+            page.isInternet
+                ? QStringLiteral("Verbonden met het internet!")
+                : QStringLiteral("Welkom bij %1").arg(qtText(model::shownText(page.title))),
+            m_frame));
         m_frameColumn->addWidget(frameLabel(
             "browserText",
             page.isInternet

@@ -5,6 +5,7 @@
 #include "icons/line_icons.h"
 #include "inspector/browser_page.h"
 #include "inspector/web_page_view.h"
+#include "model/shown_text.h"
 #include "style/palette.h"
 
 #include <QGuiApplication>
@@ -64,7 +65,7 @@ WebPageBox::WebPageBox(const std::string& title, const std::string& html, bool s
     barRow->setSpacing(6);
     auto* globe = new QLabel(bar);
     globe->setPixmap(linePixmap("globe", 12, kSlate200, qGuiApp->devicePixelRatio()));
-    auto* titleLabel = new QLabel(qtText(title), bar);
+    auto* titleLabel = new QLabel(qtText(model::shownText(title)), bar);
     titleLabel->setObjectName(QStringLiteral("webPageTitle"));
     titleLabel->setTextFormat(Qt::PlainText);
     m_toggle = new QPushButton(bar);
