@@ -168,28 +168,32 @@ struct HostilePage {
 };
 
 std::vector<HostilePage> hostilePages() {
-    const auto cells = repeated("<td>a</td>", 240);
-    const auto rows = repeated("<tr><td>a</td></tr>", 240);
+    const auto cells = repeated("<td>a</td>", 48);
+    const auto rows = repeated("<tr><td>a</td></tr>", 48);
+    // 16 kB paragraphs of 300-byte words, 64 kB in all.
+    const auto paragraph = repeated(std::string(299, 'x') + " ", 53);
+    const auto paragraphs = repeated("<p>" + paragraph, 4);
+    const auto field = repeated("veld ", 5);
     return {
-        {"4 tables deep, 240 cells each",
-         repeated("<table><tr>" + cells + "<td>x", 4) + repeated("</td></tr></table>", 4)},
-        {"4 tables deep, 240 rows each",
-         repeated("<table>" + rows + "<tr><td>x", 4) + repeated("</td></tr></table>", 4)},
-        {"3 tables deep, 996 cells inside",
-         repeated("<table><tr><td>", 3) + repeated("<td>q", 996)},
-        {"1000 rows of long text",
-         "<table>" + repeated("<tr><td>" + std::string(50, 'z') + " z", 1000)},
-        {"1000 cells in one row", "<table>" + repeated("<td>" + std::string(50, 'z') + " z", 1000)},
+        {"3 tables deep, 49 cells each",
+         repeated("<table><tr>" + cells + "<td>x", 3) + repeated("</td></tr></table>", 3)},
+        {"3 tables deep, 49 rows each",
+         repeated("<table>" + rows + "<tr><td>x", 3) + repeated("</td></tr></table>", 3)},
+        {"2 tables deep, 148 cells inside",
+         repeated("<table><tr><td>", 2) + repeated("<td>q", 148)},
+        {"150 rows, 3.9 kB of text", "<table>" + repeated("<tr><td>" + field, 150)},
+        {"150 cells in one row, 3.9 kB of text", "<table>" + repeated("<td>" + field, 150)},
         {"100 lists deep", repeated("<ul><li>", 100)},
-        {"99 large fonts and 60 kB", repeated("<font size=7>", 99) + std::string(60000, 'x')},
+        {"99 large fonts, 64 kB of text", repeated("<font size=7>", 99) + paragraphs},
         {"100 divs and 3900 breaks", repeated("<div>", 100) + repeated("<br>", 3900)},
         {"3999 paragraphs", repeated("<p>" + std::string(10, 'y') + " ", 3999)},
-        {"12 words of 5000 bytes", repeated(std::string(5000, 'x') + " ", 12)},
-        {"huge letters", "<p style=\"font-size: 3000px; letter-spacing: 500px\">" +
-                             repeated(std::string(4000, 'w') + " ", 15) + "</p>"},
-        {"one line of 64 kB", "<pre>" + repeated("regel ", 11000) + "</pre>"},
-        {"20 tables deep", repeated("<table><tr><td>laag", 20)},
-        {"4 MB of nested tables", repeated("<table><tr><td>x", 250000)},
+        {"64 kB of 300-byte words", paragraphs},
+        {"huge letters",
+         "<div style=\"font-size: 3000px; letter-spacing: 500px\">" + paragraphs + "</div>"},
+        {"a line of 16 kB", "<pre>" + repeated("regel ", 2660) + "</pre>"},
+        {"20 tables deep (source shown)", repeated("<table><tr><td>laag", 20)},
+        {"4 MB of nested tables (source shown)", repeated("<table><tr><td>x", 250000)},
+        {"a word of 64 kB (source shown)", std::string(65536, 'x')},
     };
 }
 

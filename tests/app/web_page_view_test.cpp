@@ -153,7 +153,7 @@ void WebPageViewTest::pageTooComplexShowsItsSource() {
     box.show();
     QVERIFY(box.sourceView().isVisible());
     QVERIFY(!box.pageView().isVisible());
-    QCOMPARE(box.sourceView().toPlainText(), nested);
+    QCOMPARE(box.sourceView().toPlainText().remove(QLatin1Char('\n')), nested);
     QVERIFY(box.cutNote().isVisible());
     QCOMPARE(box.cutNote().text(), QString::fromUtf8(zyp::inspector::kTooComplexNote.data(),
                                                      zyp::inspector::kTooComplexNote.size()));

@@ -101,15 +101,15 @@ TEST(PageTooComplex, TellsPagesThatWouldHoldUpTheWindow) {
         bool tooComplex;
     } cases[] = {
         {"a school page", "<h1>Welkom</h1><p>Lokaal <b>12</b></p><ul><li>een<li>twee</ul>", false},
-        {"four tables in each other", nestedTables(4), false},
-        {"five tables in each other", nestedTables(5), true},
+        {"three tables in each other", nestedTables(3), false},
+        {"four tables in each other", nestedTables(4), true},
         {"twenty tables in each other", nestedTables(20), true},
         {"tables in capitals", repeated("<TABLE><TR><TD>", 5), true},
         {"tables one after the other", repeated("<table><tr><td>x</td></tr></table>", 100), false},
-        {"1000 cells", "<table>" + repeated("<tr><td>a</td><td>b</td></tr>", 500) + "</table>",
+        {"150 cells", "<table>" + repeated("<tr><td>a</td><td>b</td></tr>", 75) + "</table>",
          false},
-        {"1001 cells",
-         "<table>" + repeated("<tr><td>a</td><td>b</td></tr>", 500) + "<tr><td>c</td></tr></table>",
+        {"151 cells",
+         "<table>" + repeated("<tr><td>a</td><td>b</td></tr>", 75) + "<tr><td>c</td></tr></table>",
          true},
         {"100 levels", repeated("<div>", 100) + "x" + repeated("</div>", 100), false},
         {"101 levels", repeated("<div>", 101) + "x" + repeated("</div>", 101), true},
@@ -117,21 +117,42 @@ TEST(PageTooComplex, TellsPagesThatWouldHoldUpTheWindow) {
         {"open list items add none", "<ul>" + repeated("<li>punt", 500) + "</ul>", false},
         {"4000 elements", repeated("<br>", 4000), false},
         {"4001 elements", repeated("<br>", 4001), true},
-        {"a word of 5000 bytes", "<p>" + std::string(5000, 'x') + "</p>", false},
-        {"a word of 5001 bytes", "<p>" + std::string(5001, 'x') + "</p>", true},
+        {"a word of 300 bytes", "<p>" + std::string(300, 'x') + "</p>", false},
+        {"a word of 301 bytes", "<p>" + std::string(301, 'x') + "</p>", true},
+        {"a paragraph of 16000 bytes",
+         "<p>" + repeated("woord ", 2666) + "<b>abcd</b></p><p>" + repeated("woord ", 2666), false},
+        {"a paragraph of 16001 bytes", "<p>" + repeated("woord ", 2666) + "<b>abcde</b></p>", true},
+        {"4000 bytes in tables",
+         repeated("<table><tr><td>" + repeated("veld ", 80) + "</table>", 10), false},
+        {"4001 bytes in tables",
+         repeated("<table><tr><td>" + repeated("veld ", 80) + "</table>", 10) + "<table><tr><td>!",
+         true},
         {"tags inside a comment count not", "<!--" + nestedTables(20) + "-->", false},
         {"an unclosed comment", "<!--" + nestedTables(20), false},
         {"a lone angle bracket is text", "1 < 2 en " + nestedTables(2), false},
         {"a tag without end", "<table", false},
         {"stray closing tags hide no level", repeated("<table><tr><td></div></span>", 5), true},
         {"a slash does not close a table", repeated("<table border=1/>", 5), true},
-        {"a closed table closes what it holds", repeated("<table><tr><td><div>x</table>", 200),
+        {"a closed table closes what it holds", repeated("<table><tr><td><div>x</table>", 100),
          false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(pageTooComplex(c.html), c.tooComplex) << c.name;
     EXPECT_TRUE(renderedHtml(nestedTables(20)).tooComplex);
     EXPECT_FALSE(renderedHtml("<p>kort</p>").tooComplex);
+}
+
+// Only lines longer than the width are broken, after each width bytes and never inside a
+// character; line ends of the page stay where they were.
+TEST(SourceLines, BreaksOnlyLongLines) {
+    EXPECT_EQ(sourceLines("<p>kort</p>\n<p>ook</p>", 12), "<p>kort</p>\n<p>ook</p>");
+    EXPECT_EQ(sourceLines("abcdefgh\nabc", 3), "abc\ndef\ngh\nabc");
+    EXPECT_EQ(sourceLines("abcdef", 3), "abc\ndef");
+    EXPECT_EQ(sourceLines("ab\xc3\xa9"
+                          "cd",
+                          3),
+              "ab\xc3\xa9\ncd");
+    EXPECT_EQ(sourceLines(""), "");
 }
 
 } // namespace

@@ -103,7 +103,8 @@ WebPageBox::WebPageBox(const std::string& title, const std::string& html, bool s
     m_source->setFont(monospaceFont());
     m_source->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_source->setMaximumHeight(kSourceMaxHeight);
-    m_source->setPlainText(html.empty() ? kEmptyText : qtText(rendered.html));
+    m_source->setPlainText(html.empty() ? kEmptyText
+                                        : qtText(inspector::sourceLines(rendered.html)));
     column->addWidget(m_source);
 
     const bool noted = rendered.cut || rendered.tooComplex;

@@ -98,6 +98,20 @@ bool addsNoLevel(std::string_view name) {
     return false;
 }
 
+// Elements that end the paragraph before them: the page view lays out a paragraph whole, however
+// little of it is in sight.
+bool breaksParagraph(std::string_view name) {
+    constexpr std::string_view kNames[] = {"p",  "div",   "br",  "li",     "tr",         "td",
+                                           "th", "h1",    "h2",  "h3",     "h4",         "h5",
+                                           "h6", "hr",    "ul",  "ol",     "dl",         "dt",
+                                           "dd", "table", "pre", "center", "blockquote", "address"};
+    for (const auto known : kNames) {
+        if (name == known)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool pageTooComplex(std::string_view html, const PageLimits& limits) {
@@ -108,12 +122,21 @@ bool pageTooComplex(std::string_view html, const PageLimits& limits) {
     std::size_t cells = 0;
     std::size_t elements = 0;
     std::size_t word = 0;
+    std::size_t paragraph = 0;
+    std::size_t tableText = 0;
+    // One byte of text; true when it makes the page too much.
+    const auto text = [&](char c) {
+        word = isSpace(c) ? 0 : word + 1;
+        ++paragraph;
+        if (tables > 0)
+            ++tableText;
+        return word > limits.word || paragraph > limits.paragraph || tableText > limits.tableText;
+    };
     std::size_t at = 0;
     while (at < html.size()) {
         const char c = html[at];
         if (c != '<') {
-            word = isSpace(c) ? 0 : word + 1;
-            if (word > limits.word)
+            if (text(c))
                 return true;
             ++at;
             continue;
@@ -131,13 +154,16 @@ bool pageTooComplex(std::string_view html, const PageLimits& limits) {
             name += lower(html[nameAt++]);
         if (name.empty()) {
             // A lone "<" is text.
-            ++word;
+            if (text(c))
+                return true;
             ++at;
             continue;
         }
         const auto end = html.find('>', nameAt);
         at = end == std::string_view::npos ? html.size() : end + 1;
         word = 0;
+        if (breaksParagraph(name))
+            paragraph = 0;
         if (++elements > limits.elements)
             return true;
         if (addsNoLevel(name)) {
@@ -164,6 +190,26 @@ bool pageTooComplex(std::string_view html, const PageLimits& limits) {
             return true;
     }
     return false;
+}
+
+std::string sourceLines(std::string_view html, std::size_t width) {
+    std::string lines;
+    lines.reserve(html.size() + html.size() / width);
+    std::size_t column = 0;
+    for (std::size_t at = 0; at < html.size(); ++at) {
+        const char c = html[at];
+        const bool continues = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+        if (c == '\n') {
+            column = 0;
+        } else if (column >= width && !continues) {
+            lines += '\n';
+            column = 0;
+        }
+        lines += c;
+        if (c != '\n')
+            ++column;
+    }
+    return lines;
 }
 
 RenderedHtml renderedHtml(std::string_view html, std::size_t limit) {
