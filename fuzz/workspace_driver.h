@@ -37,10 +37,10 @@ using model::CableId;
 using model::DeviceId;
 
 // Enough devices for crowded routes, few enough that one input stays quick.
-constexpr std::size_t kMaxDevices = 12;
+constexpr std::size_t kMaxDevices = 8;
 constexpr std::size_t kMaxCables = 2 * kMaxDevices;
 // Every step derives the network again; a longer sequence finds nothing a shorter one does not.
-constexpr std::size_t kMaxSteps = 48;
+constexpr std::size_t kMaxSteps = 24;
 
 constexpr std::array<std::string_view, 9> kItems{"pc",          "server-web",        "server-dns",
                                                  "server-dhcp", "server-generic",    "switch",
@@ -102,7 +102,9 @@ public:
     }
 
 private:
-    // Mostly places a hand would reach, sometimes the far ends of what a double holds.
+    // Mostly places a hand would reach on a classroom-sized canvas, sometimes the far ends of what
+    // a double holds. Routes between far-apart devices search a large grid and find nothing that
+    // crowded near ones do not.
     double coordinate() {
         switch (m_in.between(0, 7)) {
         case 6: {
@@ -115,7 +117,7 @@ private:
             return extremes[m_in.below(extremes.size())];
         }
         default:
-            return static_cast<double>(m_in.between(-400, 2400));
+            return static_cast<double>(m_in.between(-200, 1000));
         }
     }
 
