@@ -32,10 +32,10 @@ namespace {
 // --inspect opens a device's window (the first in slot 1, the second in slot 2), docked unless
 // --float is given; `--float-at X,Y` floats them with the first window's top-left corner at that
 // point of the main window. `--size WxH` renders the window at that size instead.
-// `--ping TARGET` and `--console LINE` (repeatable, in their order) run in the first window first,
-// and `--browse TEXT` requests TEXT in the open Webbrowser tab; the picture shows their result
-// once the timers have run. `--show help[:SLUG]|settings[:CATEGORY]|about[:TAB]` opens that dialog
-// on top.
+// `--ping TARGET`, `--console LINE` and `--prompt LINE` (repeatable, in their order) run in the
+// first window first, each prompt line to its end, and `--browse TEXT` requests TEXT in the open
+// Webbrowser tab; the picture shows their result once the timers have run.
+// `--show help[:SLUG]|settings[:CATEGORY]|about[:TAB]` opens that dialog on top.
 bool screenshotRequested(int argc, char* argv[]) {
     return argc >= 3 && std::strcmp(argv[1], "--screenshot") == 0;
 }
@@ -99,11 +99,13 @@ int writeScreenshot(const QStringList& arguments) {
             }
         } else if (argument == QLatin1String("--inspect") && i + 1 < arguments.size()) {
             inspect.push_back(zyp::app::parseInspectRequest(arguments.at(++i)));
-        } else if ((argument == QLatin1String("--ping") ||
-                    argument == QLatin1String("--console")) &&
+        } else if ((argument == QLatin1String("--ping") || argument == QLatin1String("--console") ||
+                    argument == QLatin1String("--prompt")) &&
                    i + 1 < arguments.size()) {
             using Kind = zyp::app::TabAction::Kind;
-            const auto kind = argument == QLatin1String("--ping") ? Kind::Ping : Kind::ConsoleLine;
+            const auto kind = argument == QLatin1String("--ping")      ? Kind::Ping
+                              : argument == QLatin1String("--console") ? Kind::ConsoleLine
+                                                                       : Kind::PromptLine;
             actions.push_back({kind, arguments.at(++i)});
         } else if (argument == QLatin1String("--browse") && i + 1 < arguments.size()) {
             browse = arguments.at(++i);
@@ -154,7 +156,8 @@ int writeScreenshot(const QStringList& arguments) {
                                                   floatAt->y());
         QApplication::processEvents();
     }
-    if (const auto error = zyp::app::runTabActions(window, actions)) {
+    if (const auto error =
+            zyp::app::runTabActions(window, actions, [&clock](int ms) { clock.advance(ms); })) {
         qCritical("%s", qPrintable(*error));
         return 2;
     }

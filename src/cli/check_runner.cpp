@@ -2,15 +2,18 @@
 
 #include "cli/grade_command.h"
 #include "cli/network_file.h"
+#include "console/prompt_session.h"
 #include "console/router_console.h"
 #include "diagnosis/diagnosis.h"
+#include "editor/manual_scheduler.h"
+#include "editor/ping_session.h"
 #include "files/open_project.h"
 #include "help/knowledge_base.h"
-#include "packets/packet_events.h"
 #include "model/ascii_text.h"
 #include "model/device_ports.h"
 #include "model/global_settings.h"
 #include "model/json_text.h"
+#include "packets/packet_events.h"
 #include "sim/ip_table.h"
 #include "sim/network_evaluation.h"
 #include "sim/network_status.h"
@@ -42,6 +45,8 @@ Opdrachten:
                             de melding of het apparaat
   console ROUTER REGEL...   voert de regels uit op een nieuwe console van een enterprise router
                             en toont het hele logboek
+  prompt APPARAAT REGEL...  voert de regels uit op de opdrachtprompt van een pc of server
+                            (ipconfig, ping, nslookup, tracert, ...) en toont het hele scherm
   status                    de DHCP-toewijzingen en de actieve routes
   explain ping BRON DOEL    waarom een ping mislukt: het apparaat dat je moet aanpassen, wat
                             er mis is, wat je kunt doen en het help-artikel
@@ -130,8 +135,9 @@ Outcome<Request> parseArguments(const std::vector<std::string>& args) {
         std::size_t least;
         std::size_t most;
     };
-    constexpr Arity arities[] = {{"table", 0, 0},  {"status", 0, 0},         {"ping", 2, 2},
-                                 {"browse", 2, 2}, {"console", 1, SIZE_MAX}, {"explain", 2, 3}};
+    constexpr Arity arities[] = {
+        {"table", 0, 0},          {"status", 0, 0},  {"ping", 2, 2},          {"browse", 2, 2},
+        {"console", 1, SIZE_MAX}, {"explain", 2, 3}, {"prompt", 1, SIZE_MAX}, {"packets", 3, 3}};
     for (const auto& arity : arities) {
         if (request.command != arity.command)
             continue;
@@ -291,6 +297,49 @@ Outcome<CheckResult> console(const model::Network& network, const Request& reque
     return CheckResult{kRan, joinLines(state.log), ""};
 }
 
+// The lines run as in the window: a ping plays out on a ping session of its own and a trace on
+// the same clock, which moves on until the prompt returns.
+Outcome<CheckResult> prompt(const model::Network& network, const model::GlobalSettings& settings,
+                            const Request& request, const CheckEnvironment& environment) {
+    const auto* named = sim::deviceByName(network.devices, request.arguments[0]);
+    if (!named)
+        return noDevice(request.arguments[0]);
+    if (named->type != model::DeviceType::Pc && named->type != model::DeviceType::Server)
+        return usage(named->label + " heeft geen opdrachtprompt (alleen pc's en servers).");
+    const sim::NetworkEvaluation evaluation(network.devices, network.cables, settings.autoMdix());
+    const auto& device = *evaluation.view.device(named->id);
+    editor::ManualScheduler clock;
+    console::PromptSession* shown = nullptr;
+    editor::PingSessions pings(clock, [&shown] {
+        if (shown)
+            shown->pingChanged();
+    });
+    console::PromptSession::PingPort port{
+        [&](const console::PromptPing& ping) -> std::optional<int> {
+            if (!pings.start(evaluation.view, device.id, ping.target, environment.replyTime,
+                             ping.count))
+                return std::nullopt;
+            return pings.counter();
+        },
+        [&pings]() -> const editor::PingSession* {
+            return pings.current() ? &*pings.current() : nullptr;
+        }};
+    console::PromptSession session(clock, std::move(port));
+    shown = &session;
+    const console::PromptInputs inputs{evaluation.view, device, network.cables,
+                                       settings.allowEnterpriseRouterWebGui(),
+                                       environment.replyTime};
+    for (std::size_t i = 1; i < request.arguments.size(); ++i) {
+        session.submit(inputs, request.arguments[i]);
+        // Every command ends: a ping after at most eleven intervals, a trace after its lines.
+        for (int step = 0; session.busy() && step < 1000; ++step)
+            clock.advance(sim::kPingLineIntervalMs);
+    }
+    if (request.json)
+        return CheckResult{kRan, jsonOut({{"lines", session.log()}}), ""};
+    return CheckResult{kRan, joinLines(session.log()), ""};
+}
+
 std::string readableDiagnosis(const diagnosis::Diagnosis& found, const model::Network& network,
                               std::string_view okText) {
     if (found.ok)
@@ -358,8 +407,8 @@ Outcome<CheckResult> explain(const model::Network& network, const model::GlobalS
     return CheckResult{kRan, readableDiagnosis(found, network, okText), ""};
 }
 
-Outcome<CheckResult> packetsOf(const model::Network& network,
-                               const model::GlobalSettings& settings, const Request& request) {
+Outcome<CheckResult> packetsOf(const model::Network& network, const model::GlobalSettings& settings,
+                               const Request& request) {
     const auto* named = sim::deviceByName(network.devices, request.arguments[1]);
     if (!named)
         return noDevice(request.arguments[1]);
@@ -503,6 +552,8 @@ CheckResult runCheck(const std::vector<std::string>& args, const CheckEnvironmen
         result = browse(net, options, request);
     else if (request.command == "explain")
         result = explain(net, options, request);
+    else if (request.command == "prompt")
+        result = prompt(net, options, request, environment);
     else if (request.command == "packets")
         result = packetsOf(net, options, request);
     else

@@ -105,8 +105,8 @@ private slots:
         auto& window = c.open(c.pc, SlotKey::Slot1);
         QCOMPARE(window.header().nameLabel()->text(), QStringLiteral("PC-1"));
         QCOMPARE(window.tabStrip().tabs(),
-                 (std::vector<TabKey>{TabKey::Network, TabKey::Ping, TabKey::Browser,
-                                      TabKey::Firewall}));
+                 (std::vector<TabKey>{TabKey::Network, TabKey::Ping, TabKey::Prompt,
+                                      TabKey::Browser, TabKey::Firewall}));
         QCOMPARE(window.shownTab(), TabKey::Network);
         QCOMPARE(window.geometry(), c.frameBody(SlotKey::Slot1));
         QVERIFY(window.isVisible());

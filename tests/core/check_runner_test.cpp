@@ -94,6 +94,9 @@ TEST_F(CheckRunnerTest, UsageErrorsAndHelp) {
         {{"n.json", "table", "--settings", "weg.json"}, kCannotOpen},
         {{"--help"}, kRan},
         {{"n.json", "table", "--json"}, kRan},
+        {{"n.json", "packets", "ping", "PC-1"}, kUsage},
+        {{"n.json", "packets", "trace", "PC-1", "10.0.0.2"}, kUsage},
+        {{"n.json", "packets", "ping", "PC-1", "10.0.0.2"}, kRan},
     };
     for (const auto& c : cases) {
         const auto result = run(c.args);
@@ -114,6 +117,28 @@ TEST_F(CheckRunnerTest, PingTargetIsTrimmed) {
     const auto padded = run({"n.json", "ping", "PC-1", " 10.0.0.2\t"}).out;
     EXPECT_EQ(padded.substr(0, padded.find('\n')),
               "Pingen naar PC-2 [10.0.0.2] met 32 bytes data:");
+}
+
+// The prompt runs each line to its end before the next, as a student waits at the window.
+TEST_F(CheckRunnerTest, PromptRunsLinesThroughTheCommandPrompt) {
+    files["n.json"] = kNetwork;
+    const auto result = run({"n.json", "prompt", "PC-1", "hostname", "ping -n 1 10.0.0.2", "cls",
+                             "tracert 10.0.0.2", "  "});
+    EXPECT_EQ(result.exitCode, kRan);
+    EXPECT_EQ(result.out, "C:\\>tracert 10.0.0.2\n"
+                          "Traceren van de route naar PC-2 [10.0.0.2]\n"
+                          "via maximaal 30 hops:\n"
+                          "\n"
+                          "  1     5 ms     5 ms     5 ms  PC-2 [10.0.0.2]\n"
+                          "\n"
+                          "De trace is voltooid.\n"
+                          "\n"
+                          "C:\\>\n");
+    const auto ping = run({"n.json", "prompt", "d1", "ping -n 1 10.0.0.2", "--json"});
+    EXPECT_EQ(model::Json::parse(ping.out)["lines"][2], "Antwoord van 10.0.0.2: tijd=5ms TTL=64");
+
+    EXPECT_EQ(run({"n.json", "prompt", "PC-9", "hostname"}).exitCode, kNoSuchDevice);
+    EXPECT_EQ(run({"n.json", "prompt"}).exitCode, kUsage);
 }
 
 TEST_F(CheckRunnerTest, SettingsChangeWhatTheEngineSees) {

@@ -27,7 +27,7 @@ TEST(HelpBrowser, OpensOnTheFirstArticleWithOnlyItsCategoryExpanded) {
     EXPECT_EQ(expandedKeys(browser), Keys{"aan-de-slag"});
     const auto tree = browser.tree();
     ASSERT_EQ(tree.categories.size(), 7u);
-    EXPECT_EQ(tree.categories[2].articles.size(), 7u);
+    EXPECT_EQ(tree.categories[2].articles.size(), 8u);
     EXPECT_FALSE(tree.noMatches);
 }
 

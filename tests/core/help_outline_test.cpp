@@ -69,6 +69,9 @@ const OutlineCase kOutlines[] = {
      "Apparaten aan- en uitzetten en wat dat doet met het netwerkverkeer.", "P B3 P"},
     {"apparaten", "pcs", "PC", "IP-instellingen, pingen en de webbrowser van een PC.",
      "\"Netwerk (IP)\" · T2×2 P P · \"Ping\" · P · \"Webbrowser\" · T2×6 · \"Firewall\" · P"},
+    {"apparaten", "opdrachtprompt", "Opdrachtprompt",
+     "ipconfig, ping, nslookup en tracert op een PC of server, zoals op een echte computer.",
+     "P T2×9 · \"Wat de antwoorden betekenen\" · B4 P"},
     {"apparaten", "switches", "Switch",
      "Aantal poorten, unmanaged en managed, VLAN's en de webinterface.",
      "P · \"Tabblad Algemeen\" · B2 · \"Unmanaged en managed\" · T2×2 P · \"Beheer-IP en "

@@ -95,12 +95,12 @@ using enum TabKey;
 INSTANTIATE_TEST_SUITE_P(
     Items, TabsOfNewDevice,
     ::testing::Values(
-        TabsCase{"Pc", "pc", {Network, Ping, Browser, Firewall}},
-        TabsCase{"GenericServer", "server-generic", {General, Network, Ping, Firewall}},
+        TabsCase{"Pc", "pc", {Network, Ping, Prompt, Browser, Firewall}},
+        TabsCase{"GenericServer", "server-generic", {General, Network, Ping, Prompt, Firewall}},
         // Preset roles show their tabs whatever the advanced-roles option says.
-        TabsCase{"WebServer", "server-web", {General, Network, Ping, Firewall, RoleWeb}},
-        TabsCase{"DnsServer", "server-dns", {General, Network, Ping, Firewall, RoleDns}},
-        TabsCase{"DhcpServer", "server-dhcp", {General, Network, Ping, Firewall, RoleDhcp}},
+        TabsCase{"WebServer", "server-web", {General, Network, Ping, Prompt, Firewall, RoleWeb}},
+        TabsCase{"DnsServer", "server-dns", {General, Network, Ping, Prompt, Firewall, RoleDns}},
+        TabsCase{"DhcpServer", "server-dhcp", {General, Network, Ping, Prompt, Firewall, RoleDhcp}},
         TabsCase{"UnmanagedSwitch", "switch", {General}},
         TabsCase{"Router", "router", {Network, Dhcp, Vlan, Firewall, PortForward}},
         TabsCase{"EnterpriseRouter", "enterprise-router", {Network, Ping, Console}},
@@ -116,8 +116,8 @@ TEST(Tabs, ServerRoleTabsFollowTheDraftInFixedOrder) {
         roles.webEnabled = true;
     });
     EXPECT_EQ(tabsFor(DeviceType::Server, draft),
-              (std::vector<TabKey>{General, Network, Ping, Firewall, RoleWeb, RoleDns, RoleDhcp,
-                                   RoleFile}));
+              (std::vector<TabKey>{General, Network, Ping, Prompt, Firewall, RoleWeb, RoleDns,
+                                   RoleDhcp, RoleFile}));
 }
 
 TEST(Tabs, UntickingAndRetickingARoleBringsItsTabBackWithItsSettings) {

@@ -19,9 +19,10 @@ namespace {
 using inspector::TabKey;
 
 // The tabs' keys as the command line names them.
-constexpr std::array<std::pair<TabKey, const char*>, 13> kTabKeys = {{
+constexpr std::array<std::pair<TabKey, const char*>, 14> kTabKeys = {{
     {TabKey::Network, "network"},
     {TabKey::Ping, "ping"},
+    {TabKey::Prompt, "prompt"},
     {TabKey::Browser, "browser"},
     {TabKey::Firewall, "firewall"},
     {TabKey::General, "general"},

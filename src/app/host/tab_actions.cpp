@@ -5,6 +5,8 @@
 #include "inspector/inspector_window.h"
 #include "inspector/inspector_windows.h"
 #include "inspector/ping_tab.h"
+#include "inspector/prompt_tab.h"
+#include "sim/ping_lines.h"
 
 #include <QApplication>
 
@@ -19,7 +21,8 @@ template <class Body> Body* showBody(InspectorWindow& window, inspector::TabKey 
 
 } // namespace
 
-std::optional<QString> runTabActions(MainWindow& window, const std::vector<TabAction>& actions) {
+std::optional<QString> runTabActions(MainWindow& window, const std::vector<TabAction>& actions,
+                                     const std::function<void(int)>& advance) {
     if (actions.empty())
         return std::nullopt;
     auto* inspector = window.inspectors().window(editor::SlotKey::Slot1);
@@ -32,6 +35,16 @@ std::optional<QString> runTabActions(MainWindow& window, const std::vector<TabAc
             if (!tab)
                 return QStringLiteral("Dit apparaat heeft geen Ping-tabblad.");
             tab->ping(action.text);
+        } else if (action.kind == TabAction::Kind::PromptLine) {
+            auto* tab = showBody<PromptTab>(*inspector, inspector::TabKey::Prompt);
+            if (!tab)
+                return QStringLiteral("Dit apparaat heeft geen Opdrachtprompt-tabblad.");
+            tab->submit(action.text);
+            // Every command ends: a ping after at most eleven intervals, a trace after its lines.
+            for (int step = 0; advance && tab->session().busy() && step < 1000; ++step) {
+                advance(sim::kPingLineIntervalMs);
+                QApplication::processEvents();
+            }
         } else {
             auto* tab = showBody<ConsoleTab>(*inspector, inspector::TabKey::Console);
             if (!tab)

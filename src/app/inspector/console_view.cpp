@@ -5,6 +5,7 @@
 #include "shell/floating_dialog.h"
 #include "style/palette.h"
 
+#include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -17,12 +18,14 @@ ConsoleView::ConsoleView(Wrap wrap, int height, QWidget* parent) : QTextEdit(par
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setUndoRedoEnabled(false);
     setFixedHeight(height);
-    setLineWrapMode(wrap == Wrap::Lines ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-    setWordWrapMode(wrap == Wrap::Lines ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                        : QTextOption::NoWrap);
+    const bool wraps = wrap != Wrap::None;
+    setLineWrapMode(wraps ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    setWordWrapMode(wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     QFont font = monospaceFont();
     font.setPixelSize(12);
     setFont(font);
+    if (wrap == Wrap::Hanging)
+        m_hanging = 4 * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '));
     document()->setDocumentMargin(0);
     setStyleSheet(
         palette::sheet(QStringLiteral("QTextEdit#consoleView { background: %1; color: %2;"
@@ -59,6 +62,10 @@ void ConsoleView::appendLines(std::span<const std::string> lines) {
 void ConsoleView::addLine(const QString& text, const QColor& colour) {
     QTextBlockFormat block;
     block.setLineHeight(160, QTextBlockFormat::ProportionalHeight);
+    if (m_hanging > 0) {
+        block.setLeftMargin(m_hanging);
+        block.setTextIndent(-m_hanging);
+    }
     QTextCharFormat characters;
     characters.setForeground(colour);
     QTextCursor cursor(document());

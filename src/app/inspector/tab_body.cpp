@@ -10,6 +10,7 @@
 #include "inspector/network_tab.h"
 #include "inspector/ping_tab.h"
 #include "inspector/port_forward_tab.h"
+#include "inspector/prompt_tab.h"
 #include "inspector/router_dhcp_tab.h"
 #include "inspector/router_vlan_tab.h"
 #include "inspector/server_general_tab.h"
@@ -84,6 +85,8 @@ TabBody* createTabBody(inspector::TabKey key, const InspectorContext& context,
     // Testing tabs.
     case TabKey::Ping:
         return new PingTab(context, parent);
+    case TabKey::Prompt:
+        return new PromptTab(context, parent);
     case TabKey::Browser:
         return new BrowserTab(context, parent);
     case TabKey::Console:

@@ -4,6 +4,32 @@
 
 namespace zyp::editor {
 
+namespace {
+
+// The plan with `count` lines where the ping repeats. More replies come from planning the same
+// ping again, so each has a fresh reply time.
+sim::PingPlan withCount(const sim::NetworkView& view, const sim::Device& source,
+                        std::string_view target, const sim::ReplyTime& replyTime, int count) {
+    auto plan = sim::planPing(view, source, target, replyTime);
+    const auto wanted = static_cast<std::size_t>(count);
+    if (plan.lines.size() != static_cast<std::size_t>(kRepeatedPingLines) || count < 1 ||
+        wanted == plan.lines.size())
+        return plan;
+    const bool replies = sim::pingSucceeded(plan.lines);
+    while (plan.lines.size() < wanted) {
+        if (replies) {
+            auto more = sim::planPing(view, source, target, replyTime).lines;
+            plan.lines.insert(plan.lines.end(), more.begin(), more.end());
+        } else {
+            plan.lines.push_back(plan.lines.front());
+        }
+    }
+    plan.lines.resize(wanted);
+    return plan;
+}
+
+} // namespace
+
 bool succeeded(const PingSession& session) {
     return sim::pingSucceeded(session.log);
 }
@@ -30,11 +56,11 @@ PingSessions::PingSessions(Scheduler& scheduler, Changed changed)
     : m_timers(scheduler), m_changed(std::move(changed)) {}
 
 bool PingSessions::start(const sim::NetworkView& view, std::string_view sourceId,
-                         std::string_view target, const sim::ReplyTime& replyTime) {
+                         std::string_view target, const sim::ReplyTime& replyTime, int count) {
     const auto* source = view.device(sourceId);
     if (!source)
         return false;
-    auto plan = sim::planPing(view, *source, target, replyTime);
+    auto plan = withCount(view, *source, target, replyTime, count);
 
     // The old session's timers would be ignored anyway; dropping them keeps the event loop clean.
     m_timers.cancelAll();
@@ -46,14 +72,14 @@ bool PingSessions::start(const sim::NetworkView& view, std::string_view sourceId
                             {std::move(plan.header)},
                             PingSession::Running};
 
-    const auto count = static_cast<int>(plan.lines.size());
-    for (int k = 1; k <= count; ++k) {
+    const auto lineCount = static_cast<int>(plan.lines.size());
+    for (int k = 1; k <= lineCount; ++k) {
         m_timers.after(k * sim::kPingLineIntervalMs,
                        [this, id, line = std::move(plan.lines[static_cast<std::size_t>(k - 1)])] {
                            update(id, [&line](PingSession& s) { s.log.push_back(line); });
                        });
     }
-    m_timers.after((count + 1) * sim::kPingLineIntervalMs, [this, id] {
+    m_timers.after((lineCount + 1) * sim::kPingLineIntervalMs, [this, id] {
         update(id, [](PingSession& s) { s.status = PingSession::Done; });
     });
     notify();

@@ -13,6 +13,9 @@
 
 namespace zyp::editor {
 
+// The lines of a ping that repeats: four replies or four time-outs.
+inline constexpr int kRepeatedPingLines = 4;
+
 // The one ping the workspace plays out: the console lines shown so far and the path the canvas
 // animates.
 struct PingSession {
@@ -47,9 +50,12 @@ public:
 
     // Pings from the device with id `sourceId` to `target` (a device id or a typed address). The
     // whole ping is evaluated now; later changes to the network do not alter its lines. Returns
-    // false, and changes nothing, when the view has no device with that id.
+    // false, and changes nothing, when the view has no device with that id. `count` is how many
+    // echo requests a ping that repeats sends (the command prompt's ping -n); a ping that stops
+    // at once keeps its one line.
     bool start(const sim::NetworkView& view, std::string_view sourceId, std::string_view target,
-               const sim::ReplyTime& replyTime = sim::randomReplyTime);
+               const sim::ReplyTime& replyTime = sim::randomReplyTime,
+               int count = kRepeatedPingLines);
     void end();
 
     const std::optional<PingSession>& current() const { return m_current; }

@@ -577,7 +577,7 @@ void Workspace::dropStaleReferences() {
 }
 
 bool Workspace::startPing(const DeviceId& sourceId, std::string_view target,
-                          const sim::ReplyTime& replyTime) {
+                          const sim::ReplyTime& replyTime, int count) {
     const sim::NetworkView view(m_live.devices, m_derived.usableCables,
                                 m_derived.status.assignments);
     // Explained before the session starts: its first notification then finds the new diagnosis.
@@ -589,7 +589,7 @@ bool Workspace::startPing(const DeviceId& sourceId, std::string_view target,
         m_diagnosis = ShownDiagnosis{ShownDiagnosis::Test::Ping, source->id, m_ping.counter() + 1,
                                      diagnosis::explainPing(inputs, *source, target)};
     }
-    if (!m_ping.start(view, sourceId, target, replyTime)) {
+    if (!m_ping.start(view, sourceId, target, replyTime, count)) {
         m_diagnosis.reset();
         return false;
     }
@@ -600,7 +600,7 @@ bool Workspace::startPing(const DeviceId& sourceId, std::string_view target,
 const ShownDiagnosis* Workspace::shownDiagnosis() const {
     if (!m_diagnosis || m_diagnosis->diagnosis.findings.empty())
         return nullptr;
-    if (m_diagnosis->test == ShownDiagnosis::Test::Browse)
+    if (m_diagnosis->test != ShownDiagnosis::Test::Ping)
         return &*m_diagnosis;
     const auto& session = m_ping.current();
     if (!session || session->id != m_diagnosis->pingId || session->status != PingSession::Done ||
@@ -618,6 +618,11 @@ std::optional<std::string> Workspace::diagnosedDeviceId() const {
 
 void Workspace::showBrowseDiagnosis(const DeviceId& sourceId, diagnosis::Diagnosis found) {
     m_diagnosis = ShownDiagnosis{ShownDiagnosis::Test::Browse, sourceId.str(), 0, std::move(found)};
+    notify(Change::Ping);
+}
+
+void Workspace::showTraceDiagnosis(const DeviceId& sourceId, diagnosis::Diagnosis found) {
+    m_diagnosis = ShownDiagnosis{ShownDiagnosis::Test::Trace, sourceId.str(), 0, std::move(found)};
     notify(Change::Ping);
 }
 

@@ -72,9 +72,10 @@ struct DeviceSettings {
 
 inline constexpr std::string_view kDirtyMarkTooltip = "Onopgeslagen wijzigingen";
 
-// The "Waarom?" of the last failed test: what a ping or a page request from `sourceId` found.
+// The "Waarom?" of the last failed test: what a ping, a page request or a command prompt's trace
+// from `sourceId` found.
 struct ShownDiagnosis {
-    enum class Test { Ping, Browse };
+    enum class Test { Ping, Browse, Trace };
     Test test = Test::Ping;
     std::string sourceId;
     int pingId = 0; // a ping's: the session it explains
@@ -219,19 +220,23 @@ public:
     void floatSlot(SlotKey key, double x, double y);
     void activateSlot(SlotKey key);
 
-    // The one ping session of the workspace; a new ping replaces it.
+    // The one ping session of the workspace; a new ping replaces it. `count` as in
+    // PingSessions::start.
     bool startPing(const DeviceId& sourceId, std::string_view target,
-                   const sim::ReplyTime& replyTime = sim::randomReplyTime);
+                   const sim::ReplyTime& replyTime = sim::randomReplyTime,
+                   int count = kRepeatedPingLines);
     const std::optional<PingSession>& pingSession() const { return m_ping.current(); }
 
     // Why the last test failed. A ping's diagnosis shows once its session has ended without a
-    // reply; a page's as soon as the page shows. A new ping, a tab change and every change to the
-    // network take it away. Told as a ping change.
+    // reply; a page's or a trace's as soon as it is handed over. A new ping, a tab change and every
+    // change to the network take it away. Told as a ping change.
     const ShownDiagnosis* shownDiagnosis() const;
     // The device the canvas rings while a diagnosis shows.
     std::optional<std::string> diagnosedDeviceId() const;
     // A page request of `sourceId` failed; the browser hands over what it found.
     void showBrowseDiagnosis(const DeviceId& sourceId, diagnosis::Diagnosis found);
+    // A trace on the command prompt of `sourceId` ended without arriving.
+    void showTraceDiagnosis(const DeviceId& sourceId, diagnosis::Diagnosis found);
 
     // The one canvas view, shared by all tabs.
     const CanvasView& view() const { return m_view; }

@@ -41,9 +41,9 @@ Article deviceWindow() {
             heading("Tabbladen per apparaat"),
             table({"Apparaat", "Tabbladen"},
                   {
-                      {"PC", "Netwerk (IP), Ping, Webbrowser, Firewall"},
-                      {"Server", "Algemeen, Netwerk (IP), Ping, Firewall en een tabblad per "
-                                 "rol: Webserver, DNS, DHCP, File-server"},
+                      {"PC", "Netwerk (IP), Ping, Opdrachtprompt, Webbrowser, Firewall"},
+                      {"Server", "Algemeen, Netwerk (IP), Ping, Opdrachtprompt, Firewall en een "
+                                 "tabblad per rol: Webserver, DNS, DHCP, File-server"},
                       {"Switch", "Algemeen, en VLAN bij een managed switch"},
                       {"Router-consument", "Netwerk (IP), DHCP, VLAN, Firewall, Port Forwarding"},
                       {"Enterprise Router", "Netwerk (IP), Ping, Console"},
@@ -320,6 +320,52 @@ Article wanPort() {
         }};
 }
 
+Article commandPrompt() {
+    return {
+        "opdrachtprompt",
+        "Opdrachtprompt",
+        "ipconfig, ping, nslookup en tracert op een PC of server, zoals op een echte computer.",
+        {
+            paragraph("Een PC en een server hebben het tabblad Opdrachtprompt. Je typt een "
+                      "opdracht achter C:\\> en drukt op Enter (of klikt op Verstuur). Met de "
+                      "pijltjes omhoog en omlaag haal je eerdere opdrachten terug. Hoofdletters "
+                      "of kleine letters maakt niet uit."),
+            table({"Opdracht", "Wat je ziet"},
+                  {
+                      {"ipconfig", "Het IP-adres, subnetmasker en de standaardgateway die het "
+                                   "apparaat nu gebruikt, of dat het geen adres heeft."},
+                      {"ipconfig /all", "Ook de hostnaam, of DHCP aan staat, welke DHCP-server "
+                                        "het adres gaf en de DNS-servers."},
+                      {"ping doel", "Vier pings naar een IP-adres of een naam, zoals op het "
+                                    "tabblad Ping, met daaronder hoeveel er aankwamen. Een naam "
+                                    "wordt eerst opgezocht bij de DNS-servers."},
+                      {"ping -n 2 doel", "Zoveel pings als je opgeeft, van 1 tot 10."},
+                      {"nslookup naam", "Welke DNS-server antwoordde (naam en adres) en welk "
+                                        "IP-adres bij de naam hoort."},
+                      {"tracert doel", "Langs welke routers het verkeer gaat, een regel per "
+                                       "router, en als laatste het doel. Typ tracert internet "
+                                       "voor de weg naar de WAN-poort."},
+                      {"hostname", "De naam van het apparaat."},
+                      {"cls", "Maakt het scherm leeg."},
+                      {"help", "De lijst met opdrachten."},
+                  }),
+            heading("Wat de antwoorden betekenen"),
+            bullets({
+                "\"Ping-aanvraag kan host ... niet vinden\": geen DNS-server die je bereikt kent "
+                "die naam. Kijk met nslookup of de naam bekend is en of de DNS-server aan staat "
+                "(zie 'DNS-server').",
+                "Bij tracert staat een thuisrouter met zijn LAN-adres in de lijst, een "
+                "enterprise router met het adres van de interface waar het verkeer binnenkomt.",
+                "\"Time-out bij wachten op antwoord.\" bij tracert: verder komt het verkeer "
+                "niet. De regel ervoor is de laatste router die nog antwoordde.",
+                "Mislukt een ping of tracert, dan zegt het vak \"Waarom lukt dit niet?\" onder "
+                "het scherm wat je moet aanpassen (zie 'Problemen oplossen').",
+            }),
+            paragraph("Terwijl een ping of tracert loopt, zie je de pakketjes over de kabels "
+                      "gaan en wacht de prompt tot de opdracht klaar is."),
+        }};
+}
+
 } // namespace
 
 Category deviceSettings() {
@@ -329,6 +375,7 @@ Category deviceSettings() {
                 deviceWindow(),
                 power(),
                 pc(),
+                commandPrompt(),
                 switches(),
                 homeRouter(),
                 enterpriseRouter(),

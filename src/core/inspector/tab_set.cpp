@@ -12,9 +12,10 @@ using model::DeviceType;
 std::vector<TabKey> tabsFor(DeviceType type, const Draft& draft) {
     switch (type) {
     case DeviceType::Pc:
-        return {TabKey::Network, TabKey::Ping, TabKey::Browser, TabKey::Firewall};
+        return {TabKey::Network, TabKey::Ping, TabKey::Prompt, TabKey::Browser, TabKey::Firewall};
     case DeviceType::Server: {
-        std::vector<TabKey> tabs{TabKey::General, TabKey::Network, TabKey::Ping, TabKey::Firewall};
+        std::vector<TabKey> tabs{TabKey::General, TabKey::Network, TabKey::Ping, TabKey::Prompt,
+                                 TabKey::Firewall};
         const auto& roles = draft.config.serverRoles;
         if (roles && model::flagOf(roles->webEnabled))
             tabs.push_back(TabKey::RoleWeb);
@@ -31,8 +32,7 @@ std::vector<TabKey> tabsFor(DeviceType type, const Draft& draft) {
             return {TabKey::General, TabKey::Vlan};
         return {TabKey::General};
     case DeviceType::RouterConsumer:
-        return {TabKey::Network, TabKey::Dhcp, TabKey::Vlan, TabKey::Firewall,
-                TabKey::PortForward};
+        return {TabKey::Network, TabKey::Dhcp, TabKey::Vlan, TabKey::Firewall, TabKey::PortForward};
     case DeviceType::RouterEnterprise:
         return {TabKey::Network, TabKey::Ping, TabKey::Console};
     case DeviceType::Wcd:
@@ -58,6 +58,8 @@ std::string_view tabLabel(TabKey key) {
         return "Netwerk (IP)";
     case TabKey::Ping:
         return "Ping";
+    case TabKey::Prompt:
+        return "Opdrachtprompt";
     case TabKey::Browser:
         return "Webbrowser";
     case TabKey::Firewall:
@@ -104,6 +106,7 @@ std::string_view tabIcon(DeviceType type, TabKey key) {
     case TabKey::PortForward:
         return "arrow-left-right";
     case TabKey::Console:
+    case TabKey::Prompt:
         return "square-terminal";
     case TabKey::RoleDns:
         return "signpost";

@@ -13,6 +13,7 @@ struct Draft;
 enum class TabKey {
     Network,
     Ping,
+    Prompt,
     Browser,
     Firewall,
     General,
