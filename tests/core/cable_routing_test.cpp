@@ -877,7 +877,64 @@ TEST(SearchRoute, MatchesTheLiteralSearchOutcomeByOutcome) {
         EXPECT_EQ(actual.expanded, expected.expanded) << "round " << round;
         EXPECT_EQ(actual.windowWidth, expected.windowWidth);
         EXPECT_EQ(actual.windowHeight, expected.windowHeight);
+
+        // What routing asks for: the same points whether the queue decides or not.
+        editor::SearchWindow window;
+        if (editor::searchWindow(request.start, request.goal, window) != SearchFailure::None)
+            continue;
+        editor::fillSearchFlags(window, boxes, &used, scratch.flags);
+        for (const bool queueFirst : {false, true}) {
+            EXPECT_EQ(editor::searchFilledPath(window, request.startDirection,
+                                               request.goalDirection, scratch, queueFirst),
+                      expected.points)
+                << "round " << round << (queueFirst ? ", queue first" : "");
+        }
     }
+}
+
+// The flags a search read, compared over a part of its window only: equal where nothing
+// changed, unequal when a point it read changed inside the part, blind to changes outside it.
+TEST(SearchRoute, KeptFlagsComparedOverAPartOfTheWindow) {
+    const std::vector<Box> boxes = {{90, 90, 190, 170}, {250, 30, 330, 110}};
+    editor::UsedEdges used;
+    used.addSegment({0, 200}, {400, 200});
+    used.addSegment({220, 0}, {220, 300});
+    editor::SearchWindow window;
+    ASSERT_EQ(editor::searchWindow({0, 0}, {400, 300}, window), SearchFailure::None);
+    editor::SearchArrays arrays;
+    editor::fillSearchFlags(window, boxes, &used, arrays.flags);
+    ASSERT_FALSE(editor::searchFilledPath(window, editor::kDown, editor::kUp, arrays).empty());
+    std::vector<std::uint8_t> kept;
+    editor::keepFlagsRead(window, arrays, kept);
+    std::vector<std::uint8_t> buffer;
+
+    struct Case {
+        const char* name;
+        editor::GridRect area; // world grid points
+        std::vector<Box> boxes;
+        bool same;
+    };
+    const Case cases[] = {
+        {"nothing changed, whole window", window.area(), boxes, true},
+        {"nothing changed, a part", {3, 3, 12, 10}, boxes, true},
+        {"part outside the window", {500, 500, 510, 510}, boxes, true},
+        {"a box moved, the part holds it", {3, 3, 12, 10}, {{110, 90, 210, 170}, boxes[1]}, false},
+        {"a box moved, the part misses it",
+         {-12, 14, -2, 20},
+         {{110, 90, 210, 170}, boxes[1]},
+         true},
+        {"a box gone", {11, 0, 18, 7}, {boxes[0]}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(editor::sameFlagsReadWithin(window, c.area, c.boxes, &used, kept, buffer),
+                  c.same);
+    }
+    // A used edge taken away counts like a box.
+    editor::UsedEdges fewer;
+    fewer.addSegment({0, 200}, {400, 200});
+    EXPECT_FALSE(editor::sameFlagsReadWithin(window, {10, 0, 12, 15}, boxes, &fewer, kept, buffer));
+    EXPECT_TRUE(editor::sameFlagsReadWithin(window, {0, 0, 5, 5}, boxes, &fewer, kept, buffer));
 }
 
 } // namespace

@@ -35,7 +35,7 @@ void GridRectIndex::clear() {
 
 void GridRectIndex::add(const std::optional<GridRect>& rect) {
     const auto entry = static_cast<std::uint32_t>(m_rects.size());
-    m_rects.push_back(rect.value_or(GridRect{}));
+    m_rects.push_back(rect);
     if (!rect) {
         m_everywhere.push_back(entry);
         return;
@@ -58,8 +58,23 @@ bool GridRectIndex::anyMeets(const GridRect& window) const {
     if (!m_everywhere.empty())
         return true;
     bool met = false;
-    forEachNear(window, [&](std::uint32_t entry) { met = met || m_rects[entry].meets(window); });
+    forEachNear(window, [&](std::uint32_t entry) { met = met || m_rects[entry]->meets(window); });
     return met;
+}
+
+std::vector<std::optional<GridRect>> GridRectIndex::meeting(const GridRect& window) const {
+    std::vector<std::uint32_t> entries;
+    forEachNear(window, [&](std::uint32_t entry) {
+        if (!m_rects[entry] || m_rects[entry]->meets(window))
+            entries.push_back(entry);
+    });
+    std::sort(entries.begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    std::vector<std::optional<GridRect>> out;
+    out.reserve(entries.size());
+    for (const auto entry : entries)
+        out.push_back(m_rects[entry]);
+    return out;
 }
 
 } // namespace zyp::editor

@@ -55,6 +55,9 @@ public:
 
     // Whether any entry meets `window`.
     bool anyMeets(const GridRect& window) const;
+    // The rectangles of the entries that meet `window`, each once; none where an entry was added
+    // without one.
+    std::vector<std::optional<GridRect>> meeting(const GridRect& window) const;
 
 private:
     static constexpr int kBucketShift = 4; // 16 x 16 grid points
@@ -65,7 +68,7 @@ private:
         return (static_cast<std::uint64_t>(bx) << 32) ^ static_cast<std::uint32_t>(by);
     }
 
-    std::vector<GridRect> m_rects; // by entry; unused for entries lying everywhere
+    std::vector<std::optional<GridRect>> m_rects; // by entry
     std::vector<std::uint32_t> m_everywhere;
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_buckets;
 };

@@ -6,8 +6,8 @@
 // in the window and the grid edges that cables routed before it use there. So a round collects
 // the places that changed (boxes that appeared, disappeared or moved; routes of deleted cables;
 // old and new routes of cables whose route changed) and searches a kept cable again only when
-// its window meets one of them. Even then the flags its last search read are compared first: when
-// none of them changed, the search would run exactly as before.
+// its window meets one of them. Even then the flags its last search read are compared first, at
+// the changed places only: when none of them changed, the search would run exactly as before.
 
 #include "editor/cable_routing.h"
 #include "editor/route_building.h"
@@ -241,6 +241,23 @@ std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& de
     UsedEdges used;
     std::size_t usedUpTo = 0;
 
+    // Whether the flags a kept search read are still those of its window. Only where something
+    // changed since the last round can they differ, so only there are they filled and compared,
+    // unless a change lies everywhere; `fill` fills the whole window.
+    auto sameFlagsReadNow = [&](const SearchWindow& window, const std::vector<std::uint8_t>& kept,
+                                const auto& fill) {
+        const auto areas = changed.meeting(window.area());
+        if (std::any_of(areas.begin(), areas.end(), [](const auto& area) { return !area; })) {
+            fill();
+            return sameFlagsRead(kept, scratch.flags);
+        }
+        return std::all_of(areas.begin(), areas.end(), [&](const auto& area) {
+            gatherNearbyBoxes(*area);
+            return sameFlagsReadWithin(window, *area, scratch.nearbyBoxes, &used, kept,
+                                       scratch.partFlags);
+        });
+    };
+
     std::vector<CableRecord> records(order.size());
     // Which cables took their route from the last round, to give it back when the budget runs out.
     std::vector<bool> tookRecord(order.size(), false);
@@ -293,6 +310,7 @@ std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& de
             if (sameEnds && (!rec.searched || !changed.anyMeets(rec.window.area()))) {
                 rec.route = std::move(prev->route);
                 rec.flags = std::move(prev->flags);
+                rec.byQueue = prev->byQueue;
                 kept = true;
             } else if (!rec.searched) {
                 rec.route = automaticRoute(rec.ends, {});
@@ -303,23 +321,30 @@ std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& de
                         if (records[usedUpTo].routed)
                             addRouteEdges(used, records[usedUpTo].route);
                     }
-                    gatherNearbyBoxes(rec.window.area());
-                    fillSearchFlags(rec.window, scratch.nearbyBoxes, &used, scratch.flags);
-                    ++scratch.windowsFilled;
-                    if (sameEnds && prev->searched && sameFlagsRead(prev->flags, scratch.flags)) {
+                    bool filled = false;
+                    auto fill = [&] {
+                        gatherNearbyBoxes(rec.window.area());
+                        fillSearchFlags(rec.window, scratch.nearbyBoxes, &used, scratch.flags);
+                        ++scratch.windowsFilled;
+                        filled = true;
+                    };
+                    if (sameEnds && prev->searched &&
+                        sameFlagsReadNow(rec.window, prev->flags, fill)) {
                         rec.route = std::move(prev->route);
                         rec.flags = std::move(prev->flags);
+                        rec.byQueue = prev->byQueue;
                         kept = true;
                     } else {
                         if (scratch.searchesRun == searchBudget) {
                             giveUp(j);
                             return std::nullopt;
                         }
+                        if (!filled)
+                            fill();
                         ++scratch.searchesRun;
-                        auto outcome = searchFilledWindow(rec.window, at.startDirection,
-                                                          at.goalDirection, scratch);
-                        if (outcome.failure == SearchFailure::None)
-                            path = std::move(outcome.points);
+                        path = searchFilledPath(rec.window, at.startDirection, at.goalDirection,
+                                                scratch, prev && prev->byQueue);
+                        rec.byQueue = scratch.lastDecidedByQueue;
                         keepFlagsRead(rec.window, scratch, rec.flags);
                     }
                 } catch (const std::exception& e) {

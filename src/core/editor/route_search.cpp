@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace zyp::editor {
 
@@ -134,60 +135,110 @@ SearchFailure searchWindow(Position start, Position goal, SearchWindow& window) 
     return SearchFailure::None;
 }
 
+namespace {
+
+// The flags of the window points x0 … x1 by y0 … y1 (counted from the window's origin), row by
+// row from `out` on, `stride` bytes a row.
+void fillFlagsPart(const SearchWindow& window, const GridRect& part, std::span<const Box> obstacles,
+                   const UsedEdges* used, std::uint8_t* out, std::int64_t stride) {
+    const std::int64_t x0 = part.left;
+    const std::int64_t y0 = part.top;
+    const std::int64_t x1 = part.right;
+    const std::int64_t y1 = part.bottom;
+    auto at = [&](std::int64_t x, std::int64_t y) { return out + (y - y0) * stride + (x - x0); };
+    for (std::int64_t y = y0; y <= y1; ++y)
+        std::fill_n(at(x0, y), x1 - x0 + 1, std::uint8_t{0});
+    for (const auto& box : obstacles) {
+        std::int64_t bx0 = 0, bx1 = 0, by0 = 0, by1 = 0;
+        if (!clipInside(box.left, box.right, static_cast<double>(window.originX), window.width, bx0,
+                        bx1) ||
+            !clipInside(box.top, box.bottom, static_cast<double>(window.originY), window.height,
+                        by0, by1))
+            continue;
+        bx0 = std::max(bx0, x0);
+        bx1 = std::min(bx1, x1);
+        for (std::int64_t y = std::max(by0, y0); y <= std::min(by1, y1); ++y) {
+            if (bx0 <= bx1)
+                std::fill_n(at(bx0, y), bx1 - bx0 + 1, kBlocked);
+        }
+    }
+    for (const auto& [x, y] :
+         {std::pair{window.startX, window.startY}, std::pair{window.goalX, window.goalY}}) {
+        if (x0 <= x && x <= x1 && y0 <= y && y <= y1)
+            *at(x, y) = 0;
+    }
+    if (!used)
+        return;
+    // The edges beyond the last column and below the last row lie outside the window.
+    const std::int64_t lastRight = std::min(x1, window.width - 2);
+    const std::int64_t lastDown = std::min(y1, window.height - 2);
+    for (std::int64_t y = y0; y <= y1; ++y) {
+        const auto* runs = used->horizontalRuns(window.originY + y);
+        if (!runs)
+            continue;
+        for (const auto& run : *runs) {
+            const auto from = std::max(run.first - window.originX, x0);
+            const auto to = std::min(run.last - window.originX, lastRight);
+            for (auto x = from; x <= to; ++x)
+                *at(x, y) |= kRightUsed;
+        }
+    }
+    for (std::int64_t x = x0; x <= x1; ++x) {
+        const auto* runs = used->verticalRuns(window.originX + x);
+        if (!runs)
+            continue;
+        for (const auto& run : *runs) {
+            const auto from = std::max(run.first - window.originY, y0);
+            const auto to = std::min(run.last - window.originY, lastDown);
+            for (auto y = from; y <= to; ++y)
+                *at(x, y) |= kDownUsed;
+        }
+    }
+}
+
+} // namespace
+
 void fillSearchFlags(const SearchWindow& window, std::span<const Box> obstacles,
                      const UsedEdges* used, std::vector<std::uint8_t>& flags) {
     const std::int64_t width = window.width;
     const std::int64_t height = window.height;
-    const std::int64_t originX = window.originX;
-    const std::int64_t originY = window.originY;
     // The window gets a ring of blocked points around it, so a step never needs a bounds test.
     const std::int64_t stride = width + 2;
     const auto points = static_cast<std::size_t>(stride * (height + 2));
-    auto at = [stride](std::int64_t x, std::int64_t y) {
-        return static_cast<std::int32_t>((y + 1) * stride + x + 1);
-    };
-    flags.assign(points, 0);
+    flags.resize(points);
     std::fill_n(flags.begin(), stride, kBlocked);
     std::fill_n(flags.begin() + static_cast<std::ptrdiff_t>(points) - stride, stride, kBlocked);
-    for (std::int64_t y = 0; y < height; ++y) {
-        flags[static_cast<std::size_t>(at(-1, y))] = kBlocked;
-        flags[static_cast<std::size_t>(at(width, y))] = kBlocked;
+    for (std::int64_t y = 1; y <= height; ++y) {
+        flags[static_cast<std::size_t>(y * stride)] = kBlocked;
+        flags[static_cast<std::size_t>(y * stride + width + 1)] = kBlocked;
     }
-    for (const auto& box : obstacles) {
-        std::int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-        if (!clipInside(box.left, box.right, static_cast<double>(originX), width, x0, x1) ||
-            !clipInside(box.top, box.bottom, static_cast<double>(originY), height, y0, y1))
-            continue;
-        for (std::int64_t y = y0; y <= y1; ++y)
-            std::fill_n(flags.begin() + at(x0, y), x1 - x0 + 1, kBlocked);
-    }
-    flags[static_cast<std::size_t>(at(window.startX, window.startY))] = 0;
-    flags[static_cast<std::size_t>(at(window.goalX, window.goalY))] = 0;
+    fillFlagsPart(window, {0, 0, width - 1, height - 1}, obstacles, used, flags.data() + stride + 1,
+                  stride);
+}
 
-    if (!used)
-        return;
-    for (std::int64_t y = 0; y < height; ++y) {
-        const auto* runs = used->horizontalRuns(originY + y);
-        if (!runs)
-            continue;
-        for (const auto& run : *runs) {
-            const auto from = std::max(run.first - originX, std::int64_t{0});
-            const auto to = std::min(run.last - originX, width - 2);
-            for (auto x = from; x <= to; ++x)
-                flags[static_cast<std::size_t>(at(x, y))] |= kRightUsed;
-        }
+bool sameFlagsReadWithin(const SearchWindow& window, const GridRect& area,
+                         std::span<const Box> obstacles, const UsedEdges* used,
+                         const std::vector<std::uint8_t>& kept, std::vector<std::uint8_t>& buffer) {
+    const std::int64_t stride = window.width + 2;
+    if (kept.size() != static_cast<std::size_t>(stride * (window.height + 2)))
+        return false;
+    const GridRect part{std::max(area.left - window.originX, std::int64_t{0}),
+                        std::max(area.top - window.originY, std::int64_t{0}),
+                        std::min(area.right - window.originX, window.width - 1),
+                        std::min(area.bottom - window.originY, window.height - 1)};
+    if (part.left > part.right || part.top > part.bottom)
+        return true;
+    const std::int64_t columns = part.right - part.left + 1;
+    buffer.resize(static_cast<std::size_t>(columns * (part.bottom - part.top + 1)));
+    fillFlagsPart(window, part, obstacles, used, buffer.data(), columns);
+    bool same = true;
+    for (std::int64_t y = part.top; y <= part.bottom; ++y) {
+        const std::uint8_t* const read = kept.data() + (y + 1) * stride + part.left + 1;
+        const std::uint8_t* const now = buffer.data() + (y - part.top) * columns;
+        for (std::int64_t x = 0; x < columns; ++x)
+            same &= (read[x] & kUnread) != 0 || read[x] == now[x];
     }
-    for (std::int64_t x = 0; x < width; ++x) {
-        const auto* runs = used->verticalRuns(originX + x);
-        if (!runs)
-            continue;
-        for (const auto& run : *runs) {
-            const auto from = std::max(run.first - originY, std::int64_t{0});
-            const auto to = std::min(run.last - originY, height - 2);
-            for (auto y = from; y <= to; ++y)
-                flags[static_cast<std::size_t>(at(x, y))] |= kDownUsed;
-        }
-    }
+    return same;
 }
 
 SearchOutcome searchRoute(const SearchRequest& request, SearchArrays& arrays) {
@@ -200,61 +251,251 @@ SearchOutcome searchRoute(const SearchRequest& request, SearchArrays& arrays) {
     return searchFilledWindow(window, request.startDirection, request.goalDirection, arrays);
 }
 
-SearchOutcome searchFilledWindow(const SearchWindow& window, int startDirection, int goalDirection,
-                                 SearchArrays& arrays) {
-    SearchOutcome out;
+namespace {
+
+constexpr HalfSteps kNoCost = std::numeric_limits<HalfSteps>::max();
+
+// The window's states as every search starts them: no cost yet, nothing closed, and the
+// heuristic per point so that a step needs no coordinates.
+struct PreparedStates {
+    std::int64_t stride = 0;
+    std::int32_t startPoint = 0;
+    std::int32_t goalPoint = 0;
+    std::int32_t startState = 0;
+    std::int32_t offset[4] = {};
+    HalfSteps arrival[4] = {}; // extra cost of arriving at the goal in direction n
+};
+
+PreparedStates prepareStates(const SearchWindow& window, int startDirection, int goalDirection,
+                             SearchArrays& arrays) {
+    PreparedStates p;
     const std::int64_t width = window.width;
     const std::int64_t height = window.height;
-    out.windowWidth = width;
-    out.windowHeight = height;
-    const std::int64_t stride = width + 2;
+    p.stride = width + 2;
+    const std::int64_t stride = p.stride;
     const auto points = static_cast<std::size_t>(stride * (height + 2));
     auto at = [stride](std::int64_t x, std::int64_t y) {
         return static_cast<std::int32_t>((y + 1) * stride + x + 1);
     };
-    const std::int32_t startPoint = at(window.startX, window.startY);
-    const std::int32_t goalPoint = at(window.goalX, window.goalY);
-    const std::int64_t goalX = window.goalX;
-    const std::int64_t goalY = window.goalY;
-    const std::int32_t startState = startPoint * 4 + (startDirection & 3);
+    p.startPoint = at(window.startX, window.startY);
+    p.goalPoint = at(window.goalX, window.goalY);
+    p.startState = p.startPoint * 4 + (startDirection & 3);
     goalDirection &= 3;
 
-    // The heuristic per point, so a step needs no coordinates.
     auto& heuristic = arrays.heuristic;
     heuristic.resize(points);
     for (std::int64_t y = 0; y < height; ++y) {
         const auto row = static_cast<std::size_t>(at(0, y));
-        const auto dy = static_cast<HalfSteps>(2 * std::abs(y - goalY));
+        const auto dy = static_cast<HalfSteps>(2 * std::abs(y - window.goalY));
         for (std::int64_t x = 0; x < width; ++x)
             heuristic[row + static_cast<std::size_t>(x)] =
-                dy + static_cast<HalfSteps>(2 * std::abs(x - goalX));
+                dy + static_cast<HalfSteps>(2 * std::abs(x - window.goalX));
     }
-
+    // Between searches every state is as a search starts it but those the last search touched,
+    // so only they need resetting; when they are many, a sweep of its window is faster.
+    if (arrays.touched.size() * 8 > arrays.lastStates) {
+        std::fill_n(arrays.cost.begin(), arrays.lastStates, kNoCost);
+        std::fill_n(arrays.closed.begin(), arrays.lastStates, std::uint8_t{0});
+    } else {
+        for (const auto state : arrays.touched) {
+            arrays.cost[static_cast<std::size_t>(state)] = kNoCost;
+            arrays.closed[static_cast<std::size_t>(state)] = 0;
+        }
+    }
+    arrays.touched.clear();
     const auto states = points * 4;
-    auto& cost = arrays.cost;
+    arrays.lastStates = states;
+    if (arrays.cost.size() < states) {
+        arrays.cost.resize(states, kNoCost);
+        arrays.closed.resize(states, 0);
+    }
+    p.offset[kRight] = 1;
+    p.offset[kDown] = static_cast<std::int32_t>(stride);
+    p.offset[kLeft] = -1;
+    p.offset[kUp] = -static_cast<std::int32_t>(stride);
+    for (int n = 0; n < 4; ++n)
+        p.arrival[n] = n == goalDirection ? 0 : halfSteps(kWrongArrivalCost);
+    arrays.touched.push_back(p.startState);
+    arrays.cost[static_cast<std::size_t>(p.startState)] = 0;
+    return p;
+}
+
+// The cost of the step from `point` in direction n, with the point's and the neighbour's flags.
+inline HalfSteps stepCost(int direction, int n, std::uint8_t pointFlags, std::uint8_t nextFlags,
+                          bool toGoal, const PreparedStates& p) {
+    HalfSteps step = halfSteps(kStepCost);
+    if (n != direction)
+        step += halfSteps(kTurnCost);
+    // A used edge is flagged on its point with the smaller coordinate.
+    const std::uint8_t edgeFlags = n == kRight || n == kDown ? pointFlags : nextFlags;
+    if (edgeFlags & (n == kRight || n == kLeft ? kRightUsed : kDownUsed))
+        step += halfSteps(kSharedEdgeCost);
+    if (toGoal)
+        step += p.arrival[n];
+    return step;
+}
+
+// Lowers the cost of every neighbour state that `state` reaches more cheaply and hands it to
+// `queue(nextState, priority)`.
+template <class Queue>
+inline void expand(std::int32_t state, const PreparedStates& p, SearchArrays& arrays, Queue queue) {
+    HalfSteps* const costs = arrays.cost.data();
+    const std::uint8_t* const flag = arrays.flags.data();
+    const std::int32_t point = state >> 2;
+    const int direction = state & 3;
+    const HalfSteps cost = costs[state];
+    const std::uint8_t pointFlags = flag[point];
+    for (int n = 0; n < 4; ++n) {
+        if (n == ((direction + 2) & 3))
+            continue;
+        const std::int32_t next = point + p.offset[n];
+        const std::uint8_t nextFlags = flag[next];
+        if (nextFlags & kBlocked)
+            continue;
+        const std::int32_t nextState = next * 4 + n;
+        const HalfSteps newCost =
+            cost + stepCost(direction, n, pointFlags, nextFlags, next == p.goalPoint, p);
+        if (newCost < costs[nextState]) {
+            // Recorded before the cost changes, so that the list is whole even if this throws.
+            if (costs[nextState] == kNoCost)
+                arrays.touched.push_back(nextState);
+            costs[nextState] = newCost;
+            queue(nextState, newCost + arrays.heuristic[static_cast<std::size_t>(next)]);
+        }
+    }
+}
+
+std::vector<Position> worldPoints(const SearchWindow& window, std::int64_t stride,
+                                  std::vector<std::int32_t>& chainOfPoints) {
+    std::vector<Position> chain;
+    chain.reserve(chainOfPoints.size());
+    for (auto it = chainOfPoints.rbegin(); it != chainOfPoints.rend(); ++it) {
+        const std::int32_t point = *it;
+        chain.push_back({static_cast<double>(window.originX + point % stride - 1) * kGridSize,
+                         static_cast<double>(window.originY + point / stride - 1) * kGridSize});
+    }
+    return simplify(chain);
+}
+
+// Priorities rise by at most a step (16 half steps) plus the heuristic's 2 per step, so a ring of
+// 32 levels holds every waiting state.
+static_assert(kSearchLevels >
+              halfSteps(kStepCost + kTurnCost + kSharedEdgeCost + kWrongArrivalCost) + 2);
+static_assert((kSearchLevels & (kSearchLevels - 1)) == 0);
+
+enum class Decided { Found, Failed, ByQueueOrder };
+
+// The search without its queue: states come out level by level, in any order within a level.
+// With a consistent heuristic every state leaves the queue with its least cost whatever the
+// order, and the queue's order of equal priorities matters at three places only: which of two
+// goal states of the same cost comes first, whether the goal comes within the expansion limit
+// when the states of its own level straddle the limit, and which of two predecessors of the same
+// cost is taken. Each of these is checked; when one of them arises the queue has to decide.
+Decided searchByLevels(const SearchWindow& window, int startDirection, int goalDirection,
+                       SearchArrays& arrays, std::vector<std::int32_t>& chainOfPoints) {
+    const auto p = prepareStates(window, startDirection, goalDirection, arrays);
+    HalfSteps* const costs = arrays.cost.data();
+    std::uint8_t* const isClosed = arrays.closed.data();
+    const std::uint8_t* const flag = arrays.flags.data();
+    const HalfSteps* const h = arrays.heuristic.data();
+    auto& levels = arrays.levels;
+    constexpr auto kLevelMask = static_cast<HalfSteps>(kSearchLevels - 1);
+    for (auto& level : levels)
+        level.clear();
+
+    HalfSteps level = h[p.startPoint];
+    levels[static_cast<std::size_t>(level & kLevelMask)].push_back(p.startState);
+    std::size_t waiting = 1;
+    std::int64_t closedCount = 0;
+    std::int32_t found = -1;
+    bool secondGoal = false;
+    for (;;) {
+        auto& here = levels[static_cast<std::size_t>(level & kLevelMask)];
+        if (here.empty()) {
+            // The goal's level is done: every state of its cost or less is closed.
+            if (found >= 0 || waiting == 0)
+                break;
+            ++level;
+            // Every state below this level leaves the queue before the goal.
+            if (closedCount >= kMaxExpansions)
+                return Decided::Failed;
+            continue;
+        }
+        const std::int32_t state = here.back();
+        here.pop_back();
+        --waiting;
+        if (isClosed[state])
+            continue;
+        isClosed[state] = 1;
+        ++closedCount;
+        const std::int32_t point = state >> 2;
+        if (point == p.goalPoint) {
+            secondGoal = found >= 0;
+            if (found < 0)
+                found = state;
+            continue;
+        }
+        expand(state, p, arrays, [&](std::int32_t nextState, HalfSteps priority) {
+            levels[static_cast<std::size_t>(priority & kLevelMask)].push_back(nextState);
+            ++waiting;
+        });
+    }
+    if (found < 0)
+        return Decided::Failed;
+    if (secondGoal || closedCount > kMaxExpansions)
+        return Decided::ByQueueOrder;
+
+    // Back from the goal. A state's predecessor is the first state out of the queue that reaches
+    // it at its least cost. The one that turns into it costs 3 half steps less than the one going
+    // straight on, so it comes out first; two that turn in from either side cost the same.
+    chainOfPoints.clear();
+    chainOfPoints.push_back(found >> 2);
+    for (std::int32_t s = found; s != p.startState;) {
+        const std::int32_t point = s >> 2;
+        const int n = s & 3;
+        const std::int32_t from = point - p.offset[n];
+        if (from == p.goalPoint)
+            return Decided::ByQueueOrder; // cannot happen: the goal is never expanded
+        const HalfSteps reach =
+            costs[s] - stepCost(n, n, flag[from], flag[point], point == p.goalPoint, p);
+        std::int32_t previous = -1;
+        for (const int d : {(n + 1) & 3, (n + 3) & 3}) {
+            const std::int32_t candidate = from * 4 + d;
+            if (isClosed[candidate] && costs[candidate] == reach - halfSteps(kTurnCost)) {
+                if (previous >= 0)
+                    return Decided::ByQueueOrder;
+                previous = candidate;
+            }
+        }
+        if (previous < 0) {
+            const std::int32_t candidate = from * 4 + n;
+            if (isClosed[candidate] && costs[candidate] == reach)
+                previous = candidate;
+        }
+        if (previous < 0)
+            return Decided::ByQueueOrder; // cannot happen either; the queue will tell
+        chainOfPoints.push_back(from);
+        s = previous;
+    }
+    return Decided::Found;
+}
+
+} // namespace
+
+SearchOutcome searchFilledWindow(const SearchWindow& window, int startDirection, int goalDirection,
+                                 SearchArrays& arrays) {
+    SearchOutcome out;
+    out.windowWidth = window.width;
+    out.windowHeight = window.height;
+    const auto p = prepareStates(window, startDirection, goalDirection, arrays);
     auto& previous = arrays.previous;
-    auto& closed = arrays.closed;
-    cost.assign(states, std::numeric_limits<HalfSteps>::max());
-    previous.resize(states);
-    closed.assign(states, 0);
+    previous.resize(arrays.cost.size());
+    previous[static_cast<std::size_t>(p.startState)] = -1;
     auto& heap = arrays.heap;
     heap.clear();
-
-    const std::int32_t offset[4] = {1, static_cast<std::int32_t>(stride), -1,
-                                    -static_cast<std::int32_t>(stride)};
-    // Extra cost of arriving at the goal in direction n.
-    HalfSteps arrival[4];
-    for (int n = 0; n < 4; ++n)
-        arrival[n] = n == goalDirection ? 0 : halfSteps(kWrongArrivalCost);
-    cost[static_cast<std::size_t>(startState)] = 0;
-    previous[static_cast<std::size_t>(startState)] = -1;
-    heap.push({heuristic[static_cast<std::size_t>(startPoint)], startState});
-
-    HalfSteps* const costs = cost.data();
     std::int32_t* const previousOf = previous.data();
-    std::uint8_t* const isClosed = closed.data();
-    const std::uint8_t* const flag = arrays.flags.data();
-    const HalfSteps* const h = heuristic.data();
+    std::uint8_t* const isClosed = arrays.closed.data();
+    heap.push({arrays.heuristic[static_cast<std::size_t>(p.startPoint)], p.startState});
     std::int32_t found = -1;
     while (!heap.empty() && out.expanded < kMaxExpansions) {
         const auto item = heap.pop();
@@ -264,52 +505,44 @@ SearchOutcome searchFilledWindow(const SearchWindow& window, int startDirection,
         isClosed[state] = 1;
         ++out.expanded;
         const std::int32_t point = state >> 2;
-        const int direction = state & 3;
-        if (point == goalPoint) {
+        if (point == p.goalPoint) {
             found = state;
             break;
         }
-        const HalfSteps here = costs[state];
-        const std::uint8_t pointFlags = flag[point];
-        for (int n = 0; n < 4; ++n) {
-            if (n == ((direction + 2) & 3))
-                continue;
-            const std::int32_t next = point + offset[n];
-            const std::uint8_t nextFlags = flag[next];
-            if (nextFlags & kBlocked)
-                continue;
-            HalfSteps step = halfSteps(kStepCost);
-            if (n != direction)
-                step += halfSteps(kTurnCost);
-            // A used edge is flagged on its point with the smaller coordinate.
-            const std::uint8_t edgeFlags = n == kRight || n == kDown ? pointFlags : nextFlags;
-            if (edgeFlags & (n == kRight || n == kLeft ? kRightUsed : kDownUsed))
-                step += halfSteps(kSharedEdgeCost);
-            if (next == goalPoint)
-                step += arrival[n];
-            const std::int32_t nextState = next * 4 + n;
-            const HalfSteps newCost = here + step;
-            if (newCost < costs[nextState]) {
-                costs[nextState] = newCost;
-                previousOf[nextState] = state;
-                heap.push({newCost + h[next], nextState});
-            }
-        }
+        expand(state, p, arrays, [&](std::int32_t nextState, HalfSteps priority) {
+            previousOf[nextState] = state;
+            heap.push({priority, nextState});
+        });
     }
     if (found < 0) {
         out.failure = heap.empty() ? SearchFailure::NoPath : SearchFailure::ExpansionLimit;
         return out;
     }
-
-    std::vector<Position> chain;
-    for (std::int32_t s = found; s >= 0; s = previousOf[s]) {
-        const std::int32_t point = s / 4;
-        chain.push_back({static_cast<double>(window.originX + point % stride - 1) * kGridSize,
-                         static_cast<double>(window.originY + point / stride - 1) * kGridSize});
-    }
-    std::reverse(chain.begin(), chain.end());
-    out.points = simplify(chain);
+    std::vector<std::int32_t> chain;
+    for (std::int32_t s = found; s >= 0; s = previousOf[s])
+        chain.push_back(s >> 2);
+    out.points = worldPoints(window, p.stride, chain);
     return out;
+}
+
+std::vector<Position> searchFilledPath(const SearchWindow& window, int startDirection,
+                                       int goalDirection, SearchArrays& arrays, bool queueFirst) {
+    arrays.lastDecidedByQueue = false;
+    if (!queueFirst) {
+        switch (searchByLevels(window, startDirection, goalDirection, arrays, arrays.chain)) {
+        case Decided::Found:
+            ++arrays.decidedByLevels;
+            return worldPoints(window, window.width + 2, arrays.chain);
+        case Decided::Failed:
+            ++arrays.decidedByLevels;
+            return {};
+        case Decided::ByQueueOrder:
+            break;
+        }
+    }
+    ++arrays.decidedByQueue;
+    arrays.lastDecidedByQueue = true;
+    return searchFilledWindow(window, startDirection, goalDirection, arrays).points;
 }
 
 void keepFlagsRead(const SearchWindow& window, const SearchArrays& arrays,

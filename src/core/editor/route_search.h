@@ -7,6 +7,7 @@
 #include "editor/grid_rect_index.h"
 #include "editor/route.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -177,6 +178,8 @@ SearchFailure searchWindow(Position start, Position goal, SearchWindow& window);
 void fillSearchFlags(const SearchWindow& window, std::span<const Box> obstacles,
                      const UsedEdges* used, std::vector<std::uint8_t>& flags);
 
+inline constexpr std::size_t kSearchLevels = 32;
+
 // Per-state arrays of one search, kept between searches so that routing many cables does not
 // allocate for each of them.
 struct SearchArrays {
@@ -186,11 +189,27 @@ struct SearchArrays {
     std::vector<std::uint8_t> flags;  // per point: blocked, used edge right, used edge down
     std::vector<HalfSteps> heuristic; // per point
     RouteHeap heap;
+    std::array<std::vector<std::int32_t>, kSearchLevels> levels; // states waiting, by priority
+    std::vector<std::int32_t> chain;
+    // The states the last search gave a cost; every other state has none and is open.
+    std::vector<std::int32_t> touched;
+    std::size_t lastStates = 0; // of the last search's window
+    // Searches decided without the queue's order, and those the queue had to decide.
+    std::size_t decidedByLevels = 0;
+    std::size_t decidedByQueue = 0;
+    bool lastDecidedByQueue = false;
 };
 
 // The search over the flags in `arrays.flags`, filled for `window`.
 SearchOutcome searchFilledWindow(const SearchWindow& window, int startDirection, int goalDirection,
                                  SearchArrays& arrays);
+
+// What routing takes from a search over `arrays.flags`: the points searchFilledWindow finds, or
+// none when it fails. Where the order of the queue cannot change the outcome, found without it;
+// `queueFirst` goes to the queue at once, for a search whose last run needed it.
+std::vector<Position> searchFilledPath(const SearchWindow& window, int startDirection,
+                                       int goalDirection, SearchArrays& arrays,
+                                       bool queueFirst = false);
 
 // The flags of the window as the search just run over `arrays` read them: a point it never looked
 // at (neither expanded nor a neighbour of an expanded point) is marked unread, since a change
@@ -199,6 +218,12 @@ void keepFlagsRead(const SearchWindow& window, const SearchArrays& arrays,
                    std::vector<std::uint8_t>& kept);
 // Whether a search over `flags` in the same window would run exactly like the kept one.
 bool sameFlagsRead(const std::vector<std::uint8_t>& kept, const std::vector<std::uint8_t>& flags);
+// The same for the grid points of `area` alone (world grid coordinates), without filling the
+// whole window: where nothing else can have changed, only the places that did need a look.
+// `buffer` is scratch space.
+bool sameFlagsReadWithin(const SearchWindow& window, const GridRect& area,
+                         std::span<const Box> obstacles, const UsedEdges* used,
+                         const std::vector<std::uint8_t>& kept, std::vector<std::uint8_t>& buffer);
 
 // Where a cable starts and ends: its two ports, the anchors beyond its devices' boxes, and the
 // sides the ports face.
@@ -222,6 +247,7 @@ struct CableRecord {
     CableEnds ends;
     std::vector<Position> waypoints;
     bool searched = false; // a window was searched; its flags are kept
+    bool byQueue = false;  // that search needed the queue's order
     SearchWindow window;
     std::vector<std::uint8_t> flags;
     Route route;
@@ -235,7 +261,8 @@ struct SearchScratch : SearchArrays {
     std::vector<Box> boxes; // by device
     GridRectIndex boxIndex; // of `boxes`, when `boxIndexFresh`
     bool boxIndexFresh = false;
-    std::vector<Box> nearbyBoxes; // the boxes near the window being searched
+    std::vector<Box> nearbyBoxes;        // the boxes near the window being searched
+    std::vector<std::uint8_t> partFlags; // flags of a part of a window, to compare
     std::vector<std::uint32_t> seenInQuery;
     // How the last round went: windows whose flags were filled again, and searches run.
     std::size_t windowsFilled = 0;
