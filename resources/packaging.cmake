@@ -22,6 +22,11 @@ install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/desktop/zyp-tool.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/debian/copyright
         DESTINATION ${ZYP_PACKAGE_DOC_DIR})
+# The manual page points here for the options it only names; the pictures keep their links.
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/README.md DESTINATION ${ZYP_PACKAGE_DOC_DIR})
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/docs/screenshot.png
+              ${CMAKE_CURRENT_SOURCE_DIR}/docs/device-window.png
+        DESTINATION ${ZYP_PACKAGE_DOC_DIR}/docs)
 
 # Manual pages and the changelog go in gzipped at the highest level and without a time stamp,
 # as Debian wants them.

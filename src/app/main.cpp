@@ -5,10 +5,13 @@
 #include "host/inspect_request.h"
 #include "host/main_window.h"
 #include "host/picture_command.h"
+#include "host/qt_settings_store.h"
 #include "host/qt_translations.h"
 #include "host/recovery_files.h"
 #include "host/show_request.h"
 #include "host/tab_actions.h"
+#include "host/usage_text.h"
+#include "host/window_place_keeper.h"
 #include "host/workspace_controller.h"
 #include "inspector/browser_tab.h"
 #include "style/app_style.h"
@@ -18,6 +21,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -190,8 +194,18 @@ int writeScreenshot(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (zyp::app::usageRequested(argc, argv)) {
+        const auto usage = zyp::app::usageText();
+        std::fwrite(usage.data(), 1, usage.size(), stdout);
+        return 0;
+    }
     const bool screenshot = screenshotRequested(argc, argv);
     const bool picture = zyp::app::pictureExportRequested(argc, argv);
+    if (!screenshot && !picture && zyp::app::displayMissing()) {
+        const auto text = zyp::app::noDisplayText();
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        return 1;
+    }
     if ((screenshot || picture) && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     zyp::app::GuardedApplication app(argc, argv);
@@ -205,17 +219,23 @@ int main(int argc, char* argv[]) {
     if (picture)
         return zyp::app::runPictureExport(QApplication::arguments().mid(2));
     if (!zyp::app::installQtDutch(app))
-        qInfo("Qt's Dutch texts were not found; the file dialogs stay English.");
+        qInfo("De Nederlandse teksten van Qt zijn niet gevonden (pakket qt6-translations-l10n); de "
+              "bestandsvensters blijven Engels.");
 
     const QStringList arguments = QApplication::arguments().mid(1);
     if (screenshot)
         return writeScreenshot(arguments);
-    // Only the program a student works in keeps recovery copies; pictures never do.
-    const auto makeWindow = [] {
+    // Only the program a student works in keeps recovery copies and its window's place; pictures
+    // never do.
+    zyp::app::QtSettingsStore placeStore;
+    const auto makeWindow = [&placeStore] {
         zyp::app::WindowServices services;
         services.recoveryFolder = zyp::app::defaultRecoveryFolder();
         services.workInBackground = true;
-        return std::make_unique<zyp::app::MainWindow>(services);
+        auto window = std::make_unique<zyp::app::MainWindow>(services);
+        new zyp::app::WindowPlaceKeeper(*window, placeStore, zyp::app::MainWindow::kStartWidth,
+                                        zyp::app::MainWindow::kStartHeight);
+        return window;
     };
     auto first = makeWindow();
 
@@ -228,7 +248,7 @@ int main(int argc, char* argv[]) {
                              QTimer::singleShot(0,
                                                 [&install, &makeWindow] { install(makeWindow()); });
                          });
-        next->show();
+        next->findChild<zyp::app::WindowPlaceKeeper*>()->show();
         if (current) {
             current->closeWithoutAsking();
             current.release()->deleteLater();

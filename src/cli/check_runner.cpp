@@ -30,7 +30,8 @@ using model::Json;
 
 const char* const kUsageText =
     R"(Gebruik: zyp-check BESTAND OPDRACHT [ARGUMENTEN] [OPTIES]
-        zyp-check grade REGELS.toml BESTAND-OF-MAP... [--csv UIT.csv] [--json] [--sep ;|,]
+        zyp-check grade REGELS.toml BESTAND-OF-MAP... [--csv UIT.csv] [--feedback MAP]
+                  [--json] [--sep ;|,]
         zyp-check rules-from MODEL.zyp [--tab NAAM]
 
 Opent een ZYP-tool-project (.zyp, met de ingestelde projectsleutel) of een JSON-document
@@ -61,12 +62,15 @@ apparaat met die naam (PC-1).
 
 Een klas nakijken:
   grade REGELS.toml BESTAND-OF-MAP...
-                            kijkt elk bestand na met de regels (ping, browse, conflicten,
-                            dhcp); van een map alle .zyp- en .json-bestanden op naam, zonder
-                            submappen. Per bestand de punten en de feedback; een bestand dat
-                            niet opengaat krijgt 0 punten en de melding.
+                            kijkt elk bestand na met de regels (ping, browse, naam,
+                            conflicten, dhcp, adresmodus, dnsrecord, vlan, firewall); van een
+                            map alle .zyp- en .json-bestanden op naam, zonder submappen. Alleen
+                            gewone bestanden worden gelezen. Per bestand de punten, de feedback
+                            en de oorzaak; een bestand dat niet opengaat krijgt 0 punten en de
+                            melding. Netwerken die gelijk zijn worden gemeld.
       --csv UIT.csv         de tabel als CSV (UTF-8 met BOM): bestand, punten, maximum, een
-                            kolom per regel en feedback; - schrijft naar de uitvoer
+                            kolom per regel, gelijk aan en feedback; - schrijft naar de uitvoer
+      --feedback MAP        per bestand een feedbackpagina (HTML) voor de leerling
       --sep ;|,             scheidingsteken van de CSV (standaard ;)
   rules-from MODEL.zyp      een regelbestand uit een modelantwoord, dat het model volledig
                             haalt; verwijder wat niet telt en pas de punten aan

@@ -1,21 +1,34 @@
 #include "cli/grade_command.h"
 
+#include "cli/each_at_once.h"
 #include "cli/network_file.h"
 #include "grading/class_csv.h"
+#include "grading/feedback_page.h"
 #include "grading/rules_from_model.h"
 #include "grading/rules_parser.h"
+#include "grading/utf8_text.h"
 #include "model/ascii_text.h"
 #include "model/json_text.h"
 #include "sim/ip_conflicts.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 
 namespace zyp::cli {
 
 namespace {
 
 using model::Json;
+
+// What a teacher does about hand-ins that will not decrypt, as the README explains it.
+constexpr std::string_view kOtherKeyHint =
+    "Meestal is het gemaakt met een andere projectsleutel: geef alle computers van de school "
+    "dezelfde sleutel (/etc/zyp-tool/project.key, zie de README, \"One project key for a whole "
+    "school\") en laat de leerling het opnieuw opslaan.";
+
+constexpr std::string_view kContainerStart = "ZYP-SECURE-1";
 
 // A rules file is a few kilobytes; a much larger one is not meant as one.
 constexpr std::uintmax_t kMaxRulesBytes = std::uintmax_t{1} << 20;
@@ -24,6 +37,7 @@ struct ClassRequest {
     std::string command;
     std::vector<std::string> positional;
     std::optional<std::string> csv;
+    std::optional<std::string> feedback;
     std::optional<std::string> tab;
     std::optional<std::string> settingsFile;
     char separator = ';';
@@ -34,7 +48,7 @@ struct ClassRequest {
 Failure usage(std::string problem) {
     return {kUsage, std::move(problem) +
                         "\nGebruik: zyp-check grade REGELS.toml BESTAND-OF-MAP... [--csv UIT.csv] "
-                        "[--json] [--sep ;|,]\n"
+                        "[--feedback MAP] [--json] [--sep ;|,]\n"
                         "         zyp-check rules-from MODEL.zyp [--tab NAAM]\n"
                         "Meer uitleg: zyp-check --help\n"};
 }
@@ -49,7 +63,8 @@ Outcome<ClassRequest> parseArguments(const std::vector<std::string>& args) {
             request.help = true;
         } else if (arg == "--json" && grading) {
             request.json = true;
-        } else if (arg == "--csv" || arg == "--sep" || arg == "--tab" || arg == "--settings") {
+        } else if (arg == "--csv" || arg == "--sep" || arg == "--tab" || arg == "--settings" ||
+                   arg == "--feedback") {
             if (i + 1 >= args.size())
                 return usage("Bij " + arg + " hoort een waarde.");
             const auto& value = args[++i];
@@ -59,6 +74,8 @@ Outcome<ClassRequest> parseArguments(const std::vector<std::string>& args) {
                 request.tab = value;
             } else if (arg == "--csv" && grading) {
                 request.csv = value;
+            } else if (arg == "--feedback" && grading) {
+                request.feedback = value;
             } else if (arg == "--sep" && grading) {
                 if (value != ";" && value != ",")
                     return usage("--sep is ; of , (tussen aanhalingstekens: --sep \";\").");
@@ -86,6 +103,32 @@ bool isGradable(const std::string& name) {
     return lower.ends_with(".zyp") || lower.ends_with(".json");
 }
 
+// Why a path is not read, or none when it is a file to read (a missing one included: the read
+// then says so).
+std::optional<std::string> notReadable(FileKind kind) {
+    switch (kind) {
+    case FileKind::Fifo:
+        return "het is geen gewoon bestand maar een FIFO (named pipe) en wordt niet gelezen.";
+    case FileKind::Device:
+        return "het is geen gewoon bestand maar een apparaatbestand en wordt niet gelezen.";
+    case FileKind::Socket:
+        return "het is geen gewoon bestand maar een socket en wordt niet gelezen.";
+    case FileKind::DanglingLink:
+        return "het is een symbolische koppeling naar een bestand dat niet bestaat.";
+    case FileKind::LinkLoop:
+        return "het is een symbolische koppeling die in een kring naar zichzelf terugwijst.";
+    case FileKind::Folder:
+        return "het is een map.";
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> notReadable(const std::string& path,
+                                       const CheckEnvironment& environment) {
+    return environment.fileKind ? notReadable(environment.fileKind(path)) : std::nullopt;
+}
+
 // Every argument in turn: a file as it is, a folder as its .zyp and .json files sorted by name.
 // Subfolders are left out: a class hands in one folder of files, and a teacher's own backups or
 // the rules beside them should not become rows.
@@ -107,7 +150,8 @@ Outcome<std::vector<std::string>> filesToGrade(const std::vector<std::string>& a
         }
         std::stable_sort(names.begin(), names.end(), sim::plainNameLess);
         if (names.empty())
-            notes += "Geen .zyp- of .json-bestanden in de map " + argument + ".\n";
+            notes +=
+                "Geen .zyp- of .json-bestanden in de map " + grading::validUtf8(argument) + ".\n";
         for (const auto& name : names)
             files.push_back((std::filesystem::path(argument) / name).string());
     }
@@ -116,22 +160,53 @@ Outcome<std::vector<std::string>> filesToGrade(const std::vector<std::string>& a
     return files;
 }
 
+// A rules file is refused, before it is read, when it is not a regular file.
 Outcome<grading::RuleSet> readRules(const std::string& file, const CheckEnvironment& environment) {
+    const auto shown = grading::validUtf8(file);
+    if (const auto note = notReadable(file, environment))
+        return Failure{kCannotOpen, "Kon het regelbestand " + shown + " niet lezen: " + *note};
     if (environment.fileSize) {
         const auto size = environment.fileSize(file);
         if (size && *size > kMaxRulesBytes)
-            return usage("Het regelbestand " + file +
+            return usage("Het regelbestand " + shown +
                          " is groter dan 1 MB; is dit wel een "
                          "regelbestand?");
     }
     const auto text = environment.readFile(file);
     if (!text)
-        return Failure{kCannotOpen, "Kon het regelbestand niet lezen: " + file};
+        return Failure{kCannotOpen, "Kon het regelbestand niet lezen: " + shown};
     auto parsed = grading::parseRules(*text);
     if (const auto* error = std::get_if<grading::RulesError>(&parsed))
-        return usage("Fout in " + file + ", regel " + std::to_string(error->line) + ", kolom " +
+        return usage("Fout in " + shown + ", regel " + std::to_string(error->line) + ", kolom " +
                      std::to_string(error->column) + ": " + error->message);
     return std::get<grading::RuleSet>(std::move(parsed));
+}
+
+// The open message of a sealed project that could not be decrypted, with what usually causes it
+// in a class: a file saved on a machine with another key.
+std::string withKeyHint(const std::string& message, std::string_view text) {
+    // The container's first line, perhaps after a byte-order mark or some white space.
+    const bool sealed = text.substr(0, 16).find(kContainerStart) != std::string_view::npos;
+    if (message != files::messages::kInvalidContainer || !sealed)
+        return message;
+    return message + " " + std::string(kOtherKeyHint);
+}
+
+// The environment with the project key asked for once, whichever thread first needs it: the
+// key is prepared (and its notice given) only once, and only when a sealed hand-in is opened.
+CheckEnvironment withKeyAskedOnce(const CheckEnvironment& environment) {
+    struct Asked {
+        std::once_flag once;
+        const files::ProjectKey* key = nullptr;
+    };
+    auto shared = environment;
+    if (!environment.projectKey)
+        return shared;
+    shared.projectKey = [asked = std::make_shared<Asked>(), ask = environment.projectKey]() {
+        std::call_once(asked->once, [&] { asked->key = ask(); });
+        return asked->key;
+    };
+    return shared;
 }
 
 // A file that cannot be opened gets its row with the program's message; the class goes on.
@@ -142,9 +217,20 @@ grading::FileGrade gradeFile(const std::string& file, const grading::RuleSet& ru
     row.file = std::filesystem::path(file).filename().string();
     if (row.file.empty())
         row.file = file;
-    const auto opened = openNetworkFile(file, environment);
+    row.file = grading::validUtf8(row.file);
+    if (const auto note = notReadable(file, environment)) {
+        row.openMessage = "Niet nagekeken: " + *note;
+        return row;
+    }
+    const auto text = readNetworkText(file, environment);
+    if (const auto* failure = std::get_if<Failure>(&text)) {
+        row.openMessage = grading::validUtf8(failure->message);
+        return row;
+    }
+    const auto opened = openNetworkText(file, std::get<std::string>(text), environment);
     if (const auto* failure = std::get_if<Failure>(&opened)) {
-        row.openMessage = failure->message;
+        row.openMessage =
+            grading::validUtf8(withKeyHint(failure->message, std::get<std::string>(text)));
         return row;
     }
     // The tab only picks among a workspace's tabs: a hand-in of a single network is graded as is.
@@ -156,7 +242,9 @@ grading::FileGrade gradeFile(const std::string& file, const grading::RuleSet& ru
         row.openMessage = failure->message;
         return row;
     }
-    row.grade = grading::gradeNetwork(std::get<model::Network>(network), rules, settings);
+    const auto& graded = std::get<model::Network>(network);
+    row.networkKey = grading::comparisonKey(graded);
+    row.grade = grading::gradeNetwork(graded, rules, settings);
     return row;
 }
 
@@ -169,15 +257,26 @@ std::string classJson(const grading::RuleSet& rules, const std::vector<grading::
         Json results = Json::array();
         for (std::size_t i = 0; i < rules.rules.size(); ++i) {
             const auto* result = row.grade ? &row.grade->rules[i] : nullptr;
+            Json causes = Json::array();
+            if (result) {
+                for (const auto& cause : result->causes)
+                    causes.push_back({{"code", cause.finding.code},
+                                      {"apparaat", cause.device},
+                                      {"tekst", cause.finding.text},
+                                      {"actie", cause.finding.todo},
+                                      {"artikel", cause.articleTitle}});
+            }
             results.push_back({{"punten", grading::rulePointsOf(row, i)},
                                {"gehaald", result && result->passed},
-                               {"feedback", result ? result->feedback : ""}});
+                               {"feedback", result ? result->feedback : ""},
+                               {"oorzaken", causes}});
         }
         files.push_back({{"bestand", row.file},
                          {"geopend", row.grade.has_value()},
                          {"punten", grading::pointsOf(row)},
                          {"maximum", grading::maximumPoints(rules)},
                          {"regels", results},
+                         {"gelijk_aan", row.sameAs},
                          {"feedback", grading::feedbackOf(row)}});
     }
     return model::writeJsonText({{"titel", rules.title},
@@ -186,6 +285,37 @@ std::string classJson(const grading::RuleSet& rules, const std::vector<grading::
                                  {"bestanden", files}},
                                 2) +
            "\n";
+}
+
+// One page per hand-in in `folder`, each written beside and renamed like the CSV; the message of
+// the first in class order that fails.
+std::optional<std::string> writeFeedback(const std::string& folder, const grading::RuleSet& rules,
+                                         const std::vector<grading::FileGrade>& rows,
+                                         const CheckEnvironment& environment) {
+    const auto shown = grading::validUtf8(folder);
+    if (!environment.makeFolder || !environment.writeFile)
+        return "Kon de feedbackmap niet maken: " + shown;
+    if (const auto reason = environment.makeFolder(folder))
+        return "Kon de feedbackmap niet maken: " + shown + " (" + *reason + ").";
+    const auto names = grading::feedbackFileNames(rows);
+    std::vector<std::pair<std::string, std::string>> pages(rows.size());
+    forEachAtOnce(rows.size(), environment.workers, [&](std::size_t i) {
+        pages[i] = {(std::filesystem::path(folder) / names[i]).string(),
+                    grading::feedbackPage(rules, rows[i])};
+    });
+    std::vector<std::optional<std::string>> reasons;
+    if (environment.writeFiles) {
+        reasons = environment.writeFiles(pages);
+    } else {
+        for (const auto& [path, page] : pages)
+            reasons.push_back(environment.writeFile(path, page));
+    }
+    for (std::size_t i = 0; i < reasons.size(); ++i) {
+        if (reasons[i])
+            return "Kon het feedbackbestand niet schrijven: " + grading::validUtf8(pages[i].first) +
+                   " (" + *reasons[i] + "). Een eerder bestand met die naam is niet veranderd.";
+    }
+    return std::nullopt;
 }
 
 CheckResult grade(const ClassRequest& request, const model::GlobalSettings& settings,
@@ -200,28 +330,50 @@ CheckResult grade(const ClassRequest& request, const model::GlobalSettings& sett
     if (const auto* failure = std::get_if<Failure>(&files))
         return fromFailure(*failure);
 
-    std::vector<grading::FileGrade> rows;
-    for (const auto& file : std::get<std::vector<std::string>>(files))
-        rows.push_back(gradeFile(file, ruleSet, settings, environment));
+    const auto& paths = std::get<std::vector<std::string>>(files);
+    const auto shared = withKeyAskedOnce(environment);
+    std::vector<grading::FileGrade> rows(paths.size());
+    forEachAtOnce(paths.size(), environment.workers,
+                  [&](std::size_t i) { rows[i] = gradeFile(paths[i], ruleSet, settings, shared); });
+    grading::markCopies(rows);
 
+    // The gradebook first, as it matters most; a failed write of one does not keep the other from
+    // being tried, and both reasons are given.
     CheckResult result{kRan, "", notes};
+    std::string failures;
     if (request.csv) {
         const auto csv = grading::classCsv(ruleSet, rows, request.separator);
         if (*request.csv == "-") {
             result.out = csv;
-            return result;
+        } else {
+            const auto reason =
+                environment.writeFile
+                    ? environment.writeFile(*request.csv, csv)
+                    : std::optional<std::string>("kan hier geen bestanden schrijven");
+            if (reason)
+                failures +=
+                    "Kon het CSV-bestand niet schrijven: " + grading::validUtf8(*request.csv) +
+                    " (" + *reason + "). Een eerder bestand met die naam is niet veranderd.\n";
         }
-        if (!environment.writeFile || !environment.writeFile(*request.csv, csv))
-            return {kCannotOpen, "",
-                    notes + "Kon het CSV-bestand niet schrijven: " + *request.csv + "\n"};
     }
+    if (request.feedback) {
+        if (const auto failure = writeFeedback(*request.feedback, ruleSet, rows, environment))
+            failures += *failure + "\n";
+    }
+    if (!failures.empty())
+        return {kCannotOpen, "", notes + failures};
+    if (request.csv && *request.csv == "-")
+        return result;
     if (request.json) {
         result.out = classJson(ruleSet, rows);
         return result;
     }
     result.out = grading::classSummary(ruleSet, rows);
+    if (request.feedback)
+        result.out +=
+            "\nDe feedback per bestand staat in " + grading::validUtf8(*request.feedback) + ".\n";
     if (request.csv)
-        result.out += "\nDe tabel staat in " + *request.csv + ".\n";
+        result.out += "\nDe tabel staat in " + grading::validUtf8(*request.csv) + ".\n";
     return result;
 }
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace zyp::cli {
 
@@ -21,38 +23,66 @@ bool hasExtension(const std::string& name, std::string_view extension) {
 } // namespace
 
 std::optional<std::string> readFileUpTo(const std::string& path, std::uintmax_t limit) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Opening a pipe without a writer waits for one; without blocking it opens at once, and a
+    // pipe that does have a writer is then read as before.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
         return std::nullopt;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     std::string content;
     std::string chunk(std::size_t{1} << 20, '\0');
-    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
-        content.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-        if (content.size() > limit)
-            return std::nullopt;
+    bool failed = false;
+    while (true) {
+        const auto count = ::read(fd, chunk.data(), chunk.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            failed = count < 0;
+            break;
+        }
+        content.append(chunk.data(), static_cast<std::size_t>(count));
+        if (content.size() > limit) {
+            failed = true;
+            break;
+        }
     }
-    if (in.bad())
+    ::close(fd);
+    if (failed)
         return std::nullopt;
     return content;
 }
 
-Outcome<files::OpenResult> openNetworkFile(const std::string& file,
-                                           const CheckEnvironment& environment) {
+Outcome<std::string> readNetworkText(const std::string& file, const CheckEnvironment& environment) {
     if (environment.fileSize) {
         const auto size = environment.fileSize(file);
         if (size && *size > kMaxProjectBytes)
             return Failure{kCannotOpen, std::string(kTooLargeMessage)};
     }
-    const auto text = environment.readFile(file);
+    auto text = environment.readFile(file);
     if (!text)
         return Failure{kCannotOpen, "Kon het bestand niet lezen: " + file};
+    return std::move(*text);
+}
+
+Outcome<files::OpenResult> openNetworkText(const std::string& file, const std::string& text,
+                                           const CheckEnvironment& environment) {
     // A JSON export is the same document without the container around it.
     auto opened = hasExtension(file, ".json")
-                      ? files::readDocumentText(*text)
-                      : files::openProjectText(file, *text, environment.projectKey());
+                      ? files::readDocumentText(text)
+                      : files::openProjectText(file, text, environment.projectKey());
     if (const auto* failure = std::get_if<files::OpenFailure>(&opened))
         return Failure{kCannotOpen, failure->message};
     return opened;
+}
+
+Outcome<files::OpenResult> openNetworkFile(const std::string& file,
+                                           const CheckEnvironment& environment) {
+    const auto text = readNetworkText(file, environment);
+    if (const auto* failure = std::get_if<Failure>(&text))
+        return *failure;
+    return openNetworkText(file, std::get<std::string>(text), environment);
 }
 
 Outcome<model::Network> networkOf(const files::OpenResult& opened,

@@ -33,6 +33,11 @@ inline constexpr std::string_view kTooLargeMessage =
 // more. A device or pipe without end (/dev/zero) has no size to refuse it by beforehand.
 std::optional<std::string> readFileUpTo(const std::string& path, std::uintmax_t limit);
 
+// The text of a project file, refused by its size before it is read when that is too large.
+Outcome<std::string> readNetworkText(const std::string& file, const CheckEnvironment& environment);
+// Opens the text of a .zyp project or a .json document read from `file`.
+Outcome<files::OpenResult> openNetworkText(const std::string& file, const std::string& text,
+                                           const CheckEnvironment& environment);
 // Reads and opens a .zyp project or a .json document; the failure carries the message the
 // program shows when it cannot.
 Outcome<files::OpenResult> openNetworkFile(const std::string& file,

@@ -47,6 +47,20 @@ struct Lab {
                 edit(d);
         ws().replaceActiveNetwork(network);
     }
+    // The enterprise router's three interfaces, each shut down with the address given for it.
+    void shutDownInterfaces(const std::function<std::string(int)>& addressOf) {
+        change(enterprise, [&addressOf](model::Device& d) {
+            model::EnterpriseRouterConfig config;
+            config.interfaces = model::InterfaceMap{};
+            for (int port = 0; port < 3; ++port) {
+                model::EnterpriseInterface interface;
+                interface.ipAddress = addressOf(port);
+                interface.shutdown = true;
+                config.interfaces->emplace_back(model::interfaceName(d, port), interface);
+            }
+            d.enterpriseRouter = config;
+        });
+    }
     std::unique_ptr<app::TabBody> page(sim::PageStatus status, const std::string& id) {
         const auto context = app::liveContext(ws(), ws().settings(), &h.clock, id);
         std::unique_ptr<app::TabBody> body(app::createDevicePage(status, id, context, nullptr));
@@ -283,17 +297,7 @@ private slots:
 
     void enterpriseRouterPageShowsInterfacesAndRoutes() {
         Lab lab;
-        lab.change(lab.enterprise, [](model::Device& d) {
-            model::EnterpriseRouterConfig config;
-            config.interfaces = model::InterfaceMap{};
-            for (int port = 0; port < 3; ++port) {
-                model::EnterpriseInterface interface;
-                interface.ipAddress = "10.0." + std::to_string(port) + ".1";
-                interface.shutdown = true;
-                config.interfaces->emplace_back(model::interfaceName(d, port), interface);
-            }
-            d.enterpriseRouter = config;
-        });
+        lab.shutDownInterfaces([](int port) { return "10.0." + std::to_string(port) + ".1"; });
         auto page = lab.page(sim::PageStatus::EnterpriseRouterWebgui, lab.enterprise);
         QStringList texts = visibleTexts(page.get());
         QCOMPARE(texts.count("administratively down"), 3);
@@ -317,6 +321,37 @@ private slots:
         QVERIFY(texts.contains("192.168.50.0/255.255.255.0"));
         QVERIFY(texts.contains("10.0.1.2"));
         QVERIFY(!texts.contains("(geen routes geconfigureerd)"));
+    }
+
+    // In a 440 px window the page is some 355 px wide (the body's and the browser frame's insets
+    // off): a long status takes a second line and every word stays whole and inside the page.
+    void enterpriseRouterStatusesFitANarrowWindow() {
+        Lab lab;
+        lab.shutDownInterfaces(
+            [](int port) { return "192.168.10" + std::to_string(port) + ".254"; });
+        auto page = lab.page(sim::PageStatus::EnterpriseRouterWebgui, lab.enterprise);
+        page->resize(355, 700);
+        QCoreApplication::processEvents();
+        // A page that needs more room than that is cut by the window.
+        QVERIFY2(page->minimumSizeHint().width() <= 355,
+                 qPrintable(QString::number(page->minimumSizeHint().width())));
+        QCOMPARE(page->width(), 355);
+        const QRect inside(QPoint(0, 0), page->size());
+        int statuses = 0;
+        for (const QLabel* label : page->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(page.get()) || label->text().isEmpty())
+                continue;
+            const QRect at(label->mapTo(page.get(), QPoint(0, 0)), label->size());
+            QVERIFY2(inside.contains(at), qPrintable(label->text()));
+            if (label->text() != QStringLiteral("administratively down"))
+                continue;
+            ++statuses;
+            const auto& metrics = label->fontMetrics();
+            QVERIFY(metrics.horizontalAdvance(QStringLiteral("administratively")) <=
+                    label->contentsRect().width());
+            QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        }
+        QCOMPARE(statuses, 3);
     }
 
     void serverConsoleRestartsOnThePageOnly() {

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -31,6 +32,7 @@ struct Classroom {
     std::string pc;
     std::string server;
     std::string sw;
+    std::string router;
     std::string cable;
 
     Classroom() {
@@ -38,6 +40,7 @@ struct Classroom {
         pc = b.add("pc", "PC-1", 100, 200);
         server = b.add("server-web", "Webserver-1", 300, 200);
         sw = b.add("switch", "Switch-1", 500, 200);
+        router = b.add("enterprise-router", "Router-1", 700, 200);
         cable = b.cable(pc, 0, sw, 1);
         h.ws().replaceActiveNetwork(b.network);
         h.window->resize(1280, 900);
@@ -45,6 +48,18 @@ struct Classroom {
     }
 
     editor::Workspace& ws() { return h.ws(); }
+    // The server with its four roles on: the most tabs a window has.
+    void serverWithAllRoles() {
+        auto network = ws().live();
+        for (auto& d : network.devices) {
+            if (d.id == server) {
+                auto roles = d.config.serverRoles.value_or(model::ServerRoles{});
+                roles.webEnabled = roles.dnsEnabled = roles.dhcpEnabled = roles.fileEnabled = true;
+                d.config.serverRoles = roles;
+            }
+        }
+        ws().replaceActiveNetwork(network);
+    }
     app::InspectorWindows& inspectors() { return h.window->inspectors(); }
     app::InspectorPanel& panel() { return h.window->inspectorPanel(); }
     app::InspectorWindow* window(SlotKey slot) { return inspectors().window(slot); }
@@ -145,6 +160,161 @@ private slots:
         QCOMPARE(one.geometry(), c.frameBody(SlotKey::Slot1));
         QCOMPARE(two.geometry(), c.frameBody(SlotKey::Slot2));
         QVERIFY(two.geometry().top() > one.geometry().bottom());
+    }
+
+    // Header and footer of a floating window stay inside the main window, wherever it was left:
+    // slot 2 starts at y = 420, and a tall window there hid "Opslaan" below the bottom edge.
+    void floatingWindowsKeepHeaderAndFooterInside_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QPoint>("floatPos");
+        QTest::newRow("router, slot 2's start, 800x600")
+            << QSize(800, 600) << "router" << QPoint(300, 420);
+        QTest::newRow("pc, slot 2's start, 1280x900")
+            << QSize(1280, 900) << "pc" << QPoint(420, 420);
+        QTest::newRow("server far below, 1366x768")
+            << QSize(1366, 768) << "server" << QPoint(200, 5000);
+        QTest::newRow("router above the top, 800x600")
+            << QSize(800, 600) << "router" << QPoint(100, -300);
+    }
+    void floatingWindowsKeepHeaderAndFooterInside() {
+        QFETCH(QSize, size);
+        QFETCH(QString, device);
+        QFETCH(QPoint, floatPos);
+        Classroom c;
+        c.h.window->resize(size);
+        QCoreApplication::processEvents();
+        const std::string id = device == "router" ? c.router : device == "pc" ? c.pc : c.server;
+        auto& window = c.open(id, SlotKey::Slot2, false);
+        c.ws().floatSlot(SlotKey::Slot2, floatPos.x(), floatPos.y());
+        QCoreApplication::processEvents();
+        const QRect inside(QPoint(0, c.h.window->centralWidget()->y()),
+                           QPoint(size.width() - 1, size.height() - 1));
+        QVERIFY2(inside.contains(window.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                    .arg(window.x())
+                                                                    .arg(window.y())
+                                                                    .arg(window.width())
+                                                                    .arg(window.height())));
+        const auto& save = window.saveButton();
+        QVERIFY(save.isVisible());
+        QVERIFY(inside.contains(QRect(save.mapTo(c.h.window.get(), QPoint(0, 0)), save.size())));
+        // The remembered place is kept: a larger window puts it back there.
+        QCOMPARE(c.ws().slot(SlotKey::Slot2).floatY, double(floatPos.y()));
+    }
+
+    // A slot without a docked window keeps its title and message; the rest of its room goes to
+    // the other window. Two docked windows share the height equally.
+    void anEmptySlotGivesItsRoomToTheOtherWindow() {
+        Classroom c;
+        c.h.window->resize(800, 600);
+        QCoreApplication::processEvents();
+        const int column = c.panel().height() - c.panel().toggleButton().height();
+        auto& one = c.open(c.pc, SlotKey::Slot1);
+        QVERIFY2(one.height() > column * 2 / 3, qPrintable(QString::number(one.height())));
+        QCOMPARE(one.geometry(), c.frameBody(SlotKey::Slot1));
+        // The empty frame still shows its message whole.
+        const auto* message = c.panel().frame(SlotKey::Slot2).message();
+        QVERIFY(message->height() >= message->heightForWidth(message->width()));
+
+        auto& two = c.open(c.server, SlotKey::Slot2);
+        QCoreApplication::processEvents();
+        QVERIFY2(std::abs(one.height() - two.height()) <= 3,
+                 qPrintable(QStringLiteral("%1 %2").arg(one.height()).arg(two.height())));
+        QCOMPARE(two.geometry(), c.frameBody(SlotKey::Slot2));
+
+        // Floating, slot 2 leaves the panel to slot 1 again; closing slot 1 gives it to slot 2.
+        c.ws().floatSlot(SlotKey::Slot2, 100, 90);
+        QCoreApplication::processEvents();
+        QVERIFY(one.height() > column * 2 / 3);
+        c.ws().dockSlot(SlotKey::Slot2);
+        c.ws().closeSlot(SlotKey::Slot1);
+        QCoreApplication::processEvents();
+        QVERIFY(two.height() > column * 2 / 3);
+        QCOMPARE(two.geometry(), c.frameBody(SlotKey::Slot2));
+    }
+
+    // Every tab shows its whole label and its icon, also docked in the 360 px panel at 800 x 600
+    // and for a server with all four roles: the tabs wrap into rows that all lie inside the strip.
+    void everyTabIsReadableDockedAndFloating_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("docked");
+        for (const QSize size : {QSize(800, 600), QSize(1366, 768)}) {
+            for (const bool docked : {true, false}) {
+                const auto name = QStringLiteral("%1x%2 %3")
+                                      .arg(size.width())
+                                      .arg(size.height())
+                                      .arg(docked ? "docked" : "floating");
+                QTest::newRow(qPrintable(name)) << size << docked;
+            }
+        }
+    }
+    void everyTabIsReadableDockedAndFloating() {
+        QFETCH(QSize, size);
+        QFETCH(bool, docked);
+        Classroom c;
+        c.serverWithAllRoles();
+        c.h.window->resize(size);
+        QCoreApplication::processEvents();
+        for (const auto& id : {c.pc, c.server, c.sw, c.router}) {
+            auto& window = c.open(id, SlotKey::Slot1, docked);
+            QCoreApplication::processEvents();
+            const auto& strip = window.tabStrip();
+            const QRect inside(QPoint(0, 0), strip.size());
+            if (id == c.server)
+                QCOMPARE(strip.tabs().size(), std::size_t(9));
+            for (const auto key : strip.tabs()) {
+                const auto* tab = strip.buttonFor(key);
+                const auto what = QStringLiteral("%1 %2 at %3,%4 %5x%6 in %7x%8")
+                                      .arg(c.device(id).label.c_str())
+                                      .arg(tab->accessibleName())
+                                      .arg(tab->x())
+                                      .arg(tab->y())
+                                      .arg(tab->width())
+                                      .arg(tab->height())
+                                      .arg(strip.width())
+                                      .arg(strip.height());
+                QVERIFY2(tab->isVisible() && inside.contains(tab->geometry()), qPrintable(what));
+                // Room for the icon and the whole label.
+                QVERIFY2(tab->width() >= tab->sizeHint().width(), qPrintable(what));
+            }
+            // The strip is as tall as its rows, not cut and not padded.
+            QCOMPARE(strip.height(), strip.heightForWidth(strip.width()));
+            c.ws().closeSlot(SlotKey::Slot1);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // Two docked windows at 800 x 600 leave each some 200 px: the tabs then scroll with the body,
+    // so no row of tabs is cut off and the body keeps the room there is. A tall window keeps its
+    // tabs above the body.
+    void aLowWindowScrollsItsTabsWithTheBody() {
+        Classroom c;
+        c.serverWithAllRoles();
+        c.h.window->resize(800, 600);
+        QCoreApplication::processEvents();
+        auto& pc = c.open(c.pc, SlotKey::Slot1);
+        auto& server = c.open(c.server, SlotKey::Slot2);
+        QCoreApplication::processEvents();
+        for (auto* window : {&pc, &server}) {
+            QVERIFY(window->tabsScrollWithBody());
+            const auto* body = window->scrollArea().widget();
+            const QRect above(0, 0, window->width(),
+                              window->footerCloseButton().parentWidget()->y());
+            for (const auto key : window->tabStrip().tabs()) {
+                const auto* tab = window->tabStrip().buttonFor(key);
+                const QRect at(tab->mapTo(window, QPoint(0, 0)), tab->size());
+                QVERIFY2(body->isAncestorOf(tab) || above.contains(at),
+                         qPrintable(tab->accessibleName()));
+            }
+            // The body shows from the top, tabs first.
+            QCOMPARE(window->scrollArea().verticalScrollBar()->value(), 0);
+        }
+        // Alone in a taller main window, the PC window has room for its tabs above the body again.
+        c.ws().closeSlot(SlotKey::Slot2);
+        c.h.window->resize(1280, 900);
+        QCoreApplication::processEvents();
+        QVERIFY(!pc.tabsScrollWithBody());
+        QVERIFY(!pc.scrollArea().widget()->isAncestorOf(&pc.tabStrip()));
     }
 
     void saveAppliesTheDraftToastsAndConfirmsFor1500ms_data() {
@@ -328,7 +498,8 @@ private slots:
         // Kept 8 px inside the main window's right edge.
         QCOMPARE(window.geometry().topLeft(), QPoint(1280 - 440 - 8, docked.y() + 4));
         QVERIFY(window.shadow().ring()); // still over the panel
-        const QPoint away(300, 400);
+        // High enough that its footer stays inside the main window, where it is kept.
+        const QPoint away(300, 300);
         c.mouse(header, QEvent::MouseMove, away);
         QVERIFY(!window.shadow().ring());
         QCOMPARE(window.geometry().topLeft(), away - (press - docked.topLeft()));

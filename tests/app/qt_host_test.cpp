@@ -7,7 +7,9 @@
 #include "shell/message_card.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -213,6 +215,13 @@ private slots:
         auto* box = dialog.findChild<QDialogButtonBox*>();
         QCOMPARE(shown(box->button(QDialogButtonBox::Cancel)->text()), QStringLiteral("Annuleren"));
         QCOMPARE(shown(box->button(QDialogButtonBox::Save)->text()), QStringLiteral("Opslaan"));
+        // The "Type" column of a folder; a file's kind comes from the system's type names, in
+        // the user's language.
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("klas")));
+        const QFileIconProvider icons;
+        QCOMPARE(icons.type(QFileInfo(dir.filePath(QStringLiteral("klas")))),
+                 QStringLiteral("Map"));
     }
 
     void dialogFiltersAsTheFileDialogsTakeThem() {

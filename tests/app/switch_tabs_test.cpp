@@ -1,6 +1,7 @@
 // The switch's "Algemeen" and "VLAN" tabs through their widgets: the port count list and the
 // loose-cable warning, the port cells and how many of them fit in a row.
 
+#include "inspector/peer_label.h"
 #include "inspector/port_cell_layout.h"
 #include "inspector/port_settings.h"
 #include "tab_body_harness.h"
@@ -73,6 +74,7 @@ private slots:
     void cellsPerRowFollowTheWidth();
     void portGridRearrangesOnResize();
     void portCountRebuildsTheCells();
+    void eachPortNamesWhatIsPluggedIn();
 };
 
 void SwitchTabsTest::offersAllowedPortCounts_data() {
@@ -289,6 +291,37 @@ void SwitchTabsTest::portCountRebuildsTheCells() {
     tab.holder().update(next);
     QCOMPARE(cellColumns(tab).size(), 16);
     QVERIFY(tab.inputs(QString()).size() == 16);
+}
+
+// Under P1 … P8 the name of the device at the other end of the cable, shortened to the cell with
+// the whole name in the tooltip; a dash for a free port. Rebuilt cells keep saying it.
+void SwitchTabsTest::eachPortNamesWhatIsPluggedIn() {
+    SwitchNetwork net(8, {1, 4});
+    net.builder.device(net.id).managed = true;
+    const auto laptop = net.builder.dhcpPc("Laptop van juf Anneke de Vries");
+    net.builder.cable(laptop, 0, net.id, 7);
+    OpenTab tab(net.builder.network, net.id, inspector::TabKey::Vlan);
+    const auto peers = [&] {
+        QStringList names;
+        for (auto* peer : tab.shown<app::PeerLabel>())
+            names << peer->peer();
+        return names;
+    };
+    const QStringList expected{"", "PC1", "", "", "PC4", "", "", "Laptop van juf Anneke de Vries"};
+    QCOMPARE(peers(), expected);
+    const auto shown = tab.shown<app::PeerLabel>();
+    QCOMPARE(shown[0]->shownText(), QStringLiteral("—"));
+    QCOMPARE(shown[0]->toolTip(), QStringLiteral("Niets aangesloten"));
+    QCOMPARE(shown[1]->shownText(), QStringLiteral("PC1"));
+    QVERIFY(shown[7]->shownText().endsWith(QChar(0x2026)));
+    QCOMPARE(shown[7]->toolTip(), QStringLiteral("Aangesloten: Laptop van juf Anneke de Vries"));
+
+    auto next = tab.draft();
+    next.portCount = 16;
+    tab.holder().update(next);
+    QCOMPARE(peers().mid(0, 8), expected);
+    QCOMPARE(peers().size(), 16);
+    QCOMPARE(peers().back(), QString());
 }
 
 QTEST_MAIN(SwitchTabsTest)

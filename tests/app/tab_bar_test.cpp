@@ -17,8 +17,11 @@ namespace {
 QList<TabBarEntry> tabs(int count, int active = 1, QList<int> dirty = {}) {
     QList<TabBarEntry> list;
     for (int n = 1; n <= count; ++n)
-        list.append({QStringLiteral("tab%1").arg(n), QStringLiteral("Netwerk %1").arg(n),
-                     dirty.contains(n), n == active});
+        list.append({QStringLiteral("tab%1").arg(n),
+                     QStringLiteral("Netwerk %1").arg(n),
+                     dirty.contains(n),
+                     n == active,
+                     {}});
     return list;
 }
 
@@ -80,6 +83,14 @@ private slots:
                 tabItem(bar, QStringLiteral("tab2"))->x());
         QVERIFY(tabItem(bar, QStringLiteral("tab2"))->x() <
                 tabItem(bar, QStringLiteral("tab3"))->x());
+        // A tab opened from or saved to a file names it above the hint; the others keep the hint.
+        auto entries = tabs(3, 2);
+        entries[1].path = QStringLiteral("/home/anna/klas.zyp");
+        bar.setTabs(entries);
+        QCOMPARE(tabItem(bar, QStringLiteral("tab2"))->toolTip(),
+                 QStringLiteral("/home/anna/klas.zyp\nDubbelklik om te hernoemen"));
+        QCOMPARE(tabItem(bar, QStringLiteral("tab1"))->toolTip(),
+                 QStringLiteral("Dubbelklik om te hernoemen"));
     }
 
     void closeButtonsOnlyWithTwoOrMoreTabs_data() {

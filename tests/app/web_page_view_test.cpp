@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -52,6 +53,7 @@ private slots:
     void runsAndSubmitsNothing();
     void followsNoLink();
     void pageTooComplexShowsItsSource();
+    void opensEveryPageAtItsTop();
 
 private:
     QTemporaryDir m_dir;
@@ -162,6 +164,26 @@ void WebPageViewTest::pageTooComplexShowsItsSource() {
     QVERIFY(box.pageView().isVisible());
     QVERIFY(!box.pageView().document()->toPlainText().contains(QStringLiteral("laag")));
     QVERIFY(box.pageView().document()->toPlainText().startsWith(QStringLiteral("Deze pagina")));
+}
+
+// As a browser does: a long page, and the next one after it, open scrolled to the top.
+void WebPageViewTest::opensEveryPageAtItsTop() {
+    QString page = QStringLiteral("<h1>Welkom</h1>");
+    for (int i = 0; i < 40; ++i)
+        page += QStringLiteral("<p>Alinea %1 van een lange pagina.</p>").arg(i);
+    // The page arrives before the view is shown, as in the browser tab, and again once shown.
+    WebPageView view;
+    view.resize(300, 200);
+    view.showHtml(page);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    for (int visit = 0; visit < 2; ++visit) {
+        QCoreApplication::processEvents();
+        QVERIFY(view.verticalScrollBar()->maximum() > 0);
+        QCOMPARE(view.verticalScrollBar()->value(), 0);
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
+        view.showHtml(page);
+    }
 }
 
 QTEST_MAIN(WebPageViewTest)

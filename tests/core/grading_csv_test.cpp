@@ -41,7 +41,7 @@ std::vector<FileGrade> twoFiles() {
     FileGrade graded;
     graded.file = "anna, de Vries.zyp";
     graded.grade = NetworkGrade{
-        {{false, 0, "Ping; \"router\"\nPC-1: de ping meldt \"x\"."}, {true, 1, ""}}, 1, 3};
+        {{false, 0, "Ping; \"router\"\nPC-1: de ping meldt \"x\".", {}}, {true, 1, "", {}}}, 1, 3};
     FileGrade broken;
     broken.file = "kapot.zyp";
     broken.openMessage = "Kon het bestand niet openen: het is beschadigd.";
@@ -51,17 +51,17 @@ std::vector<FileGrade> twoFiles() {
 TEST(GradingCsv, ClassWithSemicolonsQuotesAndLineBreaks) {
     EXPECT_EQ(classCsv(awkwardRules(), twoFiles()),
               "\xEF\xBB\xBF"
-              "bestand;punten;maximum;\"Ping; \"\"router\"\"\nPC-1\";Gewoon;feedback\r\n"
-              "\"anna, de Vries.zyp\";1;3;0;1;\"Ping; \"\"router\"\"\nPC-1: de ping meldt "
+              "bestand;punten;maximum;\"Ping; \"\"router\"\"\nPC-1\";Gewoon;gelijk aan;feedback\r\n"
+              "\"anna, de Vries.zyp\";1;3;0;1;;\"Ping; \"\"router\"\"\nPC-1: de ping meldt "
               "\"\"x\"\".\"\r\n"
-              "kapot.zyp;0;3;0;0;Kon het bestand niet openen: het is beschadigd.\r\n");
+              "kapot.zyp;0;3;0;0;;Kon het bestand niet openen: het is beschadigd.\r\n");
 }
 
 TEST(GradingCsv, CommaSeparated) {
     EXPECT_EQ(classCsv(awkwardRules(), {twoFiles()[1]}, ','),
               "\xEF\xBB\xBF"
-              "bestand,punten,maximum,\"Ping; \"\"router\"\"\nPC-1\",Gewoon,feedback\r\n"
-              "kapot.zyp,0,3,0,0,Kon het bestand niet openen: het is beschadigd.\r\n");
+              "bestand,punten,maximum,\"Ping; \"\"router\"\"\nPC-1\",Gewoon,gelijk aan,feedback\r\n"
+              "kapot.zyp,0,3,0,0,,Kon het bestand niet openen: het is beschadigd.\r\n");
 }
 
 TEST(GradingCsv, SummaryForTheTerminal) {
@@ -72,6 +72,19 @@ TEST(GradingCsv, SummaryForTheTerminal) {
               "  - Ping; \"router\"\nPC-1: de ping meldt \"x\".\n"
               "kapot.zyp: 0 van 3 punten\n"
               "  Kon het bestand niet openen: het is beschadigd.\n");
+}
+
+// A large group of copies names ten of the others and counts the rest.
+TEST(GradingCsv, SameAsNamesTenAndCountsTheRest) {
+    FileGrade file;
+    EXPECT_EQ(sameAsText(file), "");
+    for (int i = 1; i <= 10; ++i)
+        file.sameAs.push_back("k" + std::to_string(i) + ".zyp");
+    EXPECT_EQ(sameAsText(file), "k1.zyp, k2.zyp, k3.zyp, k4.zyp, k5.zyp, k6.zyp, k7.zyp, k8.zyp, "
+                                "k9.zyp, k10.zyp");
+    file.sameAs.push_back("k11.zyp");
+    file.sameAs.push_back("k12.zyp");
+    EXPECT_TRUE(sameAsText(file).ends_with(", k10.zyp en 2 andere")) << sameAsText(file);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <tuple>
 
 namespace zyp::grading {
 namespace {
@@ -31,8 +32,36 @@ pagina = "webpage"
 titel_bevat = "School"
 
 [[regel]]
+omschrijving = "De naam wijst naar de webserver"
+naam = ["PC-1", "www.school.test"]
+verwacht = "ok"
+wijst_naar = "Webserver-1"
+
+[[regel]]
 omschrijving = "Geen IP-conflicten"
 conflicten = 0
+
+[[regel]]
+omschrijving = "Adressen"
+adresmodus = ["PC-1", "dhcp"]
+
+[[regel]]
+omschrijving = "Record"
+dnsrecord = ["www.school.test", "Webserver-1"]
+
+[[regel]]
+omschrijving = "VLAN"
+vlan = ["Switch-1", 3, 20]
+
+[[regel]]
+omschrijving = "Web door de firewall"
+firewall = ["Webserver-1", "tcp", 80]
+verwacht = "toestaan"
+
+[[regel]]
+omschrijving = "Geen ping"
+firewall = ["Webserver-1", "ICMP"]
+verwacht = "blokkeren"
 
 [[regel]]
 omschrijving = "PC-3 krijgt een adres via DHCP"
@@ -48,10 +77,17 @@ dhcp = "PC-3"
           PingCheck{"PC-1", "192.168.1.50", Expectation::Fail, "firewall"}, 10},
          {"De website is op naam bereikbaar", 2,
           BrowseCheck{"PC-1", "www.school.test", Expectation::Ok, {}, "webpage", "School"}, 16},
-         {"Geen IP-conflicten", 1, ConflictCheck{0}, 24},
-         {"PC-3 krijgt een adres via DHCP", 0, DhcpCheck{"PC-3"}, 28}}};
+         {"De naam wijst naar de webserver", 1,
+          NameCheck{"PC-1", "www.school.test", Expectation::Ok, "Webserver-1"}, 24},
+         {"Geen IP-conflicten", 1, ConflictCheck{0}, 30},
+         {"Adressen", 1, AddressModeCheck{"PC-1", true}, 34},
+         {"Record", 1, DnsRecordCheck{"www.school.test", "Webserver-1"}, 38},
+         {"VLAN", 1, VlanCheck{"Switch-1", 3, 20}, 42},
+         {"Web door de firewall", 1, FirewallCheck{"Webserver-1", "TCP", "80", true}, 46},
+         {"Geen ping", 1, FirewallCheck{"Webserver-1", "ICMP", {}, false}, 51},
+         {"PC-3 krijgt een adres via DHCP", 0, DhcpCheck{"PC-3"}, 56}}};
     EXPECT_EQ(std::get<RuleSet>(parsed), expected);
-    EXPECT_EQ(maximumPoints(expected), 5);
+    EXPECT_EQ(maximumPoints(expected), 11);
 }
 
 struct ErrorCase {
@@ -128,7 +164,37 @@ const ErrorCase kErrorCases[] = {
      5, 15, "alleen bij verwacht = \"ok\""},
     {"ExpectationWithConflicts",
      "[[regel]]\nomschrijving = \"x\"\nconflicten = 0\nverwacht = \"ok\"\n", 4, 12,
-     "\"verwacht\" hoort alleen bij ping of browse"},
+     "\"verwacht\" hoort alleen bij ping, browse, naam of firewall"},
+    {"DeviceWithPing",
+     "[[regel]]\nomschrijving = \"x\"\nping = [\"a\", \"b\"]\nverwacht = \"ok\"\n"
+     "wijst_naar = \"S\"\n",
+     5, 14, "\"wijst_naar\" hoort alleen bij naam"},
+    {"DeviceWithFailingName",
+     "[[regel]]\nomschrijving = \"x\"\nnaam = [\"a\", \"b\"]\nverwacht = \"fout\"\n"
+     "wijst_naar = \"S\"\n",
+     5, 14, "alleen bij verwacht = \"ok\""},
+    {"ReasonWithName",
+     "[[regel]]\nomschrijving = \"x\"\nnaam = [\"a\", \"b\"]\nverwacht = \"fout\"\n"
+     "reden = \"S\"\n",
+     5, 9, "\"reden\" hoort alleen bij ping of browse"},
+    {"AddressModeOther", "[[regel]]\nomschrijving = \"x\"\nadresmodus = [\"PC-1\", \"vast\"]\n", 3,
+     23, "\"statisch\" of \"dhcp\", niet \"vast\""},
+    {"VlanOutOfRange", "[[regel]]\nomschrijving = \"x\"\nvlan = [\"S\", 3, 5000]\n", 3, 17,
+     "het VLAN is een geheel getal van 1 tot en met 4094"},
+    {"VlanPortAsText", "[[regel]]\nomschrijving = \"x\"\nvlan = [\"S\", \"Fa0/3\", 10]\n", 3, 14,
+     "het poortnummer (Fa0/1 is 1)"},
+    {"FirewallProtocol",
+     "[[regel]]\nomschrijving = \"x\"\nfirewall = [\"W\", \"HTTP\", 80]\nverwacht = \"toestaan\"\n",
+     3, 18, "TCP, UDP of ICMP, niet \"HTTP\""},
+    {"FirewallIcmpPort",
+     "[[regel]]\nomschrijving = \"x\"\nfirewall = [\"W\", \"ICMP\", 1]\nverwacht = \"toestaan\"\n",
+     3, 26, "ICMP heeft geen poort"},
+    {"FirewallOk",
+     "[[regel]]\nomschrijving = \"x\"\nfirewall = [\"W\", \"TCP\", 80]\nverwacht = \"ok\"\n", 4, 12,
+     "\"toestaan\" of \"blokkeren\", niet \"ok\""},
+    {"FirewallWithoutDecision",
+     "[[regel]]\nomschrijving = \"x\"\nfirewall = [\"W\", \"TCP\", 80]\n", 1, 1,
+     "verwacht = \"toestaan\" of verwacht = \"blokkeren\""},
     {"ConflictsAsFloat", "[[regel]]\nomschrijving = \"x\"\nconflicten = 1.5\n", 3, 14,
      "\"conflicten\" moet een geheel getal"},
     {"NoRules", "titel = \"Leeg\"\n", 1, 1, "geen regels"},
@@ -161,6 +227,36 @@ TEST(GradingRules, RandomBytesGiveAnErrorWithALine) {
     }
     const auto deep = parseRules("a = " + std::string(100000, '['));
     ASSERT_TRUE(std::holds_alternative<RulesError>(deep));
+}
+
+// Keys and values nested beyond any rules file are refused where they get too deep, before the
+// TOML reader descends into them; text that only looks nested is read as usual.
+TEST(GradingRules, NestingBeyondReasonIsRefusedWithItsPlace) {
+    std::string dotted = "a";
+    for (int i = 0; i < 30000; ++i)
+        dotted += ".a";
+    std::string inlineTables = "x = ";
+    for (int i = 0; i < 5000; ++i)
+        inlineTables += "{a=";
+    const std::string header = "titel = \"t\"\n[" + dotted.substr(0, 2001) + "]\n";
+    const std::tuple<const char*, std::string, int, int> cases[] = {
+        {"DottedKey", dotted + " = 1", 1, 66},
+        {"TableHeader", header, 2, 67},
+        {"InlineTables", inlineTables, 1, 101},
+        {"Lists", "\n\nregel = " + std::string(40, '['), 3, 41},
+    };
+    for (const auto& [name, text, line, column] : cases) {
+        const auto parsed = parseRules(text);
+        ASSERT_TRUE(std::holds_alternative<RulesError>(parsed)) << name;
+        const auto& error = std::get<RulesError>(parsed);
+        EXPECT_EQ(std::pair(error.line, error.column), std::pair(line, column)) << name;
+        EXPECT_NE(error.message.find("meer dan 32 lagen diep"), std::string::npos) << name;
+    }
+    const auto quoted = parseRules(
+        "titel = \"a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a\" # [[[[\n"
+        "[[regel]]\nomschrijving = '''[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\n{{{{{{{{'''\n"
+        "dhcp = \"PC-1\"\n");
+    ASSERT_TRUE(std::holds_alternative<RuleSet>(quoted)) << std::get<RulesError>(quoted).message;
 }
 
 } // namespace

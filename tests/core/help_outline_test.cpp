@@ -38,7 +38,7 @@ const OutlineCase kOutlines[] = {
     {"aan-de-slag", "zyp-bestanden", "Tabbladen, opslaan en openen",
      "Werken met meerdere tabbladen, netwerken bewaren als beveiligd .zyp-bestand en exporteren "
      "naar JSON.",
-     "\"Tabbladen\" · B5 · \"Opslaan en openen\" · P T3×3 P P · \"Afsluiten\" · P · \"Exporteren "
+     "\"Tabbladen\" · B5 · \"Opslaan en openen\" · P T3×3 P P P · \"Afsluiten\" · P · \"Exporteren "
      "naar JSON\" · P · \"Oudere .zyp-bestanden\" · P"},
     {"werkvlak", "canvas-bediening", "Apparaten plaatsen en verplaatsen",
      "Apparaten op het werkvlak zetten, verplaatsen, openen en verwijderen.",

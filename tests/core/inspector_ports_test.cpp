@@ -167,6 +167,31 @@ TEST(LooseCables, CountsCablesOnLostPortsAtEitherEndOnce) {
     EXPECT_EQ(looseCableCount({}, "sw", 1), 0);
 }
 
+// ---- What is plugged into each port ----
+
+TEST(PortPeers, NamesTheDeviceAtTheOtherEndOfEachPort) {
+    const auto device = [](std::string id, std::string label) {
+        model::Device d;
+        d.id = std::move(id);
+        d.label = std::move(label);
+        return d;
+    };
+    const sim::Devices devices{device("sw", "Switch-1"), device("pc1", "PC-1"),
+                               device("pc2", "Laptop van Anna"), device("r", "Router-1")};
+    const sim::Cables cables{cable("sw", 0, "pc1", 0), // from the switch
+                             cable("pc2", 0, "sw", 2), // to the switch
+                             cable("r", 1, "sw", 2),   // a second cable on port 3: the first counts
+                             cable("sw", 4, "sw", 6),  // a loop names the switch at both ports
+                             cable("sw", 5, "gone", 0), // a device no longer there
+                             cable("r", 0, "sw", 9),    // beyond the port count
+                             cable("pc1", 1, "r", 2)};  // not on the switch
+    EXPECT_EQ(portPeers(devices, cables, "sw", 8),
+              (std::vector<std::string>{"PC-1", "", "Laptop van Anna", "", "Switch-1", "",
+                                        "Switch-1", ""}));
+    EXPECT_EQ(portPeers(devices, {}, "sw", 2), (std::vector<std::string>{"", ""}));
+    EXPECT_TRUE(portPeers(devices, cables, "sw", 0).empty());
+}
+
 TEST(LooseCables, Warning) {
     EXPECT_EQ(looseCableWarning(0), std::nullopt);
     EXPECT_EQ(looseCableWarning(1), "1 aangesloten kabel komt los te hangen bij opslaan.");

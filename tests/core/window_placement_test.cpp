@@ -23,13 +23,14 @@ struct FloatCase {
     int contentHeight;
     PixelSize window;
     PixelRect expected;
+    int top = 0; // the first row below the menu bar
 };
 
 class FloatingRect : public testing::TestWithParam<FloatCase> {};
 
 TEST_P(FloatingRect, FollowsTypeContentAndWindow) {
     const auto& c = GetParam();
-    EXPECT_EQ(floatingRect(c.type, c.floatPos, c.contentHeight, c.window), c.expected);
+    EXPECT_EQ(floatingRect(c.type, c.floatPos, c.contentHeight, c.window, c.top), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,13 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
                   300,
                   {800, 600},
                   {56, 90, 736, 300}},
-        // 85 % of 600 is 510.
+        // 85 % of 600 is 510; its footer stays inside at 600 - 510 - 8 = 82.
         FloatCase{"heightCappedByWindow",
                   DeviceType::Pc,
                   {100, 90},
                   900,
                   {800, 600},
-                  {100, 90, 440, 510}},
+                  {100, 82, 440, 510}},
         FloatCase{"leftEdgeKept8pxInside",
                   DeviceType::Pc,
                   {-300, 90},
@@ -80,14 +81,50 @@ INSTANTIATE_TEST_SUITE_P(
         // 92 % of 100 is 92: the range from 8 to 100 - 92 - 8 = 0 is empty.
         FloatCase{
             "tooNarrowForBothMargins", DeviceType::Pc, {50, 90}, 300, {100, 600}, {8, 90, 92, 300}},
-        FloatCase{
-            "topNotClamped", DeviceType::Pc, {420, -250}, 300, {1280, 900}, {420, -250, 440, 300}},
-        FloatCase{"belowTheWindowNotClamped",
+        // Header and footer stay inside: above the top the header could not be grabbed again,
+        // below the bottom "Opslaan" could not be reached.
+        FloatCase{"topKeptBelowTheMenuBar",
+                  DeviceType::Pc,
+                  {420, -250},
+                  300,
+                  {1280, 900},
+                  {420, 30, 440, 300},
+                  30},
+        // 900 - 300 - 8 = 592.
+        FloatCase{"bottomKept8pxInside",
                   DeviceType::Pc,
                   {420, 2000},
                   300,
                   {1280, 900},
-                  {420, 2000, 440, 300}}),
+                  {420, 592, 440, 300}},
+        FloatCase{"exactlyAtTheBottomLimit",
+                  DeviceType::Pc,
+                  {420, 592},
+                  300,
+                  {1280, 900},
+                  {420, 592, 440, 300}},
+        // Slot 2's start place at 1280 x 900 with a tall window: 900 - 765 - 8 = 127.
+        FloatCase{"slot2StartPlaceLiftedToShowTheFooter",
+                  DeviceType::Pc,
+                  {420, 420},
+                  1200,
+                  {1280, 900},
+                  {420, 127, 440, 765}},
+        // A router at 800 x 600: 85 % is 510, 600 - 510 - 8 = 82.
+        FloatCase{"routerAt800x600",
+                  DeviceType::RouterEnterprise,
+                  {300, 133},
+                  900,
+                  {800, 600},
+                  {300, 82, 440, 510}},
+        // 85 % of 360 is 306; 360 - 306 - 8 = 46 lies above the top of 60: the header wins.
+        FloatCase{"tooShortForBothTheTopWins",
+                  DeviceType::Pc,
+                  {100, 200},
+                  900,
+                  {800, 360},
+                  {100, 60, 440, 306},
+                  60}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 constexpr PixelRect kPanel{920, 70, 360, 830};

@@ -39,14 +39,9 @@
 
 namespace zyp::app {
 
-namespace {
-constexpr int kInitialWidth = 800;
-constexpr int kInitialHeight = 600;
-} // namespace
-
 MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QString::fromStdString(programTitle()));
-    resize(kInitialWidth, kInitialHeight);
+    resize(kStartWidth, kStartHeight);
     setMinimumSize(480, 360);
 
     if (!services.settingsStore) {
@@ -273,7 +268,7 @@ void MainWindow::changed(editor::ChangeSet changes) {
     // A pan or a drag changes the view or the places on every frame; the tab bar, the toolbox and
     // the dialogs show neither.
     if (changes.hasAny(Change::Tabs | Change::Network | Change::Geometry))
-        m_tabBar->setTabs(tabBarEntries(ws), renamingTabId(ws));
+        m_tabBar->setTabs(tabBarEntries(ws, m_controller->files()), renamingTabId(ws));
     if (changes.has(Change::Network))
         m_toolbox->setNetworkSummary(toolboxSummary(ws.derived()));
     if (m_prompt && changes.hasAny(Change::Dialogs | Change::Network | Change::Settings))

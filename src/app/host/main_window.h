@@ -62,6 +62,10 @@ public:
     explicit MainWindow(WindowServices services = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // The size of a first start.
+    static constexpr int kStartWidth = 800;
+    static constexpr int kStartHeight = 600;
+
     WorkspaceController& controller() { return *m_controller; }
     CanvasWidget& canvas() { return *m_canvas; }
     MenuBar& menus() { return *m_menus; }

@@ -1,6 +1,7 @@
 #include "host/picture_command.h"
 
 #include "canvas/picture_export.h"
+#include "cli/local_files.h"
 #include "cli/network_file.h"
 #include "editor/derive.h"
 #include "files/project_key.h"
@@ -9,7 +10,6 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -47,25 +47,6 @@ std::optional<Request> parse(const QStringList& arguments) {
     return request;
 }
 
-cli::CheckEnvironment fileEnvironment(files::ProjectKeyProvider& keys) {
-    cli::CheckEnvironment environment;
-    environment.readFile = [](const std::string& path) {
-        return cli::readFileUpTo(path, cli::kMaxProjectBytes);
-    };
-    environment.projectKey = [&keys]() -> const files::ProjectKey* {
-        const auto& preparation = keys.get();
-        if (const auto notice = files::keyNotice(preparation))
-            std::fprintf(stderr, "%s\n", notice->c_str());
-        return preparation.key ? &*preparation.key : nullptr;
-    };
-    environment.fileSize = [](const std::string& path) -> std::optional<std::uintmax_t> {
-        std::error_code error;
-        const auto size = std::filesystem::file_size(path, error);
-        return error ? std::nullopt : std::optional<std::uintmax_t>(size);
-    };
-    return environment;
-}
-
 } // namespace
 
 bool pictureExportRequested(int argc, char* argv[]) {
@@ -78,7 +59,7 @@ int runPictureExport(const QStringList& arguments) {
         return fail(cli::kUsage, "Gebruik: zyp-tool --export-picture UIT.png|UIT.svg BESTAND "
                                  "[--tab NAAM]");
     files::ProjectKeyProvider keys(files::defaultKeySources());
-    const auto opened = cli::openNetworkFile(request->file, fileEnvironment(keys));
+    const auto opened = cli::openNetworkFile(request->file, cli::localEnvironment(keys));
     if (const auto* failure = std::get_if<cli::Failure>(&opened))
         return fail(failure->exitCode, failure->message);
     const auto network = cli::networkOf(std::get<files::OpenResult>(opened), request->tab);

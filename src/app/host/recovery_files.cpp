@@ -47,7 +47,8 @@ RecoveryFiles::RecoveryFiles(QString folder) : m_folder(std::move(folder)) {
                                                  QDateTime::currentMSecsSinceEpoch(), ++serial));
     m_ownLock = takeLock(m_ownCopy);
     if (!m_ownLock)
-        qWarning("Recovery lock not taken in %s", qPrintable(m_folder));
+        qWarning("Geen slot op de herstelmap %s: er worden geen herstelkopieën bewaard.",
+                 qPrintable(m_folder));
 }
 
 RecoveryFiles::~RecoveryFiles() = default;

@@ -48,7 +48,7 @@ void RecoveryWriter::write(std::vector<files::NamedNetwork> tabs,
 void RecoveryWriter::perform(const Job& job) {
     const auto sealed = editor::sealRecoveryCopy(job.tabs, job.key ? &*job.key : nullptr);
     if (!sealed.container) {
-        qWarning("Recovery copy not sealed: %s", sealed.error.c_str());
+        qWarning("Herstelkopie niet versleuteld: %s", sealed.error.c_str());
         return;
     }
     // Under the lock, so that a removal either comes after the file landed or stops it.
@@ -61,7 +61,7 @@ void RecoveryWriter::perform(const Job& job) {
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()) ||
         !file.commit()) {
-        qWarning("Recovery copy not written to %s: %s", qPrintable(m_path),
+        qWarning("Herstelkopie niet geschreven naar %s: %s", qPrintable(m_path),
                  qPrintable(file.errorString()));
         return;
     }

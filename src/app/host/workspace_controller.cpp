@@ -1,16 +1,19 @@
 #include "host/workspace_controller.h"
 
+#include "editor/recent_files.h"
 #include "host/qt_text.h"
 #include "host/recovery_keeper.h"
 
 #include <QCollator>
+#include <QFileInfo>
 
 namespace zyp::app {
 
 WorkspaceController::WorkspaceController(model::SettingsStore& store, editor::Scheduler& scheduler,
                                          editor::HostServices& host, files::KeySources keySources,
                                          QObject* parent)
-    : QObject(parent), m_scheduler(scheduler), m_settings(store), m_key(std::move(keySources)),
+    : QObject(parent), m_store(store), m_host(host), m_scheduler(scheduler), m_settings(store),
+      m_key(std::move(keySources)),
       m_workspace(std::make_unique<editor::Workspace>(m_settings.settings(), scheduler)) {
     // Names sort as the user's language sorts them (PC-2 before PC-10).
     auto collator = std::make_shared<QCollator>();
@@ -27,6 +30,12 @@ WorkspaceController::WorkspaceController(model::SettingsStore& store, editor::Sc
             return prepared.key ? &*prepared.key : nullptr;
         },
         [this](std::string_view message) { postToast(message); });
+    m_files->onProjectFileUsed([this](const std::string& path) {
+        m_store.write(editor::kRecentFilesKey,
+                      editor::recentFilesText(editor::withRecentFile(recentFiles(), path)));
+        // The tabs' tooltips name their file.
+        emit changed(editor::Change::Tabs);
+    });
     m_workspace->setChangeCallback([this](editor::ChangeSet changes) {
         // A drag draws its last routes meanwhile; anything else waits with the busy pointer.
         const bool waiting = m_workspace->routesPending() && !m_workspace->dragRunning();
@@ -54,6 +63,21 @@ WorkspaceController::WorkspaceController(model::SettingsStore& store, editor::Sc
         m_workspace->setSettings(settings);
         emit settingsChanged();
     });
+}
+
+std::vector<std::string> WorkspaceController::recentFiles() const {
+    const auto text = m_store.read(editor::kRecentFilesKey);
+    return text ? editor::parseRecentFiles(*text) : std::vector<std::string>{};
+}
+
+void WorkspaceController::openRecentFile(const std::string& path) {
+    if (!QFileInfo::exists(QString::fromStdString(path))) {
+        m_store.write(editor::kRecentFilesKey,
+                      editor::recentFilesText(editor::withoutRecentFile(recentFiles(), path)));
+        m_host.showMessage(editor::missingRecentFileMessage(path));
+        return;
+    }
+    m_files->openProjectPath(path);
 }
 
 void WorkspaceController::routeLargeLoadsInBackground() {

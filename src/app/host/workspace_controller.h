@@ -53,6 +53,11 @@ public:
     // The program ends with nothing unsaved left behind (saved, discarded or none).
     void endCleanly();
 
+    // The projects opened or saved last, newest first.
+    std::vector<std::string> recentFiles() const;
+    // Opens a recent project; one that is no longer there leaves the list with a message.
+    void openRecentFile(const std::string& path);
+
     // A short message in the window's toast stack.
     void postToast(std::string_view message) { emit toastPosted(qtText(message)); }
     // The help dialog, open on the article with this slug.
@@ -65,6 +70,8 @@ signals:
     void helpArticleRequested(const QString& slug);
 
 private:
+    model::SettingsStore& m_store;
+    editor::HostServices& m_host;
     editor::Scheduler& m_scheduler;
     model::GlobalSettingsProvider m_settings;
     files::ProjectKeyProvider m_key;

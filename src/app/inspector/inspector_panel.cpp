@@ -66,6 +66,7 @@ InspectorPanel::InspectorPanel(QWidget* parent) : QWidget(parent) {
 
     m_frames = new QWidget(this);
     auto* frames = new QVBoxLayout(m_frames);
+    m_frameColumn = frames;
     frames->setContentsMargins(6, 6, 6, 6);
     frames->setSpacing(4);
     m_frame1 = new SlotFrame(QStringLiteral("Inspector-slot 1"), m_frames);
@@ -89,6 +90,17 @@ InspectorPanel::InspectorPanel(QWidget* parent) : QWidget(parent) {
         frame->body()->installEventFilter(this);
     }
     restyleToggle();
+}
+
+void InspectorPanel::setDockedSlots(bool slot1, bool slot2) {
+    const bool equal = slot1 == slot2;
+    for (auto* frame : {m_frame1, m_frame2}) {
+        const bool docked = frame == m_frame1 ? slot1 : slot2;
+        const bool grows = equal || docked;
+        m_frameColumn->setStretchFactor(frame, grows ? 1 : 0);
+        frame->setSizePolicy(QSizePolicy::Preferred,
+                             grows ? QSizePolicy::Preferred : QSizePolicy::Maximum);
+    }
 }
 
 SlotFrame& InspectorPanel::frame(editor::SlotKey slot) const {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QPushButton;
+class QVBoxLayout;
 
 namespace zyp::app {
 
@@ -29,6 +30,11 @@ public:
     void setDeviceDot(bool shown);
     // The dot shows only while collapsed.
     bool deviceDotShown() const { return m_dot && !m_expanded; }
+
+    // Which slots hold a docked window. A frame without one keeps only the room its title and
+    // message need and gives the rest to the other frame's window; with both docked, or neither,
+    // the frames share the height equally.
+    void setDockedSlots(bool slot1, bool slot2);
 
     SlotFrame& frame(editor::SlotKey slot) const;
     QPushButton& toggleButton() const { return *m_toggle; }
@@ -53,6 +59,7 @@ private:
     bool m_dot = false;
     QPushButton* m_toggle;
     QWidget* m_frames;
+    QVBoxLayout* m_frameColumn;
     SlotFrame* m_frame1;
     SlotFrame* m_frame2;
     QPointer<QVariantAnimation> m_animation;

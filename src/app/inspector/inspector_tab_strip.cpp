@@ -4,45 +4,21 @@
 #include "style/palette.h"
 
 #include <QAbstractButton>
-#include <QHBoxLayout>
 #include <QPainter>
+#include <algorithm>
 
 namespace zyp::app {
 
 namespace {
 
 constexpr int kInset = 4;
+constexpr int kGap = 2;
 constexpr int kButtonHeight = 30;
 constexpr int kIconSize = 14;
 constexpr int kIconGap = 6;
+constexpr int kPadding = 6;
 constexpr qreal kStripRadius = 10;
 constexpr qreal kButtonRadius = 7;
-// Below this much room for the label a tab shows its icon alone.
-constexpr int kLeastLabelWidth = 24;
-
-struct TabLook {
-    bool icon = true;
-    QString label;
-};
-
-// Icon and label when both fit; in a narrow window the whole label wins over the icon, since
-// "Netwerk (..." tells a student less than the word alone; narrower still the label is shortened,
-// and at last the icon stands alone. `longest` is the longest label of the strip, so that all tabs
-// drop their icons together.
-TabLook tabLook(const QFontMetrics& metrics, const QString& text, const QString& longest,
-                int width) {
-    const int withIcon = width - 2 * kIconGap - kIconSize - kIconGap;
-    const int widest = metrics.horizontalAdvance(longest);
-    if (widest <= withIcon)
-        return {true, text};
-    if (widest <= width - 2 * kIconGap)
-        return {false, text};
-    if (metrics.horizontalAdvance(text) <= withIcon)
-        return {true, text};
-    if (withIcon >= kLeastLabelWidth)
-        return {true, metrics.elidedText(text, Qt::ElideRight, withIcon)};
-    return {true, QString()};
-}
 
 } // namespace
 
@@ -55,7 +31,6 @@ public:
         setText(QString::fromUtf8(inspector::tabLabel(key).data(),
                                   static_cast<qsizetype>(inspector::tabLabel(key).size())));
         setAccessibleName(text());
-        m_longest = text();
         setCheckable(true);
         setAutoExclusive(false);
         setCursor(Qt::PointingHandCursor);
@@ -68,12 +43,11 @@ public:
         setFont(font);
     }
 
-    QSize sizeHint() const override { return {kIconSize + 2 * kIconGap, kButtonHeight}; }
-
-    // Tabs drop their icons together when the longest label needs the room.
-    void setLongestLabel(const QString& label) {
-        m_longest = label;
-        update();
+    // Icon and the whole label.
+    QSize sizeHint() const override {
+        return {kPadding + kIconSize + kIconGap + fontMetrics().horizontalAdvance(text()) +
+                    kPadding,
+                kButtonHeight};
     }
 
 protected:
@@ -96,21 +70,16 @@ protected:
             painter.drawRoundedRect(box, kButtonRadius, kButtonRadius);
         }
         const QColor ink = isChecked() ? palette::kSlate900 : palette::kSlate500;
-        const auto look = tabLook(fontMetrics(), text(), m_longest, width());
-        const int labelWidth =
-            look.label.isEmpty() ? 0 : fontMetrics().horizontalAdvance(look.label);
-        const int iconPart = look.icon ? kIconSize + (look.label.isEmpty() ? 0 : kIconGap) : 0;
-        const int left = (width() - iconPart - labelWidth) / 2;
+        const int labelWidth = fontMetrics().horizontalAdvance(text());
+        const int iconPart = kIconSize + kIconGap;
+        const int left = std::max(kPadding, (width() - iconPart - labelWidth) / 2);
         const int middle = (height() - 1) / 2;
-        if (look.icon)
-            paintLineIcon(painter, m_icon,
-                          QRectF(left, middle - kIconSize / 2.0, kIconSize, kIconSize), ink);
-        if (!look.label.isEmpty()) {
-            painter.setPen(ink);
-            painter.setFont(font());
-            painter.drawText(QRect(left + iconPart, 0, labelWidth + 1, height() - 1),
-                             Qt::AlignVCenter | Qt::AlignLeft, look.label);
-        }
+        paintLineIcon(painter, m_icon, QRectF(left, middle - kIconSize / 2.0, kIconSize, kIconSize),
+                      ink);
+        painter.setPen(ink);
+        painter.setFont(font());
+        painter.drawText(QRect(left + iconPart, 0, labelWidth + 1, height() - 1),
+                         Qt::AlignVCenter | Qt::AlignLeft, text());
     }
 
     void enterEvent(QEnterEvent* event) override {
@@ -124,14 +93,15 @@ protected:
 
 private:
     std::string_view m_icon;
-    QString m_longest;
 };
 
 InspectorTabStrip::InspectorTabStrip(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("inspectorTabs"));
-    m_row = new QHBoxLayout(this);
-    m_row->setContentsMargins(kInset, kInset, kInset, kInset);
-    m_row->setSpacing(2);
+    // Not Fixed: a fixed height would be the height of one row, cutting off the rows a narrow
+    // window wraps into; the layouts ask heightForWidth instead.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void InspectorTabStrip::setTabs(model::DeviceType type, const std::vector<inspector::TabKey>& tabs,
@@ -150,17 +120,11 @@ void InspectorTabStrip::setTabs(model::DeviceType type, const std::vector<inspec
                     m_buttons[i]->setChecked(m_tabs[i] == key);
                 emit tabChosen(key);
             });
-            m_row->addWidget(button, 1);
+            button->show();
             m_buttons.push_back(button);
         }
-        QString longest;
-        for (auto* button : m_buttons) {
-            const auto& metrics = button->fontMetrics();
-            if (metrics.horizontalAdvance(button->text()) > metrics.horizontalAdvance(longest))
-                longest = button->text();
-        }
-        for (auto* button : m_buttons)
-            button->setLongestLabel(longest);
+        updateGeometry();
+        placeButtons();
     }
     for (std::size_t i = 0; i < m_tabs.size(); ++i)
         m_buttons[i]->setChecked(m_tabs[i] == shown);
@@ -172,6 +136,66 @@ QWidget* InspectorTabStrip::buttonFor(inspector::TabKey key) const {
             return m_buttons[i];
     }
     return nullptr;
+}
+
+int InspectorTabStrip::columnsAt(int width) const {
+    const int count = static_cast<int>(m_buttons.size());
+    if (count == 0)
+        return 1;
+    int widest = 0;
+    for (const auto* button : m_buttons)
+        widest = std::max(widest, button->sizeHint().width());
+    const int room = width - 2 * kInset + kGap;
+    const int fit = std::clamp(room / (widest + kGap), 1, count);
+    // As few rows as hold the tabs, filled evenly: 7 tabs that fit 5 a row make rows of 4 and 3.
+    const int rows = (count + fit - 1) / fit;
+    return (count + rows - 1) / rows;
+}
+
+int InspectorTabStrip::rowsAt(int width) const {
+    const int count = static_cast<int>(m_buttons.size());
+    const int columns = columnsAt(width);
+    return std::max(1, (count + columns - 1) / columns);
+}
+
+int InspectorTabStrip::heightForWidth(int width) const {
+    const int rows = rowsAt(width);
+    return 2 * kInset + rows * kButtonHeight + (rows - 1) * kGap;
+}
+
+QSize InspectorTabStrip::sizeHint() const {
+    int width = 2 * kInset;
+    for (const auto* button : m_buttons)
+        width += button->sizeHint().width() + kGap;
+    return {width, heightForWidth(width)};
+}
+
+QSize InspectorTabStrip::minimumSizeHint() const {
+    return {0, 2 * kInset + kButtonHeight};
+}
+
+void InspectorTabStrip::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeButtons();
+}
+
+void InspectorTabStrip::placeButtons() {
+    const int count = static_cast<int>(m_buttons.size());
+    if (count == 0)
+        return;
+    const int columns = columnsAt(width());
+    const int inner = width() - 2 * kInset;
+    for (int first = 0, row = 0; first < count; first += columns, ++row) {
+        // Each row shares the width equally, the last one too.
+        const int inRow = std::min(columns, count - first);
+        const int y = kInset + row * (kButtonHeight + kGap);
+        for (int i = 0; i < inRow; ++i) {
+            const int left = kInset + (inner + kGap) * i / inRow;
+            const int right = kInset + (inner + kGap) * (i + 1) / inRow - kGap;
+            m_buttons[static_cast<std::size_t>(first + i)]->setGeometry(left, y, right - left,
+                                                                        kButtonHeight);
+        }
+    }
 }
 
 void InspectorTabStrip::paintEvent(QPaintEvent*) {

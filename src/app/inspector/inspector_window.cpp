@@ -29,6 +29,9 @@ namespace zyp::app {
 
 namespace {
 
+// Below this much room for the body, the tabs scroll with it.
+constexpr int kLeastBodyHeight = 120;
+
 int heightAtWidth(const QWidget* widget, int width) {
     const int height = widget->hasHeightForWidth() ? widget->heightForWidth(width) : -1;
     return height >= 0 ? height : widget->sizeHint().height();
@@ -217,7 +220,9 @@ void InspectorWindow::setFloating(bool floating) {
 int InspectorWindow::contentHeight(int width) const {
     // Style sheets change sizes; measure the parts as they will be drawn.
     const_cast<InspectorWindow*>(this)->ensurePolished();
-    int height = m_header->sizeHint().height() + m_tabsHolder->sizeHint().height() +
+    // Tabs that scroll with the body are part of its height.
+    int height = m_header->sizeHint().height() +
+                 (m_tabsScroll ? 0 : heightAtWidth(m_tabsHolder, width)) +
                  m_footer->sizeHint().height();
     height += heightAtWidth(m_column, std::max(0, width - m_scroll->verticalScrollBar()->width()));
     return height;
@@ -228,6 +233,31 @@ void InspectorWindow::retire() {
     m_drag = {};
     m_draft->disconnect(this);
     hide();
+}
+
+void InspectorWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeTabs();
+}
+
+void InspectorWindow::placeTabs() {
+    const int fixed = m_header->sizeHint().height() + m_footer->sizeHint().height() +
+                      heightAtWidth(m_tabsHolder, width());
+    const bool scrolls = height() - fixed < kLeastBodyHeight;
+    if (scrolls == m_tabsScroll)
+        return;
+    m_tabsScroll = scrolls;
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    if (scrolls) {
+        column->removeWidget(m_tabsHolder);
+        m_tabsHolder->setParent(m_column);
+        m_columnLayout->insertWidget(0, m_tabsHolder);
+    } else {
+        m_columnLayout->removeWidget(m_tabsHolder);
+        m_tabsHolder->setParent(this);
+        column->insertWidget(1, m_tabsHolder);
+    }
+    m_tabsHolder->show();
 }
 
 bool InspectorWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -67,6 +67,9 @@ public:
     inspector::TabKey shownTab() const { return m_shown; }
     TabBody* shownBody() const;
     const inspector::WindowDrag& drag() const { return m_drag; }
+    // Whether the tabs scroll with the body: a window too low for both keeps its body readable
+    // and every tab in reach, instead of cutting off the lower rows of tabs.
+    bool tabsScrollWithBody() const { return m_tabsScroll; }
 
 signals:
     // The wanted height may have changed (another tab, rows added).
@@ -75,8 +78,11 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The tabs above the body, or at the top of the scrolling body when the window is too low.
+    void placeTabs();
     const model::Device* device() const;
     InspectorContext context(const model::Device& device) const;
     // Shows the tab the remembered one leads to and refreshes its body.
@@ -93,6 +99,7 @@ private:
     DraftHolder* m_draft;
     WindowHeader* m_header;
     QWidget* m_tabsHolder;
+    bool m_tabsScroll = false;
     InspectorTabStrip* m_tabs;
     QScrollArea* m_scroll;
     QWidget* m_column;

@@ -130,6 +130,7 @@ void InspectorWindows::sync() {
 void InspectorWindows::showStates() {
     const auto& ws = m_controller.workspace();
     bool holdsDevice = false;
+    bool docked[2] = {false, false};
     for (const auto slot : kSlots) {
         auto& frame = m_panel.frame(slot);
         const bool active = ws.activeSlot() == slot;
@@ -140,16 +141,18 @@ void InspectorWindows::showStates() {
             continue;
         }
         holdsDevice = true;
-        const bool docked = ws.slot(slot).docked;
+        const bool inPanel = ws.slot(slot).docked;
+        docked[indexOf(slot)] = inPanel;
         window->setActive(active);
-        window->setFloating(!docked);
-        if (docked) {
+        window->setFloating(!inPanel);
+        if (inPanel) {
             frame.showDocked();
         } else if (const auto* device = model::deviceById(ws.live(), window->deviceId())) {
             frame.showFloating(qtText(model::shownText(device->label)));
         }
     }
     m_panel.setDeviceDot(holdsDevice);
+    m_panel.setDockedSlots(docked[0], docked[1]);
 }
 
 void InspectorWindows::placeAll() {
@@ -181,8 +184,11 @@ void InspectorWindows::place(SlotKey slot) {
     const inspector::PixelPoint at{static_cast<int>(std::lround(record.floatX)),
                                    static_cast<int>(std::lround(record.floatY))};
     const inspector::PixelSize host{m_host.width(), m_host.height()};
-    const int width = inspector::floatingRect(device->type, at, 0, host).width;
-    const auto rect = inspector::floatingRect(device->type, at, window->contentHeight(width), host);
+    // Below the menu bar: a header under it could not be grabbed.
+    const int top = m_host.centralWidget() ? m_host.centralWidget()->y() : 0;
+    const int width = inspector::floatingRect(device->type, at, 0, host, top).width;
+    const auto rect =
+        inspector::floatingRect(device->type, at, window->contentHeight(width), host, top);
     window->setGeometry(rect.x, rect.y, rect.width, rect.height);
     window->shadow().setClip(std::nullopt);
     window->show();

@@ -3,6 +3,7 @@
 #include "host/qt_text.h"
 #include "inspector/draft_holder.h"
 #include "inspector/status_box.h"
+#include "inspector/steady_box.h"
 #include "model/device_config.h"
 
 #include <QLabel>
@@ -31,6 +32,7 @@ IpConfigSection::IpConfigSection(const inspector::IpPlaceholders& placeholders, 
     });
     m_status =
         new InfoBox(InfoBox::Tone::Amber, QStringLiteral("triangle-exclamation-point"), this);
+    m_steady = new SteadyBox(*m_status);
     // What to do about a missing address, under the reason, as the "Waarom?" box puts it.
     m_todo = new QLabel(m_status);
     m_todo->setObjectName(QStringLiteral("statusTodo"));
@@ -43,6 +45,7 @@ IpConfigSection::IpConfigSection(const inspector::IpPlaceholders& placeholders, 
     const auto field = [this](const QString& label, const std::string& placeholder,
                               AddressMember member) {
         auto* input = new Ipv4Field(label, qtText(placeholder), m_fields);
+        keepErrorRoom(*input);
         connect(input, &TextField::edited, this, [this, member](const QString& text) {
             auto next = m_draft.draft();
             next.config.*member = text.toStdString();
@@ -86,6 +89,14 @@ void IpConfigSection::refresh(const InspectorContext& context) {
     for (const auto& row : box.rows)
         rows.emplace_back(qtText(row.label), qtText(row.value));
     m_status->setRows(rows);
+    std::vector<SteadyBox::Form> forms;
+    for (const auto& form : inspector::staticStatusForms(*context.device, draft)) {
+        SteadyBox::Form steady{qtText(form.title), qtText(form.line), {}};
+        for (const auto& row : form.rows)
+            steady.rows.emplace_back(qtText(row.label), qtText(row.value));
+        forms.push_back(std::move(steady));
+    }
+    m_steady->setForms(std::move(forms));
 
     m_fields->setVisible(config.ipMode == "static");
     m_ipAddress->setText(qtText(model::textOf(config.ipAddress)));

@@ -8,6 +8,7 @@ class QLabel;
 namespace zyp::app {
 
 class DraftHolder;
+class SteadyBox;
 
 // The device's own address: DHCP or static, the address it uses, and in static mode the four
 // address fields. The box follows the draft as typed in static mode; in DHCP mode it shows the
@@ -23,6 +24,7 @@ private:
     DraftHolder& m_draft;
     OptionRow* m_mode;
     InfoBox* m_status;
+    SteadyBox* m_steady;
     QLabel* m_todo;
     FieldGrid* m_fields;
     Ipv4Field* m_ipAddress;

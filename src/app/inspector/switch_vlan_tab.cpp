@@ -3,6 +3,7 @@
 #include "inspector/draft_holder.h"
 #include "inspector/fields.h"
 #include "inspector/keep_place.h"
+#include "inspector/peer_label.h"
 #include "inspector/port_cell_layout.h"
 #include "inspector/port_settings.h"
 #include "inspector/text_label.h"
@@ -83,6 +84,8 @@ void SwitchVlanTab::rebuildCells(std::int64_t count) {
         layout->setSpacing(5);
         layout->addWidget(
             centredLabel(QStringLiteral("P%1").arg(k + 1), 11, palette::kSlate600, cell));
+        auto* peer = new PeerLabel(cell);
+        layout->addWidget(peer);
         auto* mode = new ModeToggle(cell);
         layout->addWidget(mode, 0, Qt::AlignHCenter);
         // The trunk word and the VLAN number share one place, so the cell keeps its height.
@@ -104,18 +107,26 @@ void SwitchVlanTab::rebuildCells(std::int64_t count) {
                                                    inspector::typedVlan(text.toStdString())));
         });
         m_cells->addWidget(cell);
-        m_ports.push_back({cell, mode, all, vlan});
+        m_ports.push_back({cell, peer, mode, all, vlan});
     }
 }
 
-void SwitchVlanTab::refresh(const InspectorContext&) {
+void SwitchVlanTab::refresh(const InspectorContext& context) {
     const inspector::Draft& draft = m_draft.draft();
     m_managementIp->setText(QString::fromStdString(draft.managementIp));
     const std::int64_t count = std::clamp<std::int64_t>(draft.portCount, 0, kMaxCells);
     if (static_cast<std::int64_t>(m_ports.size()) != count)
         rebuildCells(count);
+    // What is plugged in now, in the saved network: a cable to a port beyond the draft's count
+    // is cut only on Save.
+    const auto peers =
+        context.device && context.network && context.derived
+            ? inspector::portPeers(context.network->devices, context.derived->usableCables,
+                                   context.device->id, count)
+            : std::vector<std::string>(static_cast<std::size_t>(count));
     for (std::int64_t k = 0; k < count; ++k) {
         const PortCell& port = m_ports[k];
+        port.peer->setPeer(QString::fromStdString(peers[static_cast<std::size_t>(k)]));
         const std::string mode = inspector::draftPortMode(draft, k);
         const bool trunk = mode == "trunk";
         port.mode->setMode(QString::fromStdString(mode));

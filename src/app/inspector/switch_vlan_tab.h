@@ -10,6 +10,7 @@ namespace zyp::app {
 
 class Ipv4Field;
 class ModeToggle;
+class PeerLabel;
 class PortCellLayout;
 class VlanNumberField;
 
@@ -23,6 +24,7 @@ public:
 private:
     struct PortCell {
         QWidget* cell;
+        PeerLabel* peer;
         ModeToggle* mode;
         QLabel* all;
         VlanNumberField* vlan;

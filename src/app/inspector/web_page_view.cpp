@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextObjectInterface>
 
@@ -66,6 +67,9 @@ WebPageView::WebPageView(QWidget* parent) : QTextBrowser(parent) {
 
 void WebPageView::showHtml(const QString& html) {
     document()->setHtml(html);
+    // A page opens at its top, as in a browser; the cursor left at the end would scroll there.
+    moveCursor(QTextCursor::Start);
+    verticalScrollBar()->setValue(0);
 }
 
 QVariant WebPageView::loadResource(int, const QUrl&) {

@@ -1,12 +1,14 @@
 #include "shell/menu_bar.h"
 
 #include "editor/menu_rows.h"
+#include "editor/recent_files.h"
 #include "host/workspace_controller.h"
 #include "shell/command_table.h"
 #include "shell/menu_panel.h"
 #include "style/palette.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QWidgetAction>
@@ -140,6 +142,9 @@ void MenuBar::addRow(const editor::MenuRow& row) {
     case editor::RowKind::List:
         addBackgroundList(menu, row.label);
         break;
+    case editor::RowKind::Recent:
+        addRecentFiles(menu, row.label);
+        break;
     }
 }
 
@@ -174,6 +179,28 @@ void MenuBar::addToggle(QMenu* menu, std::string_view label) {
         connect(row, &QAction::triggered, menu, [set = binding.set](bool on) { set(on); });
         this->*binding.row = row;
     }
+}
+
+void MenuBar::addRecentFiles(QMenu* menu, std::string_view label) {
+    auto* recent = new MenuPanel(text(label), kPanelMinimumWidth, menu);
+    recent->setObjectName(QStringLiteral("recentFilesMenu"));
+    recent->setToolTipsVisible(true);
+    menu->addMenu(recent);
+    // Read when it opens: another window of the program may have opened a file meanwhile.
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] {
+        recent->clear();
+        const auto paths = m_controller.recentFiles();
+        if (paths.empty())
+            recent->addAction(text(editor::kNoRecentFiles))->setEnabled(false);
+        for (const auto& path : paths) {
+            const QString full = QString::fromStdString(path);
+            auto* row = recent->addAction(QFileInfo(full).fileName());
+            row->setToolTip(full);
+            connect(row, &QAction::triggered, this,
+                    [this, path] { m_controller.openRecentFile(path); });
+        }
+        recent->fitWidthToRows();
+    });
 }
 
 void MenuBar::addBackgroundList(QMenu* menu, std::string_view label) {

@@ -40,6 +40,7 @@ private:
     QMenu* panel(editor::Menu menu) const;
     void addRow(const editor::MenuRow& row);
     void addToggle(QMenu* menu, std::string_view label);
+    void addRecentFiles(QMenu* menu, std::string_view label);
     void addBackgroundList(QMenu* menu, std::string_view label);
 
     WorkspaceController& m_controller;

@@ -1,5 +1,6 @@
 #include "shell/tab_bar.h"
 
+#include "editor/project_files.h"
 #include "editor/workspace.h"
 #include "icons/line_icons.h"
 #include "model/shown_text.h"
@@ -107,6 +108,8 @@ protected:
 
 } // namespace
 
+const QString kRenameHint = QStringLiteral("Dubbelklik om te hernoemen");
+
 // One tab: its name (or the rename field), the unsaved mark and, with two tabs or more, the
 // close button. It reports clicks through the callbacks; the bar decides what they mean.
 class TabItem final : public QWidget {
@@ -121,7 +124,7 @@ public:
         : QWidget(parent), m_id(id), m_actions(std::move(actions)) {
         setObjectName(QStringLiteral("tabItem"));
         setProperty("tabId", id);
-        setToolTip(QStringLiteral("Dubbelklik om te hernoemen"));
+        setToolTip(kRenameHint);
         setFixedHeight(kTabHeight);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         // A click on a tab takes the focus, so a running rename ends as when clicking elsewhere.
@@ -163,6 +166,8 @@ public:
     void showEntry(const TabBarEntry& entry, bool closable) {
         m_name->setText(entry.name);
         setAccessibleName(entry.name);
+        setToolTip(entry.path.isEmpty() ? kRenameHint
+                                        : entry.path + QLatin1Char('\n') + kRenameHint);
         setTextColour(m_name, entry.active ? kActiveTabText : kTabText);
         m_dirty->setVisible(entry.dirty);
         m_close->setVisible(closable);
@@ -264,13 +269,15 @@ protected:
     }
 };
 
-QList<TabBarEntry> tabBarEntries(const editor::Workspace& workspace) {
+QList<TabBarEntry> tabBarEntries(const editor::Workspace& workspace,
+                                 const editor::ProjectFiles& files) {
     QList<TabBarEntry> entries;
     entries.reserve(static_cast<qsizetype>(workspace.tabs().size()));
     for (const editor::Tab& tab : workspace.tabs()) {
         entries.append({QString::fromStdString(tab.id),
                         QString::fromStdString(model::shownText(tab.name)),
-                        workspace.isDirty(tab.id), tab.id == workspace.activeTabId()});
+                        workspace.isDirty(tab.id), tab.id == workspace.activeTabId(),
+                        QString::fromStdString(files.filePathOf(tab.id))});
     }
     return entries;
 }

@@ -10,8 +10,9 @@ class QScrollArea;
 class QToolButton;
 
 namespace zyp::editor {
+class ProjectFiles;
 class Workspace;
-}
+} // namespace zyp::editor
 
 namespace zyp::app {
 
@@ -24,11 +25,13 @@ struct TabBarEntry {
     QString name;
     bool dirty = false;
     bool active = false;
+    QString path; // the project file it was opened from or saved to, empty when none
     bool operator==(const TabBarEntry&) const = default;
 };
 
-// The workspace's tabs in order, as the tab bar shows them.
-QList<TabBarEntry> tabBarEntries(const editor::Workspace& workspace);
+// The workspace's tabs in order, as the tab bar shows them, with the file of each.
+QList<TabBarEntry> tabBarEntries(const editor::Workspace& workspace,
+                                 const editor::ProjectFiles& files);
 // The tab whose name is being edited, empty when none.
 QString renamingTabId(const editor::Workspace& workspace);
 

@@ -20,6 +20,7 @@ constexpr bool kRule = true;
 constexpr MenuRow kRows[] = {
     commandRow(Menu::File, CommandId::NewTab),
     commandRow(Menu::File, CommandId::OpenFile),
+    otherRow(Menu::File, RowKind::Recent, kRecentFilesMenu),
     commandRow(Menu::File, CommandId::SaveTab, kRule),
     commandRow(Menu::File, CommandId::SaveWorkspace),
     otherRow(Menu::File, RowKind::Heading, kExportHeading, kRule),

@@ -19,6 +19,7 @@ std::string_view menuTitle(Menu menu);
 
 // Rows that are not commands: a heading, toggles and the background list.
 inline constexpr std::string_view kExportHeading = "Exporteren / Importeren";
+inline constexpr std::string_view kRecentFilesMenu = "Recente bestanden";
 inline constexpr std::string_view kGridToggle = "Raster tonen (Grid)";
 inline constexpr std::string_view kSnappingToggle = "Uitlijnen op raster (Snapping)";
 inline constexpr std::string_view kBackgroundList = "Achtergrondkleur canvas";
@@ -28,7 +29,8 @@ inline constexpr std::string_view kAdvancedRolesToggle = "Geavanceerde serverrol
 inline constexpr std::string_view kRouterWebGuiToggle =
     "Web-interface beheer toestaan op Enterprise Routers";
 
-enum class RowKind : std::uint8_t { Command, Toggle, List, Heading };
+// Recent: the submenu of the projects opened or saved last.
+enum class RowKind : std::uint8_t { Command, Toggle, List, Heading, Recent };
 
 struct MenuRow {
     Menu menu{};

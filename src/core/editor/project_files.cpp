@@ -39,11 +39,27 @@ std::optional<std::string> ProjectFiles::sealed(const std::string& text) {
     return std::move(result.container);
 }
 
-bool ProjectFiles::saveTextFile(const std::string& text, std::string_view proposedName,
-                                FileKind kind) {
+std::optional<std::string>
+ProjectFiles::saveTextFile(const std::string& text, std::string_view proposedName, FileKind kind) {
     const auto info = fileKind(kind);
-    const auto path = m_host.saveDialog(info.title, proposedName, {info.filter});
-    return path && writeChosenFile(*path, text);
+    auto path = m_host.saveDialog(info.title, proposedName, {info.filter});
+    if (!path || !writeChosenFile(*path, text))
+        return std::nullopt;
+    return path;
+}
+
+std::string ProjectFiles::filePathOf(std::string_view tabId) const {
+    const auto found = m_tabFiles.find(tabId);
+    return found == m_tabFiles.end() ? std::string() : found->second;
+}
+
+void ProjectFiles::fileUsed(const std::string& path, const std::vector<std::string>& tabIds) {
+    if (tabIds.empty())
+        return;
+    for (const auto& id : tabIds)
+        m_tabFiles[id] = path;
+    if (m_used)
+        m_used(path);
 }
 
 bool ProjectFiles::writeChosenFile(const std::string& path, const std::string& content) {
@@ -64,8 +80,11 @@ bool ProjectFiles::saveTab(std::string_view tabId) {
     const auto text = files::writeTabDocument(network);
     const auto snapshot = files::fingerprint(network);
     const auto container = sealed(text);
-    if (!container || !saveTextFile(*container, kTabFileName, FileKind::Project))
+    const auto path =
+        container ? saveTextFile(*container, kTabFileName, FileKind::Project) : std::nullopt;
+    if (!path)
         return false;
+    fileUsed(*path, {id});
     m_workspace.markSaved({{id, snapshot}});
     m_toast(kTabSavedToast);
     return true;
@@ -84,8 +103,14 @@ bool ProjectFiles::saveWorkspace() {
         snapshots.emplace_back(tab.id, files::fingerprint(network));
     }
     const auto container = sealed(files::writeWorkspaceDocument(tabs));
-    if (!container || !saveTextFile(*container, kWorkspaceFileName, FileKind::Project))
+    const auto path =
+        container ? saveTextFile(*container, kWorkspaceFileName, FileKind::Project) : std::nullopt;
+    if (!path)
         return false;
+    std::vector<std::string> ids;
+    for (const auto& [id, snapshot] : snapshots)
+        ids.push_back(id);
+    fileUsed(*path, ids);
     m_workspace.markSaved(snapshots); // tabs closed meanwhile are skipped there
     m_toast(kWorkspaceSavedToast);
     return true;
@@ -153,23 +178,27 @@ void ProjectFiles::openProjectPath(const std::string& path) {
             }
             *opened = files::openProjectText(path, *file.text, key ? &*key : nullptr);
         },
-        [this, opened] { showOpened(std::move(*opened)); });
+        [this, opened, path] { fileUsed(path, showOpened(std::move(*opened))); });
 }
 
 void ProjectFiles::openProjectText(std::string_view fileName, std::string_view text) {
     showOpened(files::openProjectText(fileName, text, m_key ? m_key() : nullptr));
 }
 
-void ProjectFiles::showOpened(files::OpenResult opened) {
+std::vector<std::string> ProjectFiles::showOpened(files::OpenResult opened) {
     if (auto* failure = std::get_if<files::OpenFailure>(&opened)) {
         m_host.showMessage(failure->message);
-        return;
+        return {};
     }
     if (auto* network = std::get_if<files::OpenedNetwork>(&opened)) {
         m_workspace.replaceActiveNetwork(std::move(network->network));
-        return;
+        return {m_workspace.activeTabId()};
     }
     m_workspace.replaceAllTabs(std::move(std::get<files::OpenedWorkspace>(opened).tabs));
+    std::vector<std::string> ids;
+    for (const auto& tab : m_workspace.tabs())
+        ids.push_back(tab.id);
+    return ids;
 }
 
 void ProjectFiles::saveAndExit() {

@@ -6,6 +6,7 @@
 #include "files/secure_container.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,7 +62,16 @@ public:
     // A path the user gave another way, such as on the command line.
     void openProjectPath(const std::string& path);
     void openProjectText(std::string_view fileName, std::string_view text);
-    bool saveTextFile(const std::string& text, std::string_view proposedName, FileKind kind);
+    // The chosen path once written, none when cancelled or not written.
+    std::optional<std::string> saveTextFile(const std::string& text, std::string_view proposedName,
+                                            FileKind kind);
+
+    // Told the path of every project opened from or saved to a file, for the recent files.
+    void onProjectFileUsed(std::function<void(const std::string&)> used) {
+        m_used = std::move(used);
+    }
+    // The project file a tab was last opened from or saved to; empty when none.
+    std::string filePathOf(std::string_view tabId) const;
 
     // The answers of the unsaved-changes prompts.
     void saveAndExit();
@@ -69,8 +79,11 @@ public:
 
 private:
     std::optional<std::string> sealed(const std::string& text);
-    // What an open brought: its message, or the network or tabs in the workspace.
-    void showOpened(files::OpenResult opened);
+    // What an open brought: its message, or the network or tabs in the workspace. The ids of the
+    // tabs that now hold the file's content; none on a failure.
+    std::vector<std::string> showOpened(files::OpenResult opened);
+    // Tabs now hold the file at `path`.
+    void fileUsed(const std::string& path, const std::vector<std::string>& tabIds);
     // Writes a whole file the user chose; a failure is shown with the path and the reason.
     bool writeChosenFile(const std::string& path, const std::string& content);
 
@@ -78,6 +91,8 @@ private:
     HostServices& m_host;
     KeySource m_key;
     Toast m_toast;
+    std::function<void(const std::string&)> m_used;
+    std::map<std::string, std::string, std::less<>> m_tabFiles;
 };
 
 } // namespace zyp::editor

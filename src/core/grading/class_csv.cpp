@@ -41,6 +41,7 @@ std::string classCsv(const RuleSet& rules, const std::vector<FileGrade>& files, 
     std::vector<std::string> header{"bestand", "punten", "maximum"};
     for (const auto& rule : rules.rules)
         header.push_back(rule.description);
+    header.push_back("gelijk aan");
     header.push_back("feedback");
 
     std::string csv(kByteOrderMark);
@@ -50,6 +51,7 @@ std::string classCsv(const RuleSet& rules, const std::vector<FileGrade>& files, 
         std::vector<std::string> row{file.file, std::to_string(pointsOf(file)), maximum};
         for (std::size_t i = 0; i < rules.rules.size(); ++i)
             row.push_back(std::to_string(rulePointsOf(file, i)));
+        row.push_back(sameAsText(file));
         row.push_back(feedbackOf(file));
         csv += csvLine(row, separator);
     }

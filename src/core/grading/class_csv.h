@@ -14,7 +14,8 @@ namespace zyp::grading {
 std::string csvField(std::string_view text, char separator);
 
 // The class as a gradebook reads it: UTF-8 with a byte-order mark, lines ended by CR LF, the
-// columns bestand, punten, maximum, one per rule (headed by its description) and feedback.
+// columns bestand, punten, maximum, one per rule (headed by its description), gelijk aan (the
+// other files with the same network) and feedback.
 // With ';' a spreadsheet with Dutch settings opens it in columns.
 std::string classCsv(const RuleSet& rules, const std::vector<FileGrade>& files,
                      char separator = ';');

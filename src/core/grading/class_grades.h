@@ -2,6 +2,7 @@
 
 #include "grading/grade_network.h"
 #include "grading/rules.h"
+#include "model/network.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +16,18 @@ struct FileGrade {
     std::string file;
     std::optional<NetworkGrade> grade;
     std::string openMessage;
+    std::string networkKey;          // see comparisonKey; empty when nothing was opened
+    std::vector<std::string> sameAs; // the other files whose networks are the same
 };
+
+// What two hand-ins must share to count as the same network: every device with its settings and
+// every cable, in their order, but not where the devices stand or how a cable was laid by hand.
+std::string comparisonKey(const model::Network& network);
+// Fills `sameAs` of every file whose key another file shares, naming the others in list order.
+void markCopies(std::vector<FileGrade>& files);
+// The other files joined for a table cell: "anna.zyp, bram.zyp"; past ten names the rest are
+// counted ("... en 489 andere").
+std::string sameAsText(const FileGrade& file);
 
 std::int64_t pointsOf(const FileGrade& file);
 // The points of rule `index`; 0 for a file that could not be opened.

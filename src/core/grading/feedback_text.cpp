@@ -83,6 +83,10 @@ std::string deviceMissing(std::string_view name) {
     return "Apparaat " + std::string(name) + " niet gevonden";
 }
 
+std::string targetWithoutAddress(std::string_view device) {
+    return std::string(device) + " heeft geen IP-adres waarop het te bereiken is";
+}
+
 std::string pingFailed(std::string_view message) {
     return "de ping meldt " + inQuotes(message);
 }
@@ -111,6 +115,79 @@ std::string pageOtherReason(std::string_view message, std::string_view reason) {
 std::string pageOtherKind(sim::PageStatus status, std::string_view text, std::string_view wanted) {
     return "de webbrowser toont " + pageDescription(status, text) + " in plaats van " +
            pageDescription(wanted);
+}
+
+std::string nameNotFound(std::string_view name, std::string_view source) {
+    return "geen DNS-server die " + std::string(source) + " bereikt, kent de naam " +
+           inQuotes(name);
+}
+
+std::string nameFound(std::string_view name, std::string_view address) {
+    return "de naam " + inQuotes(name) + " wordt gevonden (" + std::string(address) +
+           "), maar hoort onbekend te zijn";
+}
+
+std::string nameLeadsElsewhere(std::string_view name, std::string_view address,
+                               std::string_view found, std::string_view wanted) {
+    const auto where =
+        found.empty() ? std::string(", waar geen apparaat zit") : " (" + std::string(found) + ")";
+    return "de naam " + inQuotes(name) + " wijst naar " + std::string(address) + where +
+           " en niet naar " + std::string(wanted);
+}
+
+std::string noAddressMode(std::string_view device) {
+    return std::string(device) + " heeft geen instelling statisch of DHCP";
+}
+
+std::string otherAddressMode(std::string_view device, bool dhcp) {
+    return std::string(device) + (dhcp ? " haalt zijn adres via DHCP in plaats van statisch"
+                                       : " heeft een statisch adres in plaats van DHCP");
+}
+
+std::string noDnsRecord(std::string_view name) {
+    return "geen DNS-server heeft een record voor " + inQuotes(name);
+}
+
+std::string recordLeadsElsewhere(std::string_view name, std::string_view address,
+                                 std::string_view found, std::string_view wanted) {
+    const auto where =
+        found.empty() ? std::string(", waar geen apparaat zit") : " (" + std::string(found) + ")";
+    return "het DNS-record voor " + inQuotes(name) + " wijst naar " +
+           (address.empty() ? std::string("een leeg adres") : std::string(address)) + where +
+           " en niet naar " + std::string(wanted);
+}
+
+std::string noVlanSwitch(std::string_view device) {
+    return std::string(device) + " is geen managed switch, dus zijn poorten hebben geen VLAN";
+}
+
+std::string noSuchPort(std::string_view device, std::int64_t port) {
+    return std::string(device) + " heeft geen poort " + std::to_string(port);
+}
+
+std::string trunkPort(std::string_view device, std::string_view port, std::int64_t vlan) {
+    return "poort " + std::string(port) + " van " + std::string(device) +
+           " is een trunkpoort, geen accesspoort in VLAN " + std::to_string(vlan);
+}
+
+std::string otherVlan(std::string_view device, std::string_view port, std::int64_t vlan,
+                      std::int64_t wanted) {
+    return "poort " + std::string(port) + " van " + std::string(device) + " staat in VLAN " +
+           std::to_string(vlan) + " in plaats van VLAN " + std::to_string(wanted);
+}
+
+std::string noFirewall(std::string_view device) {
+    return std::string(device) + " heeft geen eigen firewall";
+}
+
+std::string otherFirewallDecision(std::string_view device, std::string_view traffic, bool allowed,
+                                  bool off, bool byRule) {
+    const auto why = off      ? std::string(" (de firewall staat uit)")
+                     : byRule ? std::string(" (door een van zijn regels)")
+                              : std::string(" (geen regel past, dus alles wordt geblokkeerd)");
+    return "de firewall van " + std::string(device) + (allowed ? " laat " : " blokkeert ") +
+           std::string(traffic) + (allowed ? " door" : "") + why + ", maar dat hoort " +
+           (allowed ? "geblokkeerd te worden" : "door te komen");
 }
 
 std::string titleLacks(std::string_view title, std::string_view part) {

@@ -15,6 +15,9 @@ namespace articles {
 inline constexpr std::string_view kPingMessages = "Ping-meldingen";
 inline constexpr std::string_view kBrowserMessages = "Webbrowser-meldingen";
 inline constexpr std::string_view kDhcpServer = "DHCP-server";
+inline constexpr std::string_view kDnsServer = "DNS-server";
+inline constexpr std::string_view kVlans = "VLAN's";
+inline constexpr std::string_view kFirewall = "Firewall";
 inline constexpr std::string_view kStatusColours = "Statuskleuren";
 inline constexpr std::string_view kPlacingDevices = "Apparaten plaatsen en verplaatsen";
 } // namespace articles
@@ -32,6 +35,7 @@ std::string feedbackSentence(std::string_view description, std::string_view happ
 // What happened, in the words of the program's own messages.
 namespace happened {
 std::string deviceMissing(std::string_view name);
+std::string targetWithoutAddress(std::string_view device);
 std::string pingFailed(std::string_view message);
 std::string pingAnswered();
 std::string pingOtherReason(std::string_view message, std::string_view reason);
@@ -39,6 +43,26 @@ std::string pageFailed(std::string_view message);
 std::string pageOpened(sim::PageStatus status, std::string_view text);
 std::string pageOtherReason(std::string_view message, std::string_view reason);
 std::string pageOtherKind(sim::PageStatus status, std::string_view text, std::string_view wanted);
+std::string nameNotFound(std::string_view name, std::string_view source);
+std::string nameFound(std::string_view name, std::string_view address);
+// `found` is the label of the device at `address`, empty when no device has it.
+std::string nameLeadsElsewhere(std::string_view name, std::string_view address,
+                               std::string_view found, std::string_view wanted);
+std::string noAddressMode(std::string_view device);
+std::string otherAddressMode(std::string_view device, bool dhcp);
+std::string noDnsRecord(std::string_view name);
+std::string recordLeadsElsewhere(std::string_view name, std::string_view address,
+                                 std::string_view found, std::string_view wanted);
+std::string noVlanSwitch(std::string_view device);
+std::string noSuchPort(std::string_view device, std::int64_t port);
+std::string trunkPort(std::string_view device, std::string_view port, std::int64_t vlan);
+std::string otherVlan(std::string_view device, std::string_view port, std::int64_t vlan,
+                      std::int64_t wanted);
+std::string noFirewall(std::string_view device);
+// `traffic` is "TCP poort 80" or "ICMP"; `off` when the firewall is off, `byRule` when one of its
+// rules decided rather than the refusal when none matches.
+std::string otherFirewallDecision(std::string_view device, std::string_view traffic, bool allowed,
+                                  bool off, bool byRule);
 std::string titleLacks(std::string_view title, std::string_view part);
 // `rows` are the names of the rows the IP table marks.
 std::string conflictCount(std::int64_t found, std::int64_t wanted,

@@ -31,6 +31,15 @@ struct BrowseCheck {
     bool operator==(const BrowseCheck&) const = default;
 };
 
+// A host name looked up from SOURCE through the DNS servers it reaches, as the browser does.
+struct NameCheck {
+    std::string source;
+    std::string name;
+    Expectation expected = Expectation::Ok;
+    std::optional<std::string> device; // with Ok: the device the name must lead to
+    bool operator==(const NameCheck&) const = default;
+};
+
 // The number of rows the IP table marks as a conflict.
 struct ConflictCheck {
     std::int64_t count = 0;
@@ -43,7 +52,39 @@ struct DhcpCheck {
     bool operator==(const DhcpCheck&) const = default;
 };
 
-using Check = std::variant<PingCheck, BrowseCheck, ConflictCheck, DhcpCheck>;
+// How the device gets its address: set by hand ("statisch") or from a DHCP server.
+struct AddressModeCheck {
+    std::string device;
+    bool dhcp = false;
+    bool operator==(const AddressModeCheck&) const = default;
+};
+
+// Some DNS server holds a record for `name` that leads to the device, wherever its address is.
+struct DnsRecordCheck {
+    std::string name;
+    std::string device;
+    bool operator==(const DnsRecordCheck&) const = default;
+};
+
+// Port `port` of a switch, counted from 1 as Fa0/1, is an access port in `vlan`.
+struct VlanCheck {
+    std::string device;
+    std::int64_t port = 1;
+    std::int64_t vlan = 1;
+    bool operator==(const VlanCheck&) const = default;
+};
+
+// What the device's firewall decides for incoming traffic; a consumer router's is its WAN side.
+struct FirewallCheck {
+    std::string device;
+    std::string protocol;            // "TCP", "UDP" or "ICMP"
+    std::optional<std::string> port; // none: any port, and always for ICMP
+    bool allowed = true;
+    bool operator==(const FirewallCheck&) const = default;
+};
+
+using Check = std::variant<PingCheck, BrowseCheck, NameCheck, ConflictCheck, DhcpCheck,
+                           AddressModeCheck, DnsRecordCheck, VlanCheck, FirewallCheck>;
 
 struct Rule {
     std::string description;

@@ -1,5 +1,6 @@
 #include "grading/rules_from_model.h"
 
+#include "grading/named_target.h"
 #include "model/address_notation.h"
 #include "model/ascii_text.h"
 #include "model/device_config.h"
@@ -68,40 +69,95 @@ std::string pairOf(std::string_view key, std::string_view first, std::string_vie
     return std::string(key) + " = [" + tomlString(first) + ", " + tomlString(second) + "]";
 }
 
+// Both ends by name: a student's DHCP may hand the addresses out in another order.
 void pingRules(const sim::NetworkEvaluation& evaluation, RulesText& out) {
     const auto ends = namedDevices(evaluation.devices, {DeviceType::Pc, DeviceType::Server});
+    std::vector<bool> reachable;
     for (const auto& target : ends) {
-        const auto& address = evaluation.view.address(*target.device);
-        if (!address || !model::isValidAddress(address->ipAddress)) {
+        reachable.push_back(reachableAddress(evaluation.view, *target.device).has_value());
+        if (!reachable.back()) {
             out.blank();
             out.comment(target.name +
                         " heeft in het model geen IP-adres: geen pingregels ernaartoe.");
-        } else if (hasDhcpAddress(evaluation, *target.device)) {
-            out.blank();
-            out.comment(target.name + " krijgt " + address->ipAddress +
-                        " via DHCP; bij een leerling kan dat een ander adres zijn.");
         }
     }
     for (const auto& source : ends) {
-        for (const auto& target : ends) {
-            const auto& address = evaluation.view.address(*target.device);
-            if (source.device == target.device || !address ||
-                !model::isValidAddress(address->ipAddress))
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            const auto& target = ends[i];
+            if (source.device == target.device || !reachable[i])
                 continue;
-            const auto plan = sim::planPing(evaluation.view, *source.device, address->ipAddress,
-                                            [] { return 1; });
-            const auto towards = target.name + " (" + address->ipAddress + ")";
+            const auto plan =
+                sim::planPing(evaluation.view, *source.device, target.device->id, [] { return 1; });
             if (sim::pingSucceeded(plan.lines)) {
-                out.rule(source.name + " pingt " + towards,
-                         pairOf("ping", source.name, address->ipAddress));
+                out.rule(source.name + " pingt " + target.name,
+                         pairOf("ping", source.name, target.name));
                 out.line("verwacht", "ok");
             } else {
-                out.rule(source.name + " kan " + towards + " niet pingen",
-                         pairOf("ping", source.name, address->ipAddress));
+                out.rule(source.name + " kan " + target.name + " niet pingen",
+                         pairOf("ping", source.name, target.name));
                 out.line("verwacht", "fout");
                 if (!plan.lines.empty())
                     out.line("reden", plan.lines.front());
             }
+        }
+    }
+}
+
+// Every PC that reaches the internet in the model.
+void internetRules(const sim::NetworkEvaluation& evaluation, const model::GlobalSettings& settings,
+                   RulesText& out) {
+    for (const auto& pc : namedDevices(evaluation.devices, {DeviceType::Pc})) {
+        const auto result = sim::evaluateWebRequest(evaluation.view, *pc.device, "internet",
+                                                    settings.allowEnterpriseRouterWebGui());
+        if (result && result->page.isInternet) {
+            out.rule(pc.name + " komt op het internet", pairOf("browse", pc.name, "internet"));
+            out.line("verwacht", "ok");
+        }
+    }
+}
+
+// The label of the device an address leads to, when that label names it in a rules file.
+std::optional<std::string> deviceNameAt(const sim::NetworkEvaluation& evaluation,
+                                        std::string_view address) {
+    const auto* device = sim::resolveTarget(address, evaluation.view).device;
+    if (!device)
+        return std::nullopt;
+    const auto* byLabel = sim::deviceByName(evaluation.devices, device->label);
+    return byLabel == device && !model::trimWhiteSpace(device->label).empty() ? device->label
+                                                                              : device->id;
+}
+
+// Every name in the records of the model's DNS servers, each once, in record order.
+std::vector<std::string> dnsNames(const sim::NetworkEvaluation& evaluation) {
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    for (const auto& server : evaluation.devices) {
+        if (!model::dnsRoleEnabled(server) || !server.config.serverRoles->dnsRecords)
+            continue;
+        for (const auto& record : *server.config.serverRoles->dnsRecords) {
+            const auto name = std::string(model::trimWhiteSpace(model::textOf(record.hostname)));
+            if (!name.empty() && seen.insert(model::asciiLower(name)).second)
+                names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// A name check from every PC for every name its DNS servers answer in the model, with the device
+// the name leads to.
+void nameRules(const sim::NetworkEvaluation& evaluation, RulesText& out) {
+    const auto names = dnsNames(evaluation);
+    for (const auto& pc : namedDevices(evaluation.devices, {DeviceType::Pc})) {
+        for (const auto& name : names) {
+            const auto address = sim::resolveName(evaluation.view, *pc.device, name);
+            if (!address)
+                continue;
+            const auto device = deviceNameAt(evaluation, *address);
+            out.rule(pc.name + " vindt " + name + (device ? " bij " + *device : std::string()),
+                     pairOf("naam", pc.name, name));
+            out.line("verwacht", "ok");
+            if (device)
+                out.line("wijst_naar", *device);
         }
     }
 }
@@ -208,6 +264,8 @@ std::string rulesFromModel(const model::Network& network, const model::GlobalSet
     if (tab)
         out.line("tabblad", *tab);
     pingRules(evaluation, out);
+    internetRules(evaluation, settings, out);
+    nameRules(evaluation, out);
     browseRules(evaluation, settings, out);
     dhcpRules(evaluation, out);
     conflictRule(network, evaluation, out);

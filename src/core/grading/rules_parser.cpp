@@ -2,6 +2,7 @@
 
 #include "grading/feedback_text.h"
 #include "model/ascii_text.h"
+#include "model/device_ports.h"
 #include "sim/web_request.h"
 
 #include <algorithm>
@@ -16,10 +17,14 @@ namespace {
 constexpr std::int64_t kMostPoints = 1000;
 constexpr std::int64_t kMostConflicts = 100000;
 
-constexpr std::array<std::string_view, 4> kCheckKeys{"ping", "browse", "conflicten", "dhcp"};
-constexpr std::array<std::string_view, 10> kRuleKeys{
-    "omschrijving", "punten",   "ping",  "browse", "conflicten",
-    "dhcp",         "verwacht", "reden", "pagina", "titel_bevat"};
+constexpr std::array<std::string_view, 9> kCheckKeys{
+    "ping", "browse", "naam", "conflicten", "dhcp", "adresmodus", "dnsrecord", "vlan", "firewall"};
+constexpr std::array<std::string_view, 16> kRuleKeys{
+    "omschrijving", "punten",     "ping",        "browse",    "naam",     "conflicten",
+    "dhcp",         "adresmodus", "dnsrecord",   "vlan",      "firewall", "verwacht",
+    "reden",        "pagina",     "titel_bevat", "wijst_naar"};
+constexpr std::string_view kChecksInWords =
+    "ping, browse, naam, conflicten, dhcp, adresmodus, dnsrecord, vlan of firewall";
 constexpr std::array<std::string_view, 3> kTopKeys{"titel", "tabblad", "regel"};
 
 template <std::size_t N>
@@ -103,13 +108,12 @@ std::optional<std::int64_t> count(const toml::node& node, std::string_view key, 
 }
 
 // ["BRON", "DOEL"]: two names, neither blank.
-std::optional<std::pair<std::string, std::string>> namePair(const toml::node& node,
-                                                            std::string_view key,
-                                                            std::string_view second,
-                                                            Problems& problems) {
+std::optional<std::pair<std::string, std::string>>
+namePair(const toml::node& node, std::string_view key, std::string_view second, Problems& problems,
+         std::string_view first = "BRON") {
     const auto* list = node.as_array();
-    const auto shape = inQuotes(key) + " moet een lijst van twee teksten zijn: [\"BRON\", \"" +
-                       std::string(second) + "\"].";
+    const auto shape = inQuotes(key) + " moet een lijst van twee teksten zijn: [\"" +
+                       std::string(first) + "\", \"" + std::string(second) + "\"].";
     if (!list || list->size() != 2) {
         problems.add(node.source(), shape);
         return std::nullopt;
@@ -121,8 +125,11 @@ std::optional<std::pair<std::string, std::string>> namePair(const toml::node& no
         return std::nullopt;
     }
     if (model::trimWhiteSpace(source->get()).empty()) {
-        problems.add((*list)[0].source(),
-                     inQuotes(key) + ": de naam van het bronapparaat ontbreekt.");
+        problems.add((*list)[0].source(), inQuotes(key) + ": " +
+                                              (first == "BRON" ? std::string("de naam van het "
+                                                                             "bronapparaat")
+                                                               : std::string(first)) +
+                                              " ontbreekt.");
         return std::nullopt;
     }
     if (model::trimWhiteSpace(target->get()).empty()) {
@@ -131,6 +138,93 @@ std::optional<std::pair<std::string, std::string>> namePair(const toml::node& no
         return std::nullopt;
     }
     return std::pair(source->get(), target->get());
+}
+
+// A whole number in a list, within bounds; `what` names it in the message.
+std::optional<std::int64_t> listNumber(const toml::node& node, std::string_view key,
+                                       std::string_view what, std::int64_t least, std::int64_t most,
+                                       Problems& problems) {
+    const auto* value = node.as_integer();
+    if (!value || value->get() < least || value->get() > most) {
+        problems.add(node.source(), inQuotes(key) + ": " + std::string(what) +
+                                        " is een geheel getal van " + std::to_string(least) +
+                                        " tot en met " + std::to_string(most) + ".");
+        return std::nullopt;
+    }
+    return value->get();
+}
+
+// ["SWITCH", POORT, VLAN]
+std::optional<Check> vlanOf(const toml::node& node, Problems& problems) {
+    const auto* list = node.as_array();
+    if (!list || list->size() != 3 || !(*list)[0].as_string()) {
+        problems.add(node.source(), "\"vlan\" moet een lijst zijn van de switch, het poortnummer "
+                                    "en het VLAN: [\"Switch-1\", 3, 10].");
+        return std::nullopt;
+    }
+    const auto device = filledText((*list)[0], "vlan", "de naam van de switch", problems);
+    const auto port = listNumber((*list)[1], "vlan", "het poortnummer (Fa0/1 is 1)", 1,
+                                 model::kMaxPortCount, problems);
+    const auto vlan = listNumber((*list)[2], "vlan", "het VLAN", 1, 4094, problems);
+    if (!device || !port || !vlan)
+        return std::nullopt;
+    return VlanCheck{*device, *port, *vlan};
+}
+
+// ["APPARAAT", "TCP", 80], ["APPARAAT", "UDP"] or ["APPARAAT", "ICMP"]
+std::optional<FirewallCheck> firewallOf(const toml::node& node, Problems& problems) {
+    const auto* list = node.as_array();
+    if (!list || list->size() < 2 || list->size() > 3 || !(*list)[0].as_string() ||
+        !(*list)[1].as_string()) {
+        problems.add(node.source(), "\"firewall\" moet een lijst zijn van het apparaat, het "
+                                    "protocol en de poort: [\"Webserver-1\", \"TCP\", 80] of "
+                                    "[\"Webserver-1\", \"ICMP\"].");
+        return std::nullopt;
+    }
+    FirewallCheck check;
+    const auto device = filledText((*list)[0], "firewall", "de naam van het apparaat", problems);
+    check.protocol = model::asciiLower(model::trimWhiteSpace((*list)[1].as_string()->get()));
+    std::transform(check.protocol.begin(), check.protocol.end(), check.protocol.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
+    if (check.protocol != "TCP" && check.protocol != "UDP" && check.protocol != "ICMP") {
+        problems.add((*list)[1].source(), "\"firewall\": het protocol is TCP, UDP of ICMP, niet " +
+                                              inQuotes((*list)[1].as_string()->get()) + ".");
+        return std::nullopt;
+    }
+    if (list->size() == 3) {
+        if (check.protocol == "ICMP") {
+            problems.add((*list)[2].source(), "\"firewall\": ICMP heeft geen poort.");
+            return std::nullopt;
+        }
+        const auto port = listNumber((*list)[2], "firewall", "de poort", 1, 65535, problems);
+        if (!port)
+            return std::nullopt;
+        check.port = std::to_string(*port);
+    }
+    if (!device)
+        return std::nullopt;
+    check.device = *device;
+    return check;
+}
+
+// verwacht = "toestaan" or "blokkeren", for a firewall rule.
+std::optional<bool> decisionOf(const toml::table& rule, Problems& problems) {
+    const auto* verwacht = rule.get("verwacht");
+    if (!verwacht) {
+        problems.add(rule.source(), "Bij \"firewall\" hoort verwacht = \"toestaan\" of verwacht = "
+                                    "\"blokkeren\".");
+        return std::nullopt;
+    }
+    const auto value = text(*verwacht, "verwacht", problems);
+    if (!value)
+        return std::nullopt;
+    if (*value != "toestaan" && *value != "blokkeren") {
+        problems.add(verwacht->source(), "Bij \"firewall\" is \"verwacht\" \"toestaan\" of "
+                                         "\"blokkeren\", niet " +
+                                             inQuotes(*value) + ".");
+        return std::nullopt;
+    }
+    return *value == "toestaan";
 }
 
 bool isPageKey(std::string_view key) {
@@ -189,6 +283,29 @@ void refuseKeys(const toml::table& rule, std::initializer_list<std::string_view>
 
 std::optional<Check> checkOf(const toml::table& rule, std::string_view key, const toml::node& node,
                              Problems& problems) {
+    if (key != "naam")
+        refuseKeys(rule, {"wijst_naar"}, "naam", problems);
+    if (key == "naam") {
+        refuseKeys(rule, {"reden"}, "ping of browse", problems);
+        refuseKeys(rule, {"pagina", "titel_bevat"}, "browse", problems);
+        const auto names = namePair(node, key, "NAAM", problems);
+        const auto expected = expectedOf(rule, key, problems);
+        NameCheck check;
+        if (const auto* device = rule.get("wijst_naar")) {
+            if (expected && expected->expectation == Expectation::Fail)
+                problems.add(device->source(),
+                             "\"wijst_naar\" hoort alleen bij verwacht = \"ok\".");
+            else
+                check.device =
+                    filledText(*device, "wijst_naar", "de naam van het apparaat", problems);
+        }
+        if (!names || !expected)
+            return std::nullopt;
+        check.source = names->first;
+        check.name = names->second;
+        check.expected = expected->expectation;
+        return check;
+    }
     if (key == "ping" || key == "browse") {
         const bool isPing = key == "ping";
         refuseKeys(rule, {"conflicten", "dhcp"}, "een eigen regel", problems);
@@ -220,8 +337,37 @@ std::optional<Check> checkOf(const toml::table& rule, std::string_view key, cons
         browse.reason = expected->reason;
         return browse;
     }
-    refuseKeys(rule, {"verwacht", "reden"}, "ping of browse", problems);
+    if (key == "firewall") {
+        refuseKeys(rule, {"reden"}, "ping of browse", problems);
+        refuseKeys(rule, {"pagina", "titel_bevat"}, "browse", problems);
+        auto check = firewallOf(node, problems);
+        const auto allowed = decisionOf(rule, problems);
+        if (!check || !allowed)
+            return std::nullopt;
+        check->allowed = *allowed;
+        return check;
+    }
+    refuseKeys(rule, {"verwacht", "reden"}, "ping, browse, naam of firewall", problems);
     refuseKeys(rule, {"pagina", "titel_bevat"}, "browse", problems);
+    if (key == "adresmodus") {
+        const auto pair = namePair(node, key, "dhcp", problems, "APPARAAT");
+        if (!pair)
+            return std::nullopt;
+        if (pair->second != "statisch" && pair->second != "dhcp") {
+            problems.add(node.as_array()->get(1)->source(),
+                         "\"adresmodus\": de tweede tekst is \"statisch\" of \"dhcp\", niet " +
+                             inQuotes(pair->second) + ".");
+            return std::nullopt;
+        }
+        return AddressModeCheck{pair->first, pair->second == "dhcp"};
+    }
+    if (key == "dnsrecord") {
+        const auto pair = namePair(node, key, "APPARAAT", problems, "NAAM");
+        return pair ? std::optional<Check>(DnsRecordCheck{pair->first, pair->second})
+                    : std::nullopt;
+    }
+    if (key == "vlan")
+        return vlanOf(node, problems);
     if (key == "conflicten") {
         const auto conflicts = count(node, key, kMostConflicts, problems);
         return conflicts ? std::optional<Check>(ConflictCheck{*conflicts}) : std::nullopt;
@@ -238,8 +384,9 @@ std::optional<Rule> ruleOf(const toml::table& table, Problems& problems) {
         if (!isOneOf(key.str(), kRuleKeys))
             problems.add(key.source(),
                          "Onbekende sleutel " + inQuotes(key.str()) +
-                             " in een regel. Een regel kent omschrijving, punten, ping, browse, "
-                             "conflicten, dhcp, verwacht, reden, pagina en titel_bevat.");
+                             " in een regel. Een regel kent omschrijving, punten, verwacht, reden, "
+                             "pagina, titel_bevat, wijst_naar en een controle: " +
+                             std::string(kChecksInWords) + ".");
         else if (isOneOf(key.str(), kCheckKeys))
             checks.emplace_back(key.str(), &node);
     }
@@ -261,8 +408,8 @@ std::optional<Rule> ruleOf(const toml::table& table, Problems& problems) {
         rule.points = value.value_or(0);
     }
     if (checks.empty()) {
-        problems.add(table.source(), "Deze regel heeft geen controle: geef ping, browse, "
-                                     "conflicten of dhcp.");
+        problems.add(table.source(),
+                     "Deze regel heeft geen controle: geef " + std::string(kChecksInWords) + ".");
         return std::nullopt;
     }
     if (checks.size() > 1) {
@@ -308,9 +455,147 @@ RuleSet ruleSetOf(const toml::table& root, Problems& problems) {
     return rules;
 }
 
+// The TOML reader descends once per part of a dotted key and per nested list or table, and a long
+// enough chain overflows its stack. A rules file needs a few levels, so a text that nests deeper
+// is refused at the place it does, before the reader sees it.
+constexpr std::size_t kMostNesting = 32;
+
+class NestingScan {
+public:
+    explicit NestingScan(std::string_view text) : m_text(text) {}
+
+    std::optional<RulesError> run() {
+        while (m_at < m_text.size()) {
+            const char c = m_text[m_at];
+            if (c == '\n') {
+                newLine();
+                continue;
+            }
+            if (c == '#') {
+                while (m_at < m_text.size() && m_text[m_at] != '\n')
+                    step();
+                continue;
+            }
+            if (c == '"' || c == '\'') {
+                if (!skipString(c))
+                    return std::nullopt; // the reader reports the unclosed string
+                continue;
+            }
+            if (auto error = structure(c))
+                return error;
+            step();
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::optional<RulesError> structure(char c) {
+        if (m_inKey) {
+            if (c == '.')
+                return deeper(m_open.size() + ++m_keyParts);
+            if (c == '=') {
+                m_inKey = false;
+                m_keyParts = 0;
+            } else if (c == '[' && m_open.empty()) {
+                m_inHeader = true;
+            } else if (c == ']' && m_inHeader) {
+                m_inKey = false;
+            }
+            return std::nullopt;
+        }
+        if (c == '[' || c == '{') {
+            m_open.push_back(c);
+            if (c == '{') {
+                m_inKey = true;
+                m_keyParts = 0;
+            }
+            return deeper(m_open.size());
+        }
+        if (c == ',' && !m_open.empty() && m_open.back() == '{') {
+            m_inKey = true;
+            m_keyParts = 0;
+        } else if ((c == ']' || c == '}') && !m_open.empty()) {
+            m_open.pop_back();
+        }
+        return std::nullopt;
+    }
+
+    std::optional<RulesError> deeper(std::size_t depth) const {
+        if (depth <= kMostNesting)
+            return std::nullopt;
+        return RulesError{m_line, m_column,
+                          "de sleutels en waarden liggen hier meer dan " +
+                              std::to_string(kMostNesting) +
+                              " lagen diep in elkaar; een regelbestand heeft er maar een paar "
+                              "nodig."};
+    }
+
+    void newLine() {
+        ++m_at;
+        ++m_line;
+        m_column = 1;
+        if (m_open.empty()) {
+            m_inKey = true;
+            m_inHeader = false;
+            m_keyParts = 0;
+        }
+    }
+
+    void step() {
+        ++m_at;
+        ++m_column;
+    }
+
+    bool startsWith(std::string_view part) const { return m_text.substr(m_at).starts_with(part); }
+
+    // Past a string of any of the four kinds; false when it does not end.
+    bool skipString(char quote) {
+        const std::string triple(3, quote);
+        const bool multiLine = startsWith(triple);
+        const std::size_t opening = multiLine ? 3 : 1;
+        for (std::size_t i = 0; i < opening; ++i)
+            step();
+        while (m_at < m_text.size()) {
+            const char c = m_text[m_at];
+            if (c == '\\' && quote == '"') {
+                step();
+                if (m_at < m_text.size() && m_text[m_at] != '\n')
+                    step();
+                continue;
+            }
+            if (c == '\n') {
+                if (!multiLine)
+                    return false;
+                ++m_at;
+                ++m_line;
+                m_column = 1;
+                continue;
+            }
+            if (multiLine ? startsWith(triple) : c == quote) {
+                for (std::size_t i = 0; i < opening; ++i)
+                    step();
+                return true;
+            }
+            step();
+        }
+        return false;
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+    int m_line = 1;
+    int m_column = 1;
+    std::vector<char> m_open;
+    bool m_inKey = true;
+    bool m_inHeader = false;
+    std::size_t m_keyParts = 0;
+};
+
 } // namespace
 
 std::variant<RuleSet, RulesError> parseRules(std::string_view text) {
+    if (auto error = NestingScan(text).run())
+        return *error;
     toml::table root;
     try {
         root = toml::parse(text);

@@ -161,6 +161,9 @@ Article tabsAndFiles() {
                   }),
             paragraph("Na het opslaan zie je kort \"Netwerk opgeslagen\" of \"Werkmap "
                       "opgeslagen\"."),
+            paragraph("BESTAND > Recente bestanden toont de laatste acht bestanden die je hebt "
+                      "geopend of opgeslagen; kies er een om het weer te openen. Wijs je een "
+                      "tabblad aan, dan zie je van welk bestand het komt."),
             paragraph("Kan een bestand niet worden geopend, dan zegt een melding waarom, "
                       "bijvoorbeeld \"Kon het bestand niet openen: het is geen geldig "
                       ".zyp-bestand, of het is beschadigd of buiten de app gewijzigd.\""),

@@ -111,4 +111,29 @@ std::optional<std::string> looseCableWarning(int count) {
     return std::to_string(count) + " aangesloten kabels komen los te hangen bij opslaan.";
 }
 
+std::vector<std::string> portPeers(const sim::Devices& devices, const sim::Cables& usable,
+                                   std::string_view deviceId, std::int64_t portCount) {
+    std::vector<std::string> peers(static_cast<std::size_t>(std::max<std::int64_t>(0, portCount)));
+    const auto fill = [&](const model::CableEnd& here, const model::CableEnd& there) {
+        const auto port = model::portIndexOf(here);
+        if (model::deviceIdOf(here) != deviceId || port < 0 || port >= portCount)
+            return;
+        auto& peer = peers[static_cast<std::size_t>(port)];
+        if (!peer.empty())
+            return;
+        const auto other = model::deviceIdOf(there);
+        for (const auto& device : devices) {
+            if (device.id == other) {
+                peer = device.label;
+                return;
+            }
+        }
+    };
+    for (const auto& cable : usable) {
+        fill(cable.from, cable.to);
+        fill(cable.to, cable.from);
+    }
+    return peers;
+}
+
 } // namespace zyp::inspector

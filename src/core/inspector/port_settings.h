@@ -38,4 +38,9 @@ int looseCableCount(const sim::Cables& usable, std::string_view deviceId, std::i
 // hangen bij opslaan."; none for 0.
 std::optional<std::string> looseCableWarning(int count);
 
+// Per port 0..portCount-1 the name of the device at the other end of its cable, empty for a port
+// with none, so a port list can say what is plugged in. The first usable cable of a port counts.
+std::vector<std::string> portPeers(const sim::Devices& devices, const sim::Cables& usable,
+                                   std::string_view deviceId, std::int64_t portCount);
+
 } // namespace zyp::inspector

@@ -62,4 +62,18 @@ StatusBox statusBox(const model::Device& device, const Draft& draft, const model
     return box;
 }
 
+std::vector<StatusBox> staticStatusForms(const model::Device& device, const Draft& draft) {
+    model::Device drafted = device;
+    drafted.config = draft.config;
+    if (!model::isStaticMode(drafted))
+        return {};
+    Draft valid = draft;
+    valid.config.ipAddress = "192.168.100.100";
+    valid.config.subnetMask = "255.255.255.255";
+    Draft invalid = draft;
+    invalid.config.ipAddress = std::string();
+    const sim::Assignments none;
+    return {statusBox(device, invalid, none), statusBox(device, valid, none)};
+}
+
 } // namespace zyp::inspector

@@ -36,4 +36,9 @@ StatusBox statusBox(const model::Device& device, const Draft& draft,
 StatusBox statusBox(const model::Device& device, const Draft& draft, const model::Network& network,
                     const editor::Derived& derived);
 
+// In static mode, the box in both forms it can take while the student types: without an address
+// and with one (the draft's own rows). The window keeps room for the taller, so the fields under
+// the box stay where they are when a typed address becomes valid. Empty in DHCP mode.
+std::vector<StatusBox> staticStatusForms(const model::Device& device, const Draft& draft);
+
 } // namespace zyp::inspector

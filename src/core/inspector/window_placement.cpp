@@ -23,7 +23,7 @@ int floatingWidthFor(model::DeviceType type) {
 }
 
 PixelRect floatingRect(model::DeviceType type, PixelPoint floatPos, int contentHeight,
-                       PixelSize window) {
+                       PixelSize window, int top) {
     const int width = std::max(
         0, std::min(floatingWidthFor(type), static_cast<int>(window.width * kMaxWidthShare)));
     const int height =
@@ -33,7 +33,9 @@ PixelRect floatingRect(model::DeviceType type, PixelPoint floatPos, int contentH
     const int x = rightmost < kFloatMargin
                       ? kFloatMargin
                       : std::max(kFloatMargin, std::min(floatPos.x, rightmost));
-    return {x, floatPos.y, width, height};
+    const int lowest = window.height - height - kFloatMargin;
+    const int y = lowest < top ? top : std::max(top, std::min(floatPos.y, lowest));
+    return {x, y, width, height};
 }
 
 bool contains(const PixelRect& rect, PixelPoint point) {

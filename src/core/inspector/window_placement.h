@@ -26,10 +26,12 @@ int floatingWidthFor(model::DeviceType type);
 
 // Where a floating window lies in a main window of `window` size: its type's width but at most
 // 92 % of the window's width, its content's height but at most 85 % of the window's height, its
-// left edge `floatPos.x` kept 8 px inside both sides (8 when the window is too narrow for that)
-// and its top edge `floatPos.y` as it is.
+// left edge `floatPos.x` kept 8 px inside both sides (8 when the window is too narrow for that).
+// Its top edge `floatPos.y` is kept between `top` (the first row below the menu bar) and 8 px
+// above the bottom edge less its height, `top` winning when the window is too low for both: a
+// header above the window cannot be dragged back, a footer below it hides "Opslaan".
 PixelRect floatingRect(model::DeviceType type, PixelPoint floatPos, int contentHeight,
-                       PixelSize window);
+                       PixelSize window, int top = 0);
 
 // Whether `point` lies inside `rect` (right and bottom edges excluded).
 bool contains(const PixelRect& rect, PixelPoint point);

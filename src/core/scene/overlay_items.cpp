@@ -2,6 +2,7 @@
 // hint on an empty network, the conflict panel, the IP-table button and the zoom indicator.
 
 #include "editor/canvas_view.h"
+#include "scene/overlay_layout.h"
 #include "scene/scene_builder.h"
 #include "scene/text_layout.h"
 #include "sim/ip_conflicts.h"
@@ -13,9 +14,6 @@ namespace zyp::scene {
 
 namespace {
 
-constexpr double kBottomMargin = 18;
-// Between the conflict panel and the IP-table button.
-constexpr double kOverlayGap = 8;
 // Narrower than this beside the button, the panel's messages would wrap word by word.
 constexpr double kMinConflictPanelWidth = 200;
 
@@ -129,11 +127,6 @@ Pill ipTableButton() {
             kIpTableIcon};
 }
 
-Box ipTableButtonBox(SceneBuilder& b) {
-    return pillBox(b, ipTableButton(), b.in.canvasWidth / 2, b.in.canvasHeight - kBottomMargin,
-                   HAlign::Center);
-}
-
 void addIpTableButton(SceneBuilder& b, const Box& box) {
     addPill(b, ipTableButton(), box);
     b.overlayHit(HitKind::IpTableButton, box, Cursor::Pointer, {});
@@ -142,7 +135,8 @@ void addIpTableButton(SceneBuilder& b, const Box& box) {
 // Bottom left, at most 40 % of the canvas wide: the first messages, each after a warning sign,
 // then the count of the others. It never covers the IP-table button: beside the button it
 // narrows to end before it, and where that leaves too little room it stands above the button.
-void addConflictPanel(SceneBuilder& b, const Box& button) {
+void addConflictPanel(SceneBuilder& b, const OverlayPlaces& places) {
+    const Box& button = places.button;
     const auto& messages = b.in.derived.conflictMessages;
     if (messages.empty())
         return;
@@ -154,7 +148,7 @@ void addConflictPanel(SceneBuilder& b, const Box& button) {
     const double indent = iconSize + b.measure(" ", font);
     const double left = 14;
     const double widest = 0.4 * b.in.canvasWidth;
-    const double besideButton = button.left - kOverlayGap - left;
+    const double besideButton = places.besideRight - left;
     bool beside = besideButton >= std::min(widest, kMinConflictPanelWidth);
     const double textWidth = (beside ? std::min(widest, besideButton) : widest) - 2 * padX;
 
@@ -177,9 +171,9 @@ void addConflictPanel(SceneBuilder& b, const Box& button) {
     }
 
     // A word longer than the room beside the button would still reach it.
-    if (left + contentWidth + 2 * padX > button.left - kOverlayGap)
+    if (left + contentWidth + 2 * padX > places.besideRight)
         beside = false;
-    const double bottom = beside ? b.in.canvasHeight - kBottomMargin : button.top - kOverlayGap;
+    const double bottom = beside ? button.bottom : places.aboveBottom;
     const Box panel{left, bottom - contentHeight - 2 * padY, left + contentWidth + 2 * padX,
                     bottom};
     b.overlay(Role::ConflictPanel,
@@ -207,7 +201,7 @@ void addConflictPanel(SceneBuilder& b, const Box& button) {
     b.overlayHit(HitKind::ConflictPanel, panel, Cursor::Default, sim::kConflictBoxTooltip);
 }
 
-void addZoomIndicator(SceneBuilder& b) {
+Pill zoomIndicator(SceneBuilder& b) {
     auto fill = colorOf(look::kWhite);
     fill.a = 0.92;
     const Pill pill{Role::ZoomIndicator,
@@ -220,8 +214,11 @@ void addZoomIndicator(SceneBuilder& b) {
                     std::nullopt,
                     10,
                     5};
-    const auto box =
-        pillBox(b, pill, b.in.canvasWidth - 14, b.in.canvasHeight - kBottomMargin, HAlign::Right);
+    return pill;
+}
+
+void addZoomIndicator(SceneBuilder& b, const Box& box) {
+    const auto pill = zoomIndicator(b);
     addPill(b, pill, box);
     b.overlayHit(HitKind::ZoomIndicator, box, Cursor::Pointer, editor::kZoomIndicatorTooltip);
 }
@@ -236,10 +233,15 @@ void addBackground(SceneBuilder& b) {
 
 void addOverlays(SceneBuilder& b) {
     addEmptyHint(b);
-    const Box button = ipTableButtonBox(b);
-    addConflictPanel(b, button);
-    addIpTableButton(b, button);
-    addZoomIndicator(b);
+    const auto size = [&b](const Pill& pill) { return pillBox(b, pill, 0, 0, HAlign::Right); };
+    const Box button = size(ipTableButton());
+    const Box zoom = size(zoomIndicator(b));
+    const auto places =
+        placeOverlays({b.in.canvasWidth, b.in.canvasHeight, button.right - button.left,
+                       button.bottom - button.top, zoom.right - zoom.left, zoom.bottom - zoom.top});
+    addConflictPanel(b, places);
+    addIpTableButton(b, places.button);
+    addZoomIndicator(b, places.zoom);
 }
 
 } // namespace zyp::scene

@@ -44,6 +44,9 @@ void StatusTable::addRow(const QStringList& cells, const QList<QColor>& colours)
         font.setPixelSize(kTextPx);
         cell->setFont(font);
         cell->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // In a narrow window a long status ("administratively down") takes a second line
+        // instead of being cut at the window's edge.
+        cell->setWordWrap(true);
         m_grid->addWidget(cell, m_rows, column);
     }
     ++m_rows;

@@ -4,7 +4,9 @@
 #include "inspector/field_checks.h"
 #include "inspector/fields.h"
 #include "inspector/keep_place.h"
+#include "inspector/peer_label.h"
 #include "inspector/port_cell_layout.h"
+#include "inspector/port_settings.h"
 #include "inspector/text_label.h"
 #include "model/device_ports.h"
 #include "style/palette.h"
@@ -66,8 +68,15 @@ SwitchPage::SwitchPage(const model::Device& device, const sim::Cables& usableCab
                               QStringLiteral("Port VLAN Config: %1").arg(m_label));
     auto* grid = new QWidget(this);
     auto* cells = new PortCellLayout(kMinCellWidth, kCellGap, grid);
-    for (std::int64_t k = 0; k < count; ++k)
-        cells->addWidget(portCell(k, portLinked(usableCables, device.id, k), grid));
+    const auto peers =
+        inspector::portPeers(workspace.live().devices, usableCables, device.id, count);
+    for (std::int64_t k = 0; k < count; ++k) {
+        auto* cell = portCell(k, portLinked(usableCables, device.id, k), grid);
+        auto* peer = new PeerLabel(cell);
+        peer->setPeer(QString::fromStdString(peers[static_cast<std::size_t>(k)]));
+        static_cast<QVBoxLayout*>(cell->layout())->insertWidget(1, peer);
+        cells->addWidget(cell);
+    }
     column->addWidget(grid);
 
     auto* saveButton = pageSaveButton(QStringLiteral(" Wijzigingen opslaan"), this);
