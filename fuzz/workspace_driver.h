@@ -4,6 +4,11 @@
 // reroute, delete, undo, redo, copy, cut, paste, select, switch tabs and ping. After every
 // operation positions must be finite and the selection must name devices that exist; now and
 // then the live network is written as a file and must open again as the same network.
+//
+// An input that starts with "{" starts from the network document up to its first NUL byte (the
+// seeds are the scenario networks), the operations follow it; any other input starts empty.
+// Networks and sequences are kept small, so that one input takes a millisecond or two and the
+// search goes deep rather than slow.
 
 #include "byte_reader.h"
 #include "editor/cable_routing.h"
@@ -32,7 +37,10 @@ using model::CableId;
 using model::DeviceId;
 
 // Enough devices for crowded routes, few enough that one input stays quick.
-constexpr std::size_t kMaxDevices = 24;
+constexpr std::size_t kMaxDevices = 8;
+constexpr std::size_t kMaxCables = 2 * kMaxDevices;
+// Every step derives the network again; a longer sequence finds nothing a shorter one does not.
+constexpr std::size_t kMaxSteps = 24;
 
 constexpr std::array<std::string_view, 9> kItems{"pc",          "server-web",        "server-dns",
                                                  "server-dhcp", "server-generic",    "switch",
@@ -70,15 +78,33 @@ public:
     explicit WorkspaceSession(ByteReader& in) : m_in(in) {}
 
     void run() {
-        while (!m_in.empty()) {
+        for (std::size_t steps = 0; !m_in.empty() && steps < kMaxSteps; ++steps) {
             step(static_cast<Op>(m_in.below(static_cast<std::size_t>(Op::kMaxValue) + 1)));
             check();
         }
         saveAndOpen();
     }
 
+    // A start from a document: its network, cut to the size every other start has.
+    void start(std::string_view document) {
+        auto opened = files::readDocumentText(document);
+        auto* network = std::get_if<files::OpenedNetwork>(&opened);
+        if (!network)
+            return;
+        auto& devices = network->network.devices;
+        auto& cables = network->network.cables;
+        if (devices.size() > kMaxDevices)
+            devices.resize(kMaxDevices);
+        if (cables.size() > kMaxCables)
+            cables.resize(kMaxCables);
+        m_ws.replaceActiveNetwork(std::move(network->network));
+        check();
+    }
+
 private:
-    // Mostly places a hand would reach, sometimes the far ends of what a double holds.
+    // Mostly places a hand would reach on a classroom-sized canvas, sometimes the far ends of what
+    // a double holds. Routes between far-apart devices search a large grid and find nothing that
+    // crowded near ones do not.
     double coordinate() {
         switch (m_in.between(0, 7)) {
         case 6: {
@@ -91,7 +117,7 @@ private:
             return extremes[m_in.below(extremes.size())];
         }
         default:
-            return static_cast<double>(m_in.between(-400, 2400));
+            return static_cast<double>(m_in.between(-200, 1000));
         }
     }
 
@@ -316,8 +342,17 @@ private:
 } // namespace detail
 
 inline void driveWorkspace(std::string_view input) {
+    std::string_view document;
+    if (input.starts_with('{')) {
+        const auto end = input.find('\0');
+        document = input.substr(0, end);
+        input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
+    }
     ByteReader in(input);
-    detail::WorkspaceSession(in).run();
+    detail::WorkspaceSession session(in);
+    if (!document.empty())
+        session.start(document);
+    session.run();
 }
 
 } // namespace zyp::fuzz

@@ -1,6 +1,7 @@
 // The device window as the program shows it: opening a server's window (four roles switched on)
 // on a generated school network and painting it, one keystroke in a field of its shown tab, and
-// a ping played out in a PC's Ping tab, and a large student web page in the Webbrowser tab.
+// a ping played out in a PC's Ping tab, and large and hostile student web pages in the Webbrowser
+// tab.
 #include "bench_window.h"
 #include "editor/manual_scheduler.h"
 #include "generated_network.h"
@@ -17,6 +18,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -150,10 +153,68 @@ void renderWholeWebPage(benchmark::State& state) {
     }
 }
 
+std::string repeated(std::string_view part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += part;
+    return text;
+}
+
+// Pages made to hold up the page view: just inside every limit the page box lays out, and far
+// beyond them, where it shows the source instead. The window waits this long at most.
+struct HostilePage {
+    const char* name;
+    std::string html;
+};
+
+std::vector<HostilePage> hostilePages() {
+    const auto cells = repeated("<td>a</td>", 48);
+    const auto rows = repeated("<tr><td>a</td></tr>", 48);
+    // 16 kB paragraphs of 300-byte words, 64 kB in all.
+    const auto paragraph = repeated(std::string(299, 'x') + " ", 53);
+    const auto paragraphs = repeated("<p>" + paragraph, 4);
+    const auto field = repeated("veld ", 5);
+    return {
+        {"3 tables deep, 49 cells each",
+         repeated("<table><tr>" + cells + "<td>x", 3) + repeated("</td></tr></table>", 3)},
+        {"3 tables deep, 49 rows each",
+         repeated("<table>" + rows + "<tr><td>x", 3) + repeated("</td></tr></table>", 3)},
+        {"2 tables deep, 148 cells inside",
+         repeated("<table><tr><td>", 2) + repeated("<td>q", 148)},
+        {"150 rows, 3.9 kB of text", "<table>" + repeated("<tr><td>" + field, 150)},
+        {"150 cells in one row, 3.9 kB of text", "<table>" + repeated("<td>" + field, 150)},
+        {"100 lists deep", repeated("<ul><li>", 100)},
+        {"99 large fonts, 64 kB of text", repeated("<font size=7>", 99) + paragraphs},
+        {"100 divs and 3900 breaks", repeated("<div>", 100) + repeated("<br>", 3900)},
+        {"3999 paragraphs", repeated("<p>" + std::string(10, 'y') + " ", 3999)},
+        {"64 kB of 300-byte words", paragraphs},
+        {"huge letters",
+         "<div style=\"font-size: 3000px; letter-spacing: 500px\">" + paragraphs + "</div>"},
+        {"a line of 16 kB", "<pre>" + repeated("regel ", 2660) + "</pre>"},
+        {"20 tables deep (source shown)", repeated("<table><tr><td>laag", 20)},
+        {"4 MB of nested tables (source shown)", repeated("<table><tr><td>x", 250000)},
+        {"a word of 64 kB (source shown)", std::string(65536, 'x')},
+    };
+}
+
+// The page box as the Webbrowser tab shows it, laid out and painted at the width of the tab.
+void showHostileWebPage(benchmark::State& state) {
+    const auto page = hostilePages()[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(page.name);
+    for (auto _ : state) {
+        app::WebPageBox box("Webserver-1", page.html, false);
+        box.resize(440, 320);
+        benchmark::DoNotOptimize(box.grab());
+    }
+}
+
 BENCHMARK(openAndPaintServerWindow)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(typeOneCharacter)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(pingTabReceivesSession)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(showLargeWebPage)->Arg(64)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(renderWholeWebPage)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(showHostileWebPage)
+    ->DenseRange(0, static_cast<int>(hostilePages().size()) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "editor/workspace.h"
 #include "inspector/browser_tab.h"
 #include "inspector/shortcut_buttons.h"
+#include "inspector/typed_target.h"
 #include "inspector/web_page_box.h"
 #include "inspector/web_page_view.h"
 #include "model/device_ports.h"
@@ -133,6 +134,7 @@ private slots:
     void answerIsTheNetworkAtRequestTime();
     void eachAnswerReplacesThePageAsItFires();
     void blankTextDoesNothing();
+    void pastedTextIsCutToTheLongestAddress();
     void requestsStartPings();
     void closingWithARequestUnderWay();
     void devicePageFollowsItsDevice();
@@ -241,6 +243,20 @@ void BrowserTabTest::blankTextDoesNothing() {
     QTest::keyClick(browser.tab->addressField(), Qt::Key_Return);
     QCOMPARE(browser.clock.pending(), pending);
     QCOMPARE(browser.frameTexts().value(0), QStringLiteral("Welkom bij PC-2"));
+}
+
+// A pasted text of 20,000 characters would be laid out and painted whole with every key: the
+// field keeps as much as any address can be, and that is what is asked for.
+void BrowserTabTest::pastedTextIsCutToTheLongestAddress() {
+    School school;
+    OpenBrowser browser(school.b.network, school.pc);
+    const QString pasted(20000, QLatin1Char('w'));
+    browser.tab->addressField()->insert(pasted);
+    QCOMPARE(browser.tab->addressField()->text(),
+             pasted.left(static_cast<int>(inspector::kTypedTargetLength)));
+    QTest::keyClick(browser.tab->addressField(), Qt::Key_Return);
+    browser.clock.advance(550);
+    QCOMPARE(browser.frameTexts(), (QStringList{kFailTitle, "Sitedomein niet gevonden."}));
 }
 
 void BrowserTabTest::requestsStartPings() {

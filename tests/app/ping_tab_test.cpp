@@ -5,6 +5,7 @@
 #include "inspector/inspector_windows.h"
 #include "inspector/ping_tab.h"
 #include "inspector/send_row.h"
+#include "inspector/typed_target.h"
 #include "inspector_tab_fixture.h"
 #include "window_harness.h"
 
@@ -200,6 +201,23 @@ private slots:
         QCOMPARE(colourOfFirstLine(), QStringLiteral("#64748b"));
         tab.ping(QStringLiteral("192.168.1.20"));
         QCOMPARE(colourOfFirstLine(), QStringLiteral("#4ade80"));
+    }
+
+    // A pasted text of 20,000 characters would be laid out and painted whole with every key and
+    // every blink of the cursor: the field keeps as much as any target can be, typed or put there
+    // by a shortcut, and that is what is pinged.
+    void longTextIsCutToTheLongestTarget() {
+        PingClass c;
+        auto& tab = c.open(c.pc1, SlotKey::Slot1);
+        const QString pasted(20000, QLatin1Char('1'));
+        const auto kept = pasted.left(static_cast<int>(inspector::kTypedTargetLength));
+        fieldOf(tab)->insert(pasted);
+        QCOMPARE(fieldOf(tab)->text(), kept);
+        QTest::keyClick(fieldOf(tab), Qt::Key_Return);
+        QCOMPARE(linesOf(tab), QStringList{"Pingen naar " + kept + " met 32 bytes data:"});
+        tab.ping(QString(20000, QLatin1Char('2')));
+        QCOMPARE(fieldOf(tab)->text().size(), kept.size());
+        QCOMPARE(c.h.ws().pingSession()->targetDeviceId, std::string(kept.size(), '2'));
     }
 
     // Lines that wrap past the area's height: the newest line stays in sight.

@@ -22,6 +22,7 @@
 #include <QtTest>
 #include <atomic>
 #include <memory>
+#include <sys/stat.h>
 
 class QtHostTest : public QObject {
     Q_OBJECT
@@ -45,6 +46,31 @@ private slots:
         QCOMPARE(zyp::model::loadSettings(again).canvasBgColor(), std::string("dark"));
         QVERIFY(again.read("lanlab_settings").has_value());
         QVERIFY(!again.read("iets_anders").has_value());
+    }
+
+    // QSettings reads its file as it is made: a pipe or a device there leaves the settings at
+    // their defaults, unstored, instead of holding up the start.
+    void settingsFileThatIsNoFileIsLeftAlone_data() {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("FIFO without writer") << true;
+        QTest::newRow("link to /dev/zero") << false;
+    }
+    void settingsFileThatIsNoFileIsLeftAlone() {
+        QFETCH(bool, pipe);
+        const auto path = zyp::app::settingsFilePath();
+        QCOMPARE(path, QSettings().fileName());
+        QFile::remove(path);
+        QDir().mkpath(QFileInfo(path).path());
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        zyp::app::QtSettingsStore store;
+        QVERIFY(!store.read("lanlab_settings"));
+        QVERIFY(!store.write("lanlab_settings", "{}"));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(store.write("lanlab_settings", "{}"));
+        QCOMPARE(store.read("lanlab_settings"), std::optional<std::string>("{}"));
     }
 
     void filesAreWrittenWholeAndReadAsText() {

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -258,7 +259,8 @@ private slots:
             QVERIFY(!next.window->assignmentPanel().isHidden());
             for (const auto& tab : next.ws().tabs())
                 QVERIFY(next.ws().isDirty(tab.id));
-            // Now kept in the new program's own copy.
+            // Now kept in the new program's own copy, from the moment of the restore on.
+            QCOMPARE(copyContent(next.ownCopy()), lostWork);
             clock.advance(2000);
             QCOMPARE(copyContent(next.ownCopy()), lostWork);
         } else {
@@ -270,6 +272,52 @@ private slots:
         Program third(clock, folder.path());
         third.window->offerRecovery();
         QCOMPARE(third.prompt() != nullptr && third.prompt()->isOpen(), answer == "later");
+    }
+
+    // Restored work is on disk at every moment after "Herstellen": a program that stops at once,
+    // or before its first copy of its own, leaves it for the next start; saving it all lets the
+    // copy go.
+    void restoredWorkSurvivesAnotherStop_data() {
+        QTest::addColumn<int>("stopAfterMs");
+        QTest::addColumn<bool>("savedFirst");
+        QTest::newRow("stopped at once") << 0 << false;
+        QTest::newRow("stopped after 0.5 s") << 500 << false;
+        QTest::newRow("stopped after 1.5 s") << 1500 << false;
+        QTest::newRow("stopped after 3 s") << 3000 << false;
+        QTest::newRow("saved, then stopped after 0.5 s") << 500 << true;
+    }
+    void restoredWorkSurvivesAnotherStop() {
+        QFETCH(int, stopAfterMs);
+        QFETCH(bool, savedFirst);
+        QTemporaryDir folder;
+        editor::ManualScheduler clock;
+        auto stopped = std::make_unique<Program>(clock, folder.path());
+        stopped->workInTwoTabs();
+        clock.advance(2000);
+        const auto lostWork = editor::workspaceTabs(stopped->ws());
+        stopped.reset();
+
+        auto restoring = std::make_unique<Program>(clock, folder.path());
+        restoring->window->offerRecovery();
+        QTest::mouseClick(restoring->prompt()->restoreButton(), Qt::LeftButton);
+        if (savedFirst) {
+            restoring->host.nextPath = "/klas/werkmap.zyp";
+            QVERIFY(restoring->window->controller().files().saveWorkspace());
+        }
+        clock.advance(stopAfterMs);
+        restoring.reset();
+
+        Program next(clock, folder.path());
+        next.window->offerRecovery();
+        QCOMPARE(next.prompt() != nullptr && next.prompt()->isOpen(), !savedFirst);
+        if (savedFirst) {
+            // Only the lock of the program now running.
+            QCOMPARE(QDir(folder.path()).entryList({"*.zyp"}, QDir::Files), QStringList());
+            return;
+        }
+        QVERIFY(next.prompt()->message()->accessibleName().contains("2 tabbladen en 3 apparaten"));
+        QTest::mouseClick(next.prompt()->restoreButton(), Qt::LeftButton);
+        QCOMPARE(editor::workspaceTabs(next.ws()), lostWork);
     }
 
     // A copy that cannot be read is reported and moved aside with its content untouched.
@@ -312,6 +360,28 @@ private slots:
         next.window->offerRecovery();
         QVERIFY(next.host.messages.empty());
         QVERIFY(QFile::exists(aside));
+    }
+
+    // What lies in the folder under a copy's name but is no copy holds up no start: a pipe is
+    // passed by, a file far too large is set aside unread.
+    void entriesThatAreNoCopyHoldNothingUp() {
+        QTemporaryDir folder;
+        const auto pipe = folder.filePath(app::RecoveryFiles::copyName(1, 2, 3));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const auto huge = folder.filePath(app::RecoveryFiles::copyName(4, 5, 6));
+        {
+            QFile file(huge);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(qint64{280} << 20));
+        }
+        editor::ManualScheduler clock;
+        Program program(clock, folder.path());
+        program.window->offerRecovery();
+        QVERIFY(!program.prompt());
+        QCOMPARE(program.host.messages.size(), 1u);
+        QVERIFY(
+            QString::fromStdString(program.host.messages.front()).contains(huge + ".beschadigd"));
+        QCOMPARE(QFileInfo(huge + ".beschadigd").size(), qint64{280} << 20);
     }
 
     // Two programs at once: each writes its own copy, neither offers the other's while it runs,

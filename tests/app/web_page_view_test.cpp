@@ -1,12 +1,17 @@
 // A student's web page is untrusted: the view loads nothing it names, runs nothing and follows no
 // link, whatever the page holds.
 
+#include "inspector/browser_page.h"
+#include "inspector/web_page_box.h"
 #include "inspector/web_page_view.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -47,6 +52,7 @@ private slots:
     void loadsNothingThePageNames();
     void runsAndSubmitsNothing();
     void followsNoLink();
+    void pageTooComplexShowsItsSource();
     void opensEveryPageAtItsTop();
 
 private:
@@ -137,6 +143,27 @@ void WebPageViewTest::followsNoLink() {
     QCOMPARE(view.toHtml(), before);
     QVERIFY(view.source().isEmpty());
     QCOMPARE(view.resourceRequests(), requests);
+}
+
+// Twenty tables in each other would hold up the whole program for a minute: the box shows the
+// source with a note, and the view never gets the page.
+void WebPageViewTest::pageTooComplexShowsItsSource() {
+    QString nested;
+    for (int i = 0; i < 20; ++i)
+        nested += QStringLiteral("<table><tr><td>laag %1").arg(i);
+    zyp::app::WebPageBox box("Lokaal 12", nested.toStdString(), false);
+    box.show();
+    QVERIFY(box.sourceView().isVisible());
+    QVERIFY(!box.pageView().isVisible());
+    QCOMPARE(box.sourceView().toPlainText().remove(QLatin1Char('\n')), nested);
+    QVERIFY(box.cutNote().isVisible());
+    QCOMPARE(box.cutNote().text(), QString::fromUtf8(zyp::inspector::kTooComplexNote.data(),
+                                                     zyp::inspector::kTooComplexNote.size()));
+    QCOMPARE(box.toggleButton().text(), QStringLiteral("Bekijk Pagina"));
+    QTest::mouseClick(&box.toggleButton(), Qt::LeftButton);
+    QVERIFY(box.pageView().isVisible());
+    QVERIFY(!box.pageView().document()->toPlainText().contains(QStringLiteral("laag")));
+    QVERIFY(box.pageView().document()->toPlainText().startsWith(QStringLiteral("Deze pagina")));
 }
 
 // As a browser does: a long page, and the next one after it, open scrolled to the top.

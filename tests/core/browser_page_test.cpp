@@ -81,5 +81,79 @@ TEST(RenderedHtml, ALargePageIsCutAtACharacterBoundary) {
     EXPECT_EQ(renderedHtml("abcdé", 4).html, "abcd");
 }
 
+std::string repeated(std::string_view part, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i)
+        text += part;
+    return text;
+}
+
+std::string nestedTables(std::size_t levels) {
+    return repeated("<table><tr><td>x", levels) + repeated("</td></tr></table>", levels);
+}
+
+// Pages that would keep the page view busy are told apart from school pages in one pass; each
+// limit is tried just below and just above.
+TEST(PageTooComplex, TellsPagesThatWouldHoldUpTheWindow) {
+    const struct {
+        const char* name;
+        std::string html;
+        bool tooComplex;
+    } cases[] = {
+        {"a school page", "<h1>Welkom</h1><p>Lokaal <b>12</b></p><ul><li>een<li>twee</ul>", false},
+        {"three tables in each other", nestedTables(3), false},
+        {"four tables in each other", nestedTables(4), true},
+        {"twenty tables in each other", nestedTables(20), true},
+        {"tables in capitals", repeated("<TABLE><TR><TD>", 5), true},
+        {"tables one after the other", repeated("<table><tr><td>x</td></tr></table>", 100), false},
+        {"150 cells", "<table>" + repeated("<tr><td>a</td><td>b</td></tr>", 75) + "</table>",
+         false},
+        {"151 cells",
+         "<table>" + repeated("<tr><td>a</td><td>b</td></tr>", 75) + "<tr><td>c</td></tr></table>",
+         true},
+        {"100 levels", repeated("<div>", 100) + "x" + repeated("</div>", 100), false},
+        {"101 levels", repeated("<div>", 101) + "x" + repeated("</div>", 101), true},
+        {"open inline elements add levels", repeated("<font size=7>", 101), true},
+        {"open list items add none", "<ul>" + repeated("<li>punt", 500) + "</ul>", false},
+        {"4000 elements", repeated("<br>", 4000), false},
+        {"4001 elements", repeated("<br>", 4001), true},
+        {"a word of 300 bytes", "<p>" + std::string(300, 'x') + "</p>", false},
+        {"a word of 301 bytes", "<p>" + std::string(301, 'x') + "</p>", true},
+        {"a paragraph of 16000 bytes",
+         "<p>" + repeated("woord ", 2666) + "<b>abcd</b></p><p>" + repeated("woord ", 2666), false},
+        {"a paragraph of 16001 bytes", "<p>" + repeated("woord ", 2666) + "<b>abcde</b></p>", true},
+        {"4000 bytes in tables",
+         repeated("<table><tr><td>" + repeated("veld ", 80) + "</table>", 10), false},
+        {"4001 bytes in tables",
+         repeated("<table><tr><td>" + repeated("veld ", 80) + "</table>", 10) + "<table><tr><td>!",
+         true},
+        {"tags inside a comment count not", "<!--" + nestedTables(20) + "-->", false},
+        {"an unclosed comment", "<!--" + nestedTables(20), false},
+        {"a lone angle bracket is text", "1 < 2 en " + nestedTables(2), false},
+        {"a tag without end", "<table", false},
+        {"stray closing tags hide no level", repeated("<table><tr><td></div></span>", 5), true},
+        {"a slash does not close a table", repeated("<table border=1/>", 5), true},
+        {"a closed table closes what it holds", repeated("<table><tr><td><div>x</table>", 100),
+         false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pageTooComplex(c.html), c.tooComplex) << c.name;
+    EXPECT_TRUE(renderedHtml(nestedTables(20)).tooComplex);
+    EXPECT_FALSE(renderedHtml("<p>kort</p>").tooComplex);
+}
+
+// Only lines longer than the width are broken, after each width bytes and never inside a
+// character; line ends of the page stay where they were.
+TEST(SourceLines, BreaksOnlyLongLines) {
+    EXPECT_EQ(sourceLines("<p>kort</p>\n<p>ook</p>", 12), "<p>kort</p>\n<p>ook</p>");
+    EXPECT_EQ(sourceLines("abcdefgh\nabc", 3), "abc\ndef\ngh\nabc");
+    EXPECT_EQ(sourceLines("abcdef", 3), "abc\ndef");
+    EXPECT_EQ(sourceLines("ab\xc3\xa9"
+                          "cd",
+                          3),
+              "ab\xc3\xa9\ncd");
+    EXPECT_EQ(sourceLines(""), "");
+}
+
 } // namespace
 } // namespace zyp::inspector

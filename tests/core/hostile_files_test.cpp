@@ -7,74 +7,30 @@
 #include "editor/workspace.h"
 #include "files/document_text.h"
 #include "files/open_project.h"
+#include "hostile_file_cases.h"
 #include "model/json_text.h"
+#include "model/shown_text.h"
 #include "model/whole_file.h"
 #include "scene/canvas_scene.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <unistd.h>
 #include <variant>
 
 namespace zyp::files {
 namespace {
 
 using model::Json;
-
-ProjectKey testKey() {
-    ProjectKey key;
-    key.bytes.fill(0x3c);
-    return key;
-}
-
-std::string sealed(std::string_view text) {
-    const auto key = testKey();
-    return encryptProjectText(text, &key).container.value();
-}
+using namespace hostile;
 
 std::string scenarioText(const char* name) {
     const auto path =
         std::filesystem::path(ZYP_TEST_SOURCE_DIR) / "scenarios" / name / "network.json";
     return model::readWholeFile(path.string()).value();
-}
-
-std::string pcRecord(int number, std::string_view x = "0", std::string_view y = "0") {
-    return R"({"id": "d)" + std::to_string(number) + R"(", "type": "PC", "label": "PC-)" +
-           std::to_string(number) + R"(", "x": )" + std::string(x) + R"(, "y": )" + std::string(y) +
-           R"(, "config": {"ipMode": "static", "ipAddress": "10.0.)" +
-           std::to_string(number / 250 % 250) + "." + std::to_string(number % 250 + 1) +
-           R"(", "subnetMask": "255.0.0.0"}})";
-}
-
-std::string networkOf(const std::vector<std::string>& devices, std::string_view cables = "") {
-    std::string text = R"({"version": 1, "devices": [)";
-    for (std::size_t i = 0; i < devices.size(); ++i)
-        text += (i ? ",\n" : "\n") + devices[i];
-    return text + "], \"cables\": [" + std::string(cables) + "]}";
-}
-
-std::string cableRecord(std::string_view id, std::string_view from, std::string_view to) {
-    return R"({"id": ")" + std::string(id) + R"(", "from": {"deviceId": ")" + std::string(from) +
-           R"(", "portIndex": 0}, "to": {"deviceId": ")" + std::string(to) +
-           R"(", "portIndex": 0}})";
-}
-
-std::string manyDevices(int count) {
-    std::vector<std::string> devices;
-    devices.reserve(static_cast<std::size_t>(count));
-    for (int i = 1; i <= count; ++i)
-        devices.push_back(
-            pcRecord(i, std::to_string(i % 1000 * 120), std::to_string(i / 1000 * 140)));
-    return networkOf(devices, cableRecord("c1", "d1", "d2"));
-}
-
-std::string payloadChanged(std::string container, std::size_t at) {
-    // The Base64 line starts after the 13 characters of the format line; 'A' and 'B' differ in
-    // one bit of the decoded byte.
-    auto& c = container[13 + at];
-    c = c == 'A' ? 'B' : 'A';
-    return container;
 }
 
 // Every network that opens goes through the engine, the canvas and the checker.
@@ -101,6 +57,12 @@ void exercise(const model::Network& network, const std::string& documentText) {
                                                     0,
                                                     scene::estimatedTextWidth});
         EXPECT_FALSE(scene.world.empty());
+        // However long a name in the file, what is measured and drawn is short.
+        for (const auto& item : scene.world) {
+            if (const auto* text = std::get_if<scene::TextShape>(&item.shape)) {
+                EXPECT_LE(text->text.size(), 4 * model::kShownTextLength + 8);
+            }
+        }
     }
 
     std::map<std::string, std::string> files{{"n.json", documentText}};
@@ -129,12 +91,6 @@ void exercise(const model::Network& network, const std::string& documentText) {
     }
 }
 
-struct HostileFile {
-    const char* name;
-    std::function<std::string()> fileText; // the whole .zyp file
-    std::string_view message;              // empty: opens
-};
-
 class HostileFiles : public ::testing::TestWithParam<HostileFile> {};
 
 TEST_P(HostileFiles, OpenWithTheirMessageOrSurviveEverything) {
@@ -151,90 +107,6 @@ TEST_P(HostileFiles, OpenWithTheirMessageOrSurviveEverything) {
     ASSERT_FALSE(network.devices.empty());
     exercise(network, writeTabDocument(network));
 }
-
-const HostileFile kHostileFiles[] = {
-    {"nested_10000_deep",
-     [] {
-         return sealed(R"({"devices": [], "cables": [], "x": )" + std::string(10000, '[') +
-                       std::string(10000, ']') + "}");
-     },
-     messages::kNotJson},
-    {"hundred_thousand_devices", [] { return sealed(manyDevices(100000)); }, {}},
-    {"ten_megabyte_label",
-     [] {
-         auto text = networkOf({pcRecord(1), pcRecord(2)});
-         const auto at = text.find("PC-1");
-         return sealed(text.replace(at, 4, std::string(10 << 20, 'x')));
-     },
-     {}},
-    {"extreme_coordinates",
-     [] {
-         return sealed(
-             networkOf({pcRecord(1, "1e308", "-1e308"), pcRecord(2, "-0", "-0.0"),
-                        pcRecord(3, "1.7976931348623157e308", "4.9e-324")},
-                       cableRecord("c1", "d1", "d2") + "," + cableRecord("c2", "d2", "d3")));
-     },
-     {}},
-    {"duplicate_ids",
-     [] {
-         return sealed(
-             networkOf({pcRecord(1), pcRecord(1), pcRecord(2)},
-                       cableRecord("d1", "d1", "d2") + "," + cableRecord("d2", "d1", "d1")));
-     },
-     {}},
-    {"duplicate_member_names",
-     [] {
-         // The last of equal names counts.
-         return sealed(R"({"devices": [{"id": 5, "id": "d1", "type": "PC", "type": "SWITCH",
-             "label": "A", "x": "0", "x": 0, "y": 0, "config": [], "config": {}}], "cables": []})");
-     },
-     {}},
-    {"invalid_utf8_in_a_label",
-     [] {
-         auto text = networkOf({pcRecord(1)});
-         return sealed(text.replace(text.find("PC-1"), 0, "\xc0\xaf"));
-     },
-     messages::kNotJson},
-    {"invalid_utf8_outside_strings", [] { return sealed(networkOf({pcRecord(1)}) + "\xff"); },
-     messages::kNotJson},
-    {"byte_order_mark", [] { return sealed("\xEF\xBB\xBF" + networkOf({pcRecord(1)})); }, {}},
-    {"byte_order_mark_before_container",
-     [] { return "\xEF\xBB\xBF" + sealed(networkOf({pcRecord(1)})); },
-     {}},
-    {"crlf_line_ends",
-     [] {
-         std::string crlf;
-         for (const char c : networkOf({pcRecord(1), pcRecord(2)}, cableRecord("c", "d1", "d2")))
-             crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-         return sealed(crlf);
-     },
-     {}},
-    {"nul_and_garbage_after_the_document",
-     [] { return sealed(networkOf({pcRecord(1)}) + std::string("\0garbage", 8)); },
-     messages::kNotJson},
-    {"truncated_payload",
-     [] {
-         const auto whole = sealed(networkOf({pcRecord(1)}));
-         return whole.substr(0, whole.size() / 2) + "\n";
-     },
-     messages::kInvalidContainer},
-    {"payload_cut_by_one_group",
-     [] {
-         const auto whole = sealed(networkOf({pcRecord(1)}));
-         return whole.substr(0, whole.size() - 5) + "\n";
-     },
-     messages::kInvalidContainer},
-    {"altered_vector", [] { return payloadChanged(sealed(networkOf({pcRecord(1)})), 2); },
-     messages::kInvalidContainer},
-    {"altered_ciphertext", [] { return payloadChanged(sealed(networkOf({pcRecord(1)})), 40); },
-     messages::kInvalidContainer},
-    {"altered_tag",
-     [] {
-         const auto whole = sealed(networkOf({pcRecord(1)}));
-         return payloadChanged(whole, whole.size() - 13 - 6);
-     },
-     messages::kInvalidContainer},
-};
 
 INSTANTIATE_TEST_SUITE_P(OpenProject, HostileFiles, ::testing::ValuesIn(kHostileFiles),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
@@ -304,6 +176,40 @@ TEST(HostileFiles, EveryMemberWithTheWrongType) {
         EXPECT_GT(opened, 100) << scenario;
         EXPECT_GT(refused, 10) << scenario;
     }
+}
+
+// What a path names is read only when it is a regular file of at most the limit; a pipe without
+// a writer, a device without end and a huge file are refused at once, with the reason shown.
+class HostileEntries : public ::testing::TestWithParam<HostileEntry> {};
+
+TEST_P(HostileEntries, AreRefusedUnread) {
+    const auto folder = std::filesystem::path(::testing::TempDir()) /
+                        ("hostile-" + std::string(GetParam().name) + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto at = folder / "netwerk.zyp";
+    GetParam().make(at);
+    const auto read = model::readRegularFile(at, kMaxProjectFileBytes);
+    EXPECT_FALSE(read.bytes);
+    EXPECT_EQ(read.reason, GetParam().reason);
+    std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenPath, HostileEntries, ::testing::ValuesIn(kHostileEntries),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(HostileEntries, RegularFilesUpToTheLimitAreRead) {
+    const auto at = std::filesystem::path(::testing::TempDir()) /
+                    ("regular-" + std::to_string(::getpid()) + ".zyp");
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{100000}}) {
+        const std::string content(size, 'n');
+        { std::ofstream(at, std::ios::binary) << content; }
+        EXPECT_EQ(model::readRegularFile(at, 100000).bytes, content) << size;
+    }
+    { std::ofstream(at, std::ios::binary) << std::string(100001, 'n'); }
+    EXPECT_EQ(model::readRegularFile(at, 100000).reason, model::tooLargeReason(100000));
+    std::filesystem::remove(at);
+    EXPECT_EQ(model::readRegularFile(at, 100000).reason, "bestand of map niet gevonden");
 }
 
 } // namespace

@@ -199,8 +199,8 @@ TEST_F(ProjectFilesTest, OpeningAWorkspaceReplacesEveryTab) {
     EXPECT_FALSE(ws.canUndo());
 }
 
-// Decrypting and parsing run in the background on what the file held when it was chosen, with the
-// key of that moment; the workspace and the messages change only when the work is done.
+// Reading, decrypting and parsing run in the background, with the key of the moment the file was
+// chosen; the workspace and the messages change only when the work is done.
 TEST_F(ProjectFilesTest, OpeningDecryptsInTheBackgroundAndAppliesWhenDone) {
     place("switch");
     host.savePath = "/klas/pc.zyp";
@@ -209,7 +209,6 @@ TEST_F(ProjectFilesTest, OpeningDecryptsInTheBackgroundAndAppliesWhenDone) {
     ASSERT_TRUE(projectFiles.saveActiveTab());
     ws.switchToTab("tab1");
     const auto before = ws.live();
-    host.files["/klas/rommel.zyp"] = "rommel";
     host.holdBackgroundWork = true;
 
     host.openPath = "/klas/pc.zyp";
@@ -217,7 +216,8 @@ TEST_F(ProjectFilesTest, OpeningDecryptsInTheBackgroundAndAppliesWhenDone) {
     host.openPath = "/klas/rommel.zyp";
     projectFiles.openProjectFile();
     ASSERT_EQ(host.backgroundWork.size(), 2u);
-    host.files["/klas/pc.zyp"] = "later overschreven";
+    // The work reads the file, not the window when it is chosen: one written in between is read.
+    host.files["/klas/rommel.zyp"] = "rommel";
     key.bytes.fill(9);
     for (auto& [work, done] : host.backgroundWork)
         work();

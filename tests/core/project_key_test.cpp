@@ -165,6 +165,28 @@ TEST_F(ProjectKeyTest, UnreadableKeyFileIsReportedByPath) {
     EXPECT_NE(preparation.problem.find(sources.userKeyFile.string()), std::string::npos);
 }
 
+// A pipe without a writer would hold up the start for good, a device without end would be read
+// forever: both are refused at once, and left where they are.
+TEST_F(ProjectKeyTest, KeyFileThatIsNoFileIsRefusedAtOnce) {
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "FIFO" : "link to /dev/zero");
+        fs::remove(sources.userKeyFile);
+        fs::create_directories(sources.userKeyFile.parent_path());
+        if (pipe)
+            ASSERT_EQ(::mkfifo(sources.userKeyFile.c_str(), 0600), 0);
+        else
+            fs::create_symlink("/dev/zero", sources.userKeyFile);
+        const auto preparation = prepareProjectKey(sources);
+        EXPECT_FALSE(preparation.key.has_value());
+        EXPECT_FALSE(preparation.created);
+        EXPECT_NE(preparation.problem.find(sources.userKeyFile.string() +
+                                           " kon niet worden gelezen (het is geen gewoon bestand)"),
+                  std::string::npos)
+            << preparation.problem;
+        EXPECT_EQ(fs::is_fifo(fs::symlink_status(sources.userKeyFile)), pipe);
+    }
+}
+
 TEST_F(ProjectKeyTest, SystemReasonsAreDutch) {
     const struct {
         const char* label;

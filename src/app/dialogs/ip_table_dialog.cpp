@@ -5,6 +5,7 @@
 #include "host/app_fonts.h"
 #include "host/qt_text.h"
 #include "icons/line_icons.h"
+#include "model/shown_text.h"
 #include "shell/floating_dialog.h"
 #include "style/palette.h"
 
@@ -179,11 +180,13 @@ void IpTableDialog::setTable(const sim::IpTable& table) {
     m_table->setRowCount(static_cast<int>(table.rows.size()));
     for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
         const auto& row = table.rows[static_cast<std::size_t>(r)];
-        const QString cells[] = {
-            QString::fromStdString(row.label),     QString::fromStdString(row.typeKey),
-            QString::fromStdString(row.ipAddress), QString::fromStdString(row.subnetMask),
-            QString::fromStdString(row.domain),    QString::fromStdString(row.vlan),
-            QString::fromStdString(row.status)};
+        const QString cells[] = {QString::fromStdString(model::shownText(row.label)),
+                                 QString::fromStdString(row.typeKey),
+                                 QString::fromStdString(row.ipAddress),
+                                 QString::fromStdString(row.subnetMask),
+                                 QString::fromStdString(row.domain),
+                                 QString::fromStdString(row.vlan),
+                                 QString::fromStdString(row.status)};
         for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
             auto* item = new IpTableItem(cells[c], shown, static_cast<std::size_t>(r));
             item->setFlags(Qt::ItemIsEnabled);

@@ -375,7 +375,7 @@ void MainWindow::offerRecovery() {
     if (!recovery || m_recoveryOffer)
         return;
     m_recoveryOffer =
-        std::make_unique<RecoveryOffer>(*this, *m_controller, recovery->files(), *m_host);
+        std::make_unique<RecoveryOffer>(*this, *m_controller, *recovery, *m_host);
     m_recoveryOffer->start();
 }
 

@@ -1,8 +1,10 @@
 #include "host/qt_host_services.h"
 
 #include "app_info.h"
+#include "files/open_project.h"
 #include "host/qt_text.h"
 #include "model/system_error_text.h"
+#include "model/whole_file.h"
 #include "shell/message_card.h"
 
 #include <QFile>
@@ -26,6 +28,18 @@ namespace {
 // else can change it.
 std::string failureReason(const QFileDevice& file, int error) {
     return model::systemErrorText(error, file.errorString().toStdString());
+}
+
+editor::HostServices::ReadResult readProjectFile(const std::string& path) {
+    auto read = model::readRegularFile(path, files::kMaxProjectFileBytes);
+    if (!read.bytes)
+        return {std::nullopt, std::move(read.reason)};
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString decoded = decoder.decode(
+        QByteArrayView(read.bytes->data(), static_cast<qsizetype>(read.bytes->size())));
+    if (decoder.hasError())
+        return {std::nullopt, "geen tekstbestand (UTF-8)"};
+    return {std::move(*read.bytes), {}};
 }
 
 } // namespace
@@ -80,19 +94,12 @@ QtHostServices::saveDialog(std::string_view title, std::string_view proposedName
 }
 
 editor::HostServices::ReadResult QtHostServices::readTextFile(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, failureReason(file, errno)};
-    errno = 0;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {std::nullopt, failureReason(file, errno)};
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    [[maybe_unused]] const QString decoded = decoder.decode(bytes);
-    if (decoder.hasError())
-        return {std::nullopt, "geen tekstbestand (UTF-8)"};
-    return {bytes.toStdString(), {}};
+    return readProjectFile(path);
+}
+
+std::function<editor::HostServices::ReadResult()>
+QtHostServices::textFileReader(const std::string& path) {
+    return [path] { return readProjectFile(path); };
 }
 
 std::string QtHostServices::writeTextFile(const std::string& path, const std::string& text) {

@@ -24,7 +24,9 @@ public:
                                           const std::vector<editor::FileFilter>& filters) override;
     std::optional<std::string> saveDialog(std::string_view title, std::string_view proposedName,
                                           const std::vector<editor::FileFilter>& filters) override;
+    // Only a regular file of at most 64 MB: a pipe, a device or a huge file is refused unread.
     ReadResult readTextFile(const std::string& path) override;
+    std::function<ReadResult()> textFileReader(const std::string& path) override;
     std::string writeTextFile(const std::string& path, const std::string& text) override;
     void showMessage(std::string_view text) override;
     void setTitle(std::string_view title) override;

@@ -15,4 +15,16 @@ RecoveryKeeper::RecoveryKeeper(const QString& folder, const editor::Workspace& w
                   },
                   [this] { m_writer.remove(); }}) {}
 
+void RecoveryKeeper::takeOver(const QString& copy) {
+    if (m_writer.adopt(copy)) {
+        m_schedule.copyInPlace();
+        m_files.release(copy);
+        return;
+    }
+    // The rename failed: write the restored work now, before the old copy goes.
+    m_writer.write(editor::workspaceTabs(m_workspace), m_key());
+    m_schedule.copyInPlace();
+    m_files.discard(copy);
+}
+
 } // namespace zyp::app

@@ -28,6 +28,10 @@ public:
     // The program ends with nothing unsaved left behind: the copy goes.
     void endCleanly() { m_schedule.endCleanly(); }
 
+    // Takes over a claimed copy whose tabs were just restored as this program's own copy, so the
+    // restored work is held on disk at every moment; the copy is discarded either way.
+    void takeOver(const QString& copy);
+
     RecoveryFiles& files() { return m_files; }
     RecoveryWriter& writer() { return m_writer; }
 

@@ -2,12 +2,14 @@
 
 #include "editor/host_services.h"
 #include "editor/recovery_copy.h"
+#include "files/open_project.h"
 #include "host/recovery_files.h"
+#include "host/recovery_keeper.h"
 #include "host/workspace_controller.h"
+#include "model/whole_file.h"
 #include "shell/recovery_prompt.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 
 namespace zyp::app {
@@ -21,19 +23,21 @@ editor::LocalStamp stampOf(const QDateTime& written) {
             time.hour(), time.minute(), static_cast<int>(date.daysTo(QDate::currentDate()))};
 }
 
+// Only a regular file of a project's size: anything else in the folder is no copy of ours and is
+// set aside like a damaged one.
 std::optional<files::OpenedWorkspace> readCopy(const QString& path, const files::ProjectKey* key) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto read = model::readRegularFile(path.toStdString(), files::kMaxProjectFileBytes);
+    if (!read.bytes)
         return std::nullopt;
-    const auto bytes = file.readAll();
-    return editor::readRecoveredWorkspace(std::string_view(bytes.constData(), bytes.size()), key);
+    return editor::readRecoveredWorkspace(*read.bytes, key);
 }
 
 } // namespace
 
-RecoveryOffer::RecoveryOffer(QWidget& window, WorkspaceController& controller, RecoveryFiles& files,
-                             editor::HostServices& host)
-    : m_window(window), m_controller(controller), m_files(files), m_host(host) {}
+RecoveryOffer::RecoveryOffer(QWidget& window, WorkspaceController& controller,
+                             RecoveryKeeper& keeper, editor::HostServices& host)
+    : m_window(window), m_controller(controller), m_keeper(keeper), m_files(keeper.files()),
+      m_host(host) {}
 
 RecoveryOffer::~RecoveryOffer() {
     // Copies not answered for stay for the next start.
@@ -90,9 +94,10 @@ void RecoveryOffer::restore() {
         return;
     if (m_prompt)
         m_prompt->hide();
-    // The restored tabs are unsaved work of this program now, kept in its own copy.
+    // The restored tabs are unsaved work of this program now, kept in its own copy. The old copy
+    // becomes that copy, so a crash right after the restore still leaves the work on disk.
     editor::restoreRecoveredTabs(m_controller.workspace(), std::move(m_tabs), std::move(m_members));
-    m_files.discard(m_current);
+    m_keeper.takeOver(m_current);
     m_current.clear();
     // One restore replaces all tabs; the other copies wait for a later start.
     for (const auto& copy : m_waiting)

@@ -14,6 +14,7 @@ class HostServices;
 namespace zyp::app {
 
 class RecoveryFiles;
+class RecoveryKeeper;
 class RecoveryPrompt;
 class WorkspaceController;
 
@@ -22,7 +23,7 @@ class WorkspaceController;
 // cannot be read is reported and set aside, never deleted.
 class RecoveryOffer : public QObject {
 public:
-    RecoveryOffer(QWidget& window, WorkspaceController& controller, RecoveryFiles& files,
+    RecoveryOffer(QWidget& window, WorkspaceController& controller, RecoveryKeeper& keeper,
                   editor::HostServices& host);
     ~RecoveryOffer() override;
 
@@ -38,6 +39,7 @@ private:
 
     QWidget& m_window;
     WorkspaceController& m_controller;
+    RecoveryKeeper& m_keeper;
     RecoveryFiles& m_files;
     editor::HostServices& m_host;
     QPointer<RecoveryPrompt> m_prompt;

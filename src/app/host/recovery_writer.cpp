@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <filesystem>
+#include <system_error>
 
 namespace zyp::app {
 
@@ -88,6 +90,16 @@ void RecoveryWriter::remove() {
     m_dropped = m_issued;
     m_waiting.reset();
     QFile::remove(m_path);
+}
+
+bool RecoveryWriter::adopt(const QString& copy) {
+    std::lock_guard lock(m_mutex);
+    m_dropped = m_issued;
+    m_waiting.reset();
+    // rename(2) replaces the target in one step, so a copy exists at every moment.
+    std::error_code error;
+    std::filesystem::rename(copy.toStdString(), m_path.toStdString(), error);
+    return !error;
 }
 
 bool RecoveryWriter::idle() {

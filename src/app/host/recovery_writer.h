@@ -36,6 +36,9 @@ public:
                model::Json members = model::Json::object());
     // Deletes the copy; a write still under way is dropped.
     void remove();
+    // Moves `copy` (sealed under the same key) into this writer's place in one rename, replacing
+    // anything written so far; a write still under way is dropped. False when the rename failed.
+    bool adopt(const QString& copy);
     // Nothing waits or runs on the worker.
     bool idle();
 

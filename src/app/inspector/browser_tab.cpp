@@ -7,10 +7,12 @@
 #include "inspector/fields.h"
 #include "inspector/packets_panel.h"
 #include "inspector/shortcut_buttons.h"
+#include "inspector/typed_target.h"
 #include "inspector/web_page_box.h"
 #include "inspector/why_box.h"
 #include "inspector/why_finding.h"
 #include "model/device_ports.h"
+#include "model/shown_text.h"
 #include "style/palette.h"
 
 #include <QGuiApplication>
@@ -91,6 +93,7 @@ BrowserTab::BrowserTab(const InspectorContext& context, QWidget* parent)
     m_address = new QLineEdit(bar);
     m_address->setObjectName(QStringLiteral("browserAddress"));
     m_address->setPlaceholderText(QStringLiteral("192.168.1.1 of internet"));
+    m_address->setMaxLength(static_cast<int>(inspector::kTypedTargetLength));
     auto* go = new QPushButton(QStringLiteral("Ga"), bar);
     go->setObjectName(QStringLiteral("browserGo"));
     go->setCursor(Qt::PointingHandCursor);
@@ -108,7 +111,7 @@ BrowserTab::BrowserTab(const InspectorContext& context, QWidget* parent)
         // nothing.
         if (const auto& target = m_shortcuts[static_cast<std::size_t>(index)].target) {
             m_address->setText(qtText(*target));
-            navigate(qtText(*target));
+            navigate(m_address->text()); // as typed: cut to what the field holds
         }
     });
     section->add(m_shortcutRow);
@@ -251,11 +254,12 @@ void BrowserTab::showPageContent(const InspectorContext* context) {
     }
     switch (page.status) {
     case PageStatus::Ok:
-        m_frameColumn->addWidget(
-            frameLabel("browserOkTitle",
-                       page.isInternet ? QStringLiteral("Verbonden met het internet!")
-                                       : QStringLiteral("Welkom bij %1").arg(qtText(page.title)),
-                       m_frame));
+        m_frameColumn->addWidget(frameLabel(
+            "browserOkTitle",
+            page.isInternet
+                ? QStringLiteral("Verbonden met het internet!")
+                : QStringLiteral("Welkom bij %1").arg(qtText(model::shownText(page.title))),
+            m_frame));
         m_frameColumn->addWidget(frameLabel(
             "browserText",
             page.isInternet

@@ -11,6 +11,7 @@
 #include "inspector/window_header.h"
 #include "inspector/window_shadow.h"
 #include "model/device_ports.h"
+#include "model/shown_text.h"
 #include "shell/dialog_card.h"
 #include "shell/floating_dialog.h"
 #include "style/palette.h"
@@ -149,7 +150,7 @@ void InspectorWindow::networkChanged() {
     const auto* saved = device();
     if (!saved)
         return; // the owner drops this window
-    m_header->setName(qtText(saved->label));
+    m_header->setName(qtText(model::shownText(saved->label)));
     m_header->setPowerState(saved->powerState.value_or("on"));
     showTab();
 }

@@ -8,6 +8,7 @@
 #include "inspector/window_placement.h"
 #include "inspector/window_shadow.h"
 #include "model/device_ports.h"
+#include "model/shown_text.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -147,7 +148,7 @@ void InspectorWindows::showStates() {
         if (inPanel) {
             frame.showDocked();
         } else if (const auto* device = model::deviceById(ws.live(), window->deviceId())) {
-            frame.showFloating(qtText(device->label));
+            frame.showFloating(qtText(model::shownText(device->label)));
         }
     }
     m_panel.setDeviceDot(holdsDevice);

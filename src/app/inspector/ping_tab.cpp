@@ -7,6 +7,7 @@
 #include "inspector/packets_panel.h"
 #include "inspector/send_row.h"
 #include "inspector/shortcut_buttons.h"
+#include "inspector/typed_target.h"
 #include "inspector/why_box.h"
 #include "inspector/why_finding.h"
 #include "model/device_ports.h"
@@ -39,6 +40,7 @@ PingTab::PingTab(const InspectorContext& context, QWidget* parent)
     column->addWidget(section);
 
     m_send = new SendRow(QStringLiteral("192.168.1.10"), QStringLiteral(" Ping"), section);
+    m_send->setMaxLength(static_cast<int>(inspector::kTypedTargetLength));
     connect(m_send, &SendRow::sent, this, &PingTab::start);
     section->add(m_send);
 
@@ -80,7 +82,7 @@ void PingTab::ping(const QString& target) {
     if (!m_send)
         return;
     m_send->setText(target);
-    start(target.trimmed());
+    start(m_send->input()->text().trimmed()); // as typed: cut to what the field holds
 }
 
 void PingTab::start(const QString& target) {

@@ -48,6 +48,10 @@ void SendRow::setMonospace(bool on) {
     m_field->setMonospace(on);
 }
 
+void SendRow::setMaxLength(int length) {
+    input()->setMaxLength(length);
+}
+
 void SendRow::send() {
     const QString trimmed = input()->text().trimmed();
     if (!trimmed.isEmpty())

@@ -20,6 +20,8 @@ public:
     QPushButton* button() { return m_button; }
     void setText(const QString& text);
     void setMonospace(bool on);
+    // Longer text, typed or pasted, is cut to `length` characters.
+    void setMaxLength(int length);
 
 signals:
     void sent(const QString& trimmed);

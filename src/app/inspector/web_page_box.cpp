@@ -5,6 +5,7 @@
 #include "icons/line_icons.h"
 #include "inspector/browser_page.h"
 #include "inspector/web_page_view.h"
+#include "model/shown_text.h"
 #include "style/palette.h"
 
 #include <QGuiApplication>
@@ -64,7 +65,7 @@ WebPageBox::WebPageBox(const std::string& title, const std::string& html, bool s
     barRow->setSpacing(6);
     auto* globe = new QLabel(bar);
     globe->setPixmap(linePixmap("globe", 12, kSlate200, qGuiApp->devicePixelRatio()));
-    auto* titleLabel = new QLabel(qtText(title), bar);
+    auto* titleLabel = new QLabel(qtText(model::shownText(title)), bar);
     titleLabel->setObjectName(QStringLiteral("webPageTitle"));
     titleLabel->setTextFormat(Qt::PlainText);
     m_toggle = new QPushButton(bar);
@@ -79,7 +80,8 @@ WebPageBox::WebPageBox(const std::string& title, const std::string& html, bool s
     m_cutNote = new QLabel(this);
     m_cutNote->setObjectName(QStringLiteral("webPageCut"));
     m_cutNote->setWordWrap(true);
-    m_cutNote->setText(cutNoteText(rendered.html.size(), html.size()));
+    m_cutNote->setText(rendered.tooComplex ? qtText(inspector::kTooComplexNote)
+                                           : cutNoteText(rendered.html.size(), html.size()));
     m_cutNote->setVisible(false);
     column->addWidget(m_cutNote);
 
@@ -87,8 +89,12 @@ WebPageBox::WebPageBox(const std::string& title, const std::string& html, bool s
     m_page->setObjectName(QStringLiteral("webPageView"));
     m_page->setAccessibleName(QStringLiteral("Weergave van %1").arg(qtText(title)));
     m_page->setFixedHeight(kPageHeight);
-    m_page->showHtml(html.empty() ? QStringLiteral("<p>%1</p>").arg(kEmptyText)
-                                  : qtText(rendered.html));
+    // A page too complex to lay out is never given to the view: its note shows instead.
+    m_page->showHtml(
+        html.empty() ? QStringLiteral("<p>%1</p>").arg(kEmptyText)
+        : rendered.tooComplex
+            ? QStringLiteral("<p>%1</p>").arg(qtText(inspector::kTooComplexNote).toHtmlEscaped())
+            : qtText(rendered.html));
     column->addWidget(m_page);
 
     m_source = new QPlainTextEdit(this);
@@ -97,17 +103,18 @@ WebPageBox::WebPageBox(const std::string& title, const std::string& html, bool s
     m_source->setFont(monospaceFont());
     m_source->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_source->setMaximumHeight(kSourceMaxHeight);
-    m_source->setPlainText(html.empty() ? kEmptyText : qtText(rendered.html));
+    m_source->setPlainText(html.empty() ? kEmptyText
+                                        : qtText(inspector::sourceLines(rendered.html)));
     column->addWidget(m_source);
 
-    const bool cut = rendered.cut;
+    const bool noted = rendered.cut || rendered.tooComplex;
     connect(m_toggle, &QPushButton::clicked, this, [this] {
         const bool on = !m_source->isVisibleTo(this);
         showSource(on);
         emit sourceShown(on);
     });
-    showSource(sourceFirst);
-    m_cutNote->setVisible(cut);
+    showSource(sourceFirst || rendered.tooComplex);
+    m_cutNote->setVisible(noted);
 }
 
 void WebPageBox::showSource(bool on) {

@@ -3,6 +3,7 @@
 #include "editor/project_files.h"
 #include "editor/workspace.h"
 #include "icons/line_icons.h"
+#include "model/shown_text.h"
 #include "style/palette.h"
 
 #include <QHBoxLayout>
@@ -273,7 +274,8 @@ QList<TabBarEntry> tabBarEntries(const editor::Workspace& workspace,
     QList<TabBarEntry> entries;
     entries.reserve(static_cast<qsizetype>(workspace.tabs().size()));
     for (const editor::Tab& tab : workspace.tabs()) {
-        entries.append({QString::fromStdString(tab.id), QString::fromStdString(tab.name),
+        entries.append({QString::fromStdString(tab.id),
+                        QString::fromStdString(model::shownText(tab.name)),
                         workspace.isDirty(tab.id), tab.id == workspace.activeTabId(),
                         QString::fromStdString(files.filePathOf(tab.id))});
     }

@@ -29,6 +29,11 @@ public:
         std::string error; // the system's reason when there is no text
     };
     virtual ReadResult readTextFile(const std::string& path) = 0;
+    // The same read as a call that runInBackground's work may make: it needs nothing of the host,
+    // so it stays valid when the window goes while it runs.
+    virtual std::function<ReadResult()> textFileReader(const std::string& path) {
+        return [this, path] { return readTextFile(path); };
+    }
     // Empty on success, else the system's reason; a failed write leaves the old file as it was.
     virtual std::string writeTextFile(const std::string& path, const std::string& text) = 0;
     // A modal message with one OK button.

@@ -163,19 +163,23 @@ void ProjectFiles::openProjectFile() {
 }
 
 void ProjectFiles::openProjectPath(const std::string& path) {
-    auto read = m_host.readTextFile(path);
-    if (!read.text) {
-        m_host.showMessage("Kon het bestand niet lezen: " + path + " (" + read.error + ").");
-        return;
-    }
-    // Decrypting and parsing a large project takes a while; the window stays responsive. The work
-    // gets its own copies of the text and the key, as it outlives this call.
+    // Reading, decrypting and parsing happen off the window's thread: a slow disk, a large
+    // project or a file that is no file at all never holds up the window. The work gets its own
+    // copies of the path and the key, as it outlives this call.
     const auto* key = m_key ? m_key() : nullptr;
     auto opened = std::make_shared<files::OpenResult>(
         files::OpenFailure{"Kon het bestand niet openen: er is niet genoeg geheugen vrij."});
     m_host.runInBackground(
-        [path, text = std::move(*read.text), key = key ? std::optional(*key) : std::nullopt,
-         opened] { *opened = files::openProjectText(path, text, key ? &*key : nullptr); },
+        [path, read = m_host.textFileReader(path), key = key ? std::optional(*key) : std::nullopt,
+         opened] {
+            auto file = read();
+            if (!file.text) {
+                *opened = files::OpenFailure{"Kon het bestand niet lezen: " + path + " (" +
+                                             file.error + ")."};
+                return;
+            }
+            *opened = files::openProjectText(path, *file.text, key ? &*key : nullptr);
+        },
         [this, opened, path] { fileUsed(path, showOpened(std::move(*opened))); });
 }
 

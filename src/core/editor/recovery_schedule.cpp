@@ -69,6 +69,11 @@ void RecoverySchedule::due() {
     m_copyWritten = true;
 }
 
+void RecoverySchedule::copyInPlace() {
+    if (!m_ended)
+        m_copyWritten = true;
+}
+
 void RecoverySchedule::endCleanly() {
     if (m_ended)
         return;

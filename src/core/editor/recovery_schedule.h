@@ -37,6 +37,10 @@ public:
     // removed and nothing is written any more.
     void endCleanly();
 
+    // This program's copy now holds the workspace as it is (a restored copy moved into place):
+    // it is removed once nothing is unsaved, like a copy the schedule wrote.
+    void copyInPlace();
+
     // Whether this program's copy exists as far as the schedule knows.
     bool copyWritten() const { return m_copyWritten; }
     // Whether changes wait to be written.

@@ -4,6 +4,7 @@
 #include "files/secure_container.h"
 #include "model/id_counter.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -30,6 +31,9 @@ struct OpenFailure {
 using OpenResult = std::variant<OpenedNetwork, OpenedWorkspace, OpenFailure>;
 
 inline constexpr std::string_view kProjectExtension = "zyp";
+
+// A project is a few megabytes at most; a larger file, or a recovery copy, is refused unread.
+inline constexpr std::uintmax_t kMaxProjectFileBytes = std::uintmax_t{64} << 20;
 
 namespace messages {
 inline constexpr std::string_view kWrongExtension =

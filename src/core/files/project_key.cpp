@@ -3,6 +3,7 @@
 #include "files/base64.h"
 #include "model/ascii_text.h"
 #include "model/system_error_text.h"
+#include "model/whole_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -52,7 +53,12 @@ KeyPreparation failure(std::string problem) {
     return preparation;
 }
 
+// Not an errno value: the file is a pipe, a device or a folder, which is never a key.
+constexpr int kNotRegular = -1;
+
 std::string systemReason(int error) {
+    if (error == kNotRegular)
+        return std::string(model::kNotARegularFile);
     return model::systemErrorText(error, std::generic_category().message(error));
 }
 
@@ -74,9 +80,18 @@ std::string notCreatedProblem(const fs::path& file, int error) {
 // Reads at most kMaxKeyFileBytes + 1 bytes, enough to tell a key file from something else.
 // Returns the errno value on failure.
 int readSmallFile(const fs::path& file, std::string& content) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO without a writer is refused at once instead of waited for.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return errno;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = S_ISDIR(info.st_mode)                        ? EISDIR
+                          : S_ISREG(info.st_mode) || info.st_mode == 0 ? errno
+                                                                       : kNotRegular;
+        ::close(fd);
+        return error;
+    }
     content.assign(kMaxKeyFileBytes + 1, '\0');
     std::size_t filled = 0;
     int error = 0;

@@ -5,6 +5,7 @@
 #include "model/catalogue.h"
 #include "model/device_config.h"
 #include "model/device_ports.h"
+#include "model/shown_text.h"
 #include "scene/scene_builder.h"
 #include "scene/text_layout.h"
 #include "sim/address_assignment.h"
@@ -40,7 +41,7 @@ using InfoLine = std::optional<std::pair<std::string, std::string_view>>;
 // Icon, label and info line stacked and centred on `centre`.
 void addStack(SceneBuilder& b, const model::Device& device, Position centre, double wrapWidth,
               const InfoLine& info) {
-    const auto lines = wrapWords(device.label, kLabelFont, wrapWidth, b.measure);
+    const auto lines = wrapWords(model::shownText(device.label), kLabelFont, wrapWidth, b.measure);
     double height = kIconSize;
     if (!lines.empty())
         height += kColumnGap + kLabelLineHeight * static_cast<double>(lines.size());
