@@ -85,8 +85,7 @@ void ConsoleTab::submit(const QString& line) {
     if (trimmed.isEmpty())
         return;
     m_state = console::submitLine(m_state, m_host, trimmed.toStdString());
-    m_recall.push_back(trimmed);
-    m_recallAt.reset();
+    m_recall.add(trimmed);
     m_send->setText(QString());
     showState();
     // The console's copy wins over a change made elsewhere (an undo), also after a line that
@@ -114,21 +113,8 @@ void ConsoleTab::showState() {
 }
 
 void ConsoleTab::recall(int step) {
-    if (m_recall.empty())
-        return;
-    if (step < 0) {
-        m_recallAt = m_recallAt ? (*m_recallAt == 0 ? 0 : *m_recallAt - 1) : m_recall.size() - 1;
-    } else {
-        if (!m_recallAt)
-            return;
-        if (*m_recallAt + 1 >= m_recall.size()) {
-            m_recallAt.reset();
-            m_send->setText(QString());
-            return;
-        }
-        ++*m_recallAt;
-    }
-    m_send->setText(m_recall[*m_recallAt]);
+    if (const auto line = m_recall.step(step))
+        m_send->setText(*line);
 }
 
 bool ConsoleTab::eventFilter(QObject* watched, QEvent* event) {
@@ -145,7 +131,6 @@ bool ConsoleTab::eventFilter(QObject* watched, QEvent* event) {
 void ConsoleTab::hideEvent(QHideEvent* event) {
     // Another tab is shown (or the window goes): the recall list starts afresh next time.
     m_recall.clear();
-    m_recallAt.reset();
     TabBody::hideEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/router_console.h"
+#include "inspector/line_recall.h"
 #include "inspector/tab_body.h"
 
 #include <optional>
@@ -41,8 +42,7 @@ private:
     std::string m_deviceId;
     std::string m_host;
     console::ConsoleState m_state;
-    std::vector<QString> m_recall;
-    std::optional<std::size_t> m_recallAt;
+    LineRecall m_recall;
     ConsoleView* m_terminal;
     QLabel* m_prompt;
     SendRow* m_send;

@@ -112,9 +112,7 @@ void PromptTab::submit(const QString& line) {
     const QString trimmed = line.trimmed();
     m_traceHanded = false;
     m_session->submit(inputs, trimmed.toStdString());
-    if (!trimmed.isEmpty())
-        m_recall.push_back(trimmed);
-    m_recallAt.reset();
+    m_recall.add(trimmed);
     m_send->setText(QString());
 }
 
@@ -169,21 +167,8 @@ void PromptTab::showWhy() {
 }
 
 void PromptTab::recall(int step) {
-    if (m_recall.empty())
-        return;
-    if (step < 0) {
-        m_recallAt = m_recallAt ? (*m_recallAt == 0 ? 0 : *m_recallAt - 1) : m_recall.size() - 1;
-    } else {
-        if (!m_recallAt)
-            return;
-        if (*m_recallAt + 1 >= m_recall.size()) {
-            m_recallAt.reset();
-            m_send->setText(QString());
-            return;
-        }
-        ++*m_recallAt;
-    }
-    m_send->setText(m_recall[*m_recallAt]);
+    if (const auto line = m_recall.step(step))
+        m_send->setText(*line);
 }
 
 bool PromptTab::eventFilter(QObject* watched, QEvent* event) {
@@ -206,7 +191,6 @@ void PromptTab::showEvent(QShowEvent* event) {
 
 void PromptTab::hideEvent(QHideEvent* event) {
     m_recall.clear();
-    m_recallAt.reset();
     TabBody::hideEvent(event);
 }
 

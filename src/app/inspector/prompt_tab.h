@@ -2,6 +2,7 @@
 
 #include "console/prompt_session.h"
 #include "editor/manual_scheduler.h"
+#include "inspector/line_recall.h"
 #include "inspector/tab_body.h"
 
 #include <memory>
@@ -54,8 +55,7 @@ private:
     std::string m_deviceId;
     editor::ManualScheduler m_idleClock;
     std::unique_ptr<console::PromptSession> m_session;
-    std::vector<QString> m_recall;
-    std::optional<std::size_t> m_recallAt;
+    LineRecall m_recall;
     // The last trace's diagnosis went to the workspace, which rings its device on the canvas.
     bool m_traceHanded = false;
     ConsoleView* m_terminal = nullptr;

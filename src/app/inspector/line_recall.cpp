@@ -1,0 +1,34 @@
+#include "inspector/line_recall.h"
+
+#include <utility>
+
+namespace zyp::app {
+
+void LineRecall::add(QString line) {
+    if (!line.isEmpty())
+        m_lines.push_back(std::move(line));
+    m_at.reset();
+}
+
+void LineRecall::clear() {
+    m_lines.clear();
+    m_at.reset();
+}
+
+std::optional<QString> LineRecall::step(int step) {
+    if (m_lines.empty())
+        return std::nullopt;
+    if (step < 0) {
+        m_at = m_at ? (*m_at == 0 ? 0 : *m_at - 1) : m_lines.size() - 1;
+        return m_lines[*m_at];
+    }
+    if (!m_at)
+        return std::nullopt;
+    if (*m_at + 1 >= m_lines.size()) {
+        m_at.reset();
+        return QString();
+    }
+    return m_lines[++*m_at];
+}
+
+} // namespace zyp::app

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace zyp::app {
+
+// The lines typed into a console, recalled with Up and Down as a terminal does.
+class LineRecall {
+public:
+    // A new line is the newest (an empty one is not kept); recalling starts again from the newest.
+    void add(QString line);
+    void clear();
+    // Up (step < 0) goes to older lines and stays at the oldest; Down goes to newer ones and past
+    // the newest to an empty field. Nothing when the field stays as it is.
+    std::optional<QString> step(int step);
+
+private:
+    std::vector<QString> m_lines;
+    std::optional<std::size_t> m_at;
+};
+
+} // namespace zyp::app
