@@ -19,9 +19,7 @@ using zyp::testing::Evaluated;
 using zyp::testing::NetworkBuilder;
 using Lines = std::vector<std::string>;
 
-model::FirewallRule allow(std::string protocol, std::string port) {
-    return {{}, {}, std::move(protocol), std::move(port), "allow", {}};
-}
+using zyp::testing::allow;
 
 // A school behind a consumer router: PC-1 static, PC-3 by DHCP, a web server and a DNS server
 // that knows www.school.test, all on one switch; the router's WAN port goes to the provider.

@@ -15,13 +15,7 @@ namespace {
 using testing::Evaluated;
 using testing::NetworkBuilder;
 
-model::FirewallRule allow(std::string protocol, std::string port) {
-    model::FirewallRule rule;
-    rule.protocol = std::move(protocol);
-    rule.port = std::move(port);
-    rule.action = "allow";
-    return rule;
-}
+using testing::allow;
 
 // A small school: WAN-1 - Router-1 - managed Switch-1 (all ports VLAN 1) with PC-1 .10, PC-2 .20,
 // Web-1 .50 (firewall allows ICMP and TCP 80), DNS-1 .53 (allows ICMP and UDP 53, knows

@@ -111,4 +111,13 @@ struct Evaluated {
     sim::NetworkView view;
 };
 
+// A firewall rule that lets PROTOCOL through on PORT ("" for any port).
+inline model::FirewallRule allow(std::string protocol, std::string port) {
+    model::FirewallRule rule;
+    rule.protocol = std::move(protocol);
+    rule.port = std::move(port);
+    rule.action = "allow";
+    return rule;
+}
+
 } // namespace zyp::testing

@@ -11,13 +11,7 @@ namespace {
 using testing::Evaluated;
 using testing::NetworkBuilder;
 
-model::FirewallRule allow(std::string protocol, std::string port) {
-    model::FirewallRule rule;
-    rule.protocol = std::move(protocol);
-    rule.port = std::move(port);
-    rule.action = "allow";
-    return rule;
-}
+using testing::allow;
 
 // A school LAN: WAN port d1 - router d2 - managed switch d3 with PC-1 d4, PC-2 d5, a web server
 // d6, a DNS server d7 and PC-10 d8 in VLAN 10.

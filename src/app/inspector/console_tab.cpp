@@ -9,7 +9,6 @@
 #include "model/device_ports.h"
 #include "style/palette.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -118,10 +117,9 @@ void ConsoleTab::recall(int step) {
 }
 
 bool ConsoleTab::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_send->input() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            recall(key == Qt::Key_Up ? -1 : 1);
+    if (watched == m_send->input()) {
+        if (const auto step = LineRecall::stepOf(*event)) {
+            recall(*step);
             return true;
         }
     }

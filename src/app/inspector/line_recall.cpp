@@ -1,5 +1,6 @@
 #include "inspector/line_recall.h"
 
+#include <QKeyEvent>
 #include <utility>
 
 namespace zyp::app {
@@ -29,6 +30,17 @@ std::optional<QString> LineRecall::step(int step) {
         return QString();
     }
     return m_lines[++*m_at];
+}
+
+std::optional<int> LineRecall::stepOf(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress)
+        return std::nullopt;
+    const int key = static_cast<const QKeyEvent&>(event).key();
+    if (key == Qt::Key_Up)
+        return -1;
+    if (key == Qt::Key_Down)
+        return 1;
+    return std::nullopt;
 }
 
 } // namespace zyp::app

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+class QEvent;
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -16,6 +18,9 @@ public:
     // Up (step < 0) goes to older lines and stays at the oldest; Down goes to newer ones and past
     // the newest to an empty field. Nothing when the field stays as it is.
     std::optional<QString> step(int step);
+
+    // -1 for Up, +1 for Down pressed in the field; nothing for any other event.
+    static std::optional<int> stepOf(const QEvent& event);
 
 private:
     std::vector<QString> m_lines;

@@ -11,7 +11,6 @@
 #include "inspector/why_finding.h"
 #include "style/palette.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -172,10 +171,9 @@ void PromptTab::recall(int step) {
 }
 
 bool PromptTab::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_send->input() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            recall(key == Qt::Key_Up ? -1 : 1);
+    if (watched == m_send->input()) {
+        if (const auto step = LineRecall::stepOf(*event)) {
+            recall(*step);
             return true;
         }
     }

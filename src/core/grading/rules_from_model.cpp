@@ -127,8 +127,10 @@ std::optional<std::string> deviceNameAt(const sim::NetworkEvaluation& evaluation
                                                                               : device->id;
 }
 
-// Every name in the records of the model's DNS servers, each once, in record order.
-std::vector<std::string> dnsNames(const sim::NetworkEvaluation& evaluation) {
+// The names in the records of the model's DNS servers that `keep` accepts, each once (case
+// ignored), in record order.
+template <typename Keep>
+std::vector<std::string> recordNames(const sim::NetworkEvaluation& evaluation, Keep keep) {
     std::vector<std::string> names;
     std::set<std::string> seen;
     for (const auto& server : evaluation.devices) {
@@ -136,11 +138,16 @@ std::vector<std::string> dnsNames(const sim::NetworkEvaluation& evaluation) {
             continue;
         for (const auto& record : *server.config.serverRoles->dnsRecords) {
             const auto name = std::string(model::trimWhiteSpace(model::textOf(record.hostname)));
-            if (!name.empty() && seen.insert(model::asciiLower(name)).second)
+            if (!name.empty() && keep(record) && seen.insert(model::asciiLower(name)).second)
                 names.push_back(name);
         }
     }
     return names;
+}
+
+// Every name in the records of the model's DNS servers, each once, in record order.
+std::vector<std::string> dnsNames(const sim::NetworkEvaluation& evaluation) {
+    return recordNames(evaluation, [](const model::DnsRecord&) { return true; });
 }
 
 // A name check from every PC for every name its DNS servers answer in the model, with the device
@@ -164,22 +171,11 @@ void nameRules(const sim::NetworkEvaluation& evaluation, RulesText& out) {
 
 // Host names that a DNS server maps to a server with the web role, each once, in record order.
 std::vector<std::string> webHostNames(const sim::NetworkEvaluation& evaluation) {
-    std::vector<std::string> names;
-    std::set<std::string> seen;
-    for (const auto& server : evaluation.devices) {
-        if (!model::dnsRoleEnabled(server) || !server.config.serverRoles->dnsRecords)
-            continue;
-        for (const auto& record : *server.config.serverRoles->dnsRecords) {
-            const auto name = std::string(model::trimWhiteSpace(model::textOf(record.hostname)));
-            const auto* web = sim::deviceByAddress(
-                model::trimWhiteSpace(model::textOf(record.ipAddress)), evaluation.view);
-            if (name.empty() || !web || web->type != DeviceType::Server ||
-                !model::webRoleEnabled(*web) || !seen.insert(model::asciiLower(name)).second)
-                continue;
-            names.push_back(name);
-        }
-    }
-    return names;
+    return recordNames(evaluation, [&evaluation](const model::DnsRecord& record) {
+        const auto* web = sim::deviceByAddress(
+            model::trimWhiteSpace(model::textOf(record.ipAddress)), evaluation.view);
+        return web && web->type == DeviceType::Server && model::webRoleEnabled(*web);
+    });
 }
 
 void browseRules(const sim::NetworkEvaluation& evaluation, const model::GlobalSettings& settings,
