@@ -1,10 +1,38 @@
 #include "editor/derive.h"
 
 #include "model/device_config.h"
+#include "model/device_ports.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace zyp::editor {
+
+RoutingReads::Place RoutingReads::placeOf(const model::Device& device) {
+    return {device.id, device.type, std::bit_cast<std::uint64_t>(device.x),
+            std::bit_cast<std::uint64_t>(device.y), model::portCountOf(device)};
+}
+
+RoutingReads::RoutingReads(const model::Network& network) : m_cables(network.cables) {
+    m_devices.reserve(network.devices.size());
+    for (const auto& device : network.devices)
+        m_devices.push_back(placeOf(device));
+}
+
+bool RoutingReads::sameAs(const model::Network& network) const {
+    if (network.devices.size() != m_devices.size() || !(network.cables == m_cables))
+        return false;
+    for (std::size_t i = 0; i < m_devices.size(); ++i) {
+        const auto& device = network.devices[i];
+        const auto& place = m_devices[i];
+        if (device.id != place.id || device.type != place.type ||
+            std::bit_cast<std::uint64_t>(device.x) != place.xBits ||
+            std::bit_cast<std::uint64_t>(device.y) != place.yBits ||
+            model::portCountOf(device) != place.portCount)
+            return false;
+    }
+    return true;
+}
 
 Derived deriveSimulation(const model::Network& network, const model::GlobalSettings& settings,
                          const sim::NameLess& less) {

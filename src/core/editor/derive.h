@@ -6,6 +6,7 @@
 #include "sim/ip_conflicts.h"
 #include "sim/network_status.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -26,6 +27,29 @@ struct Derived {
     bool outOfBandInUse = false; // some server has its management port enabled
     RouteMap routes;             // every cable whose two devices exist
     std::vector<std::string> routingLog;
+};
+
+// What the cable routes are computed from: of each device what places it and its ports (id, type,
+// position, port count), and the cables. Routes are a function of these alone, so an edit that
+// leaves them as they were (a power switch, an address) keeps the routes it had.
+class RoutingReads {
+public:
+    RoutingReads() = default;
+    explicit RoutingReads(const model::Network& network);
+    bool sameAs(const model::Network& network) const;
+
+private:
+    struct Place {
+        std::string id;
+        model::DeviceType type = model::DeviceType::Pc;
+        std::uint64_t xBits = 0; // bit for bit: routing must see the very same numbers
+        std::uint64_t yBits = 0;
+        std::int64_t portCount = 0;
+    };
+    static Place placeOf(const model::Device& device);
+
+    std::vector<Place> m_devices;
+    std::vector<model::Cable> m_cables;
 };
 
 // Everything but the routes, which stay empty: for an owner that has them computed elsewhere.

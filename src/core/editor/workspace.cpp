@@ -316,9 +316,22 @@ void Workspace::rederive() {
         return;
     }
     const std::lock_guard lock(m_routing->mutex);
-    m_derived = derive(m_live, m_settings, m_nameLess, &m_routing->scratch, &m_derived.routes);
+    // No route was laid since the last derive, and nothing the routes are laid from changed.
+    const bool routesLaidHere =
+        m_routesReadsGeneration == m_layoutGeneration && m_routesGeneration == m_layoutGeneration;
+    if (routesLaidHere && m_routesReads.sameAs(m_live)) {
+        auto routes = std::move(m_derived.routes);
+        auto routingLog = std::move(m_derived.routingLog);
+        m_derived = deriveSimulation(m_live, m_settings, m_nameLess);
+        m_derived.routes = std::move(routes);
+        m_derived.routingLog = std::move(routingLog);
+    } else {
+        m_derived = derive(m_live, m_settings, m_nameLess, &m_routing->scratch, &m_derived.routes);
+        m_routesReads = RoutingReads(m_live);
+    }
     // Whatever was asked of a worker before is out of date now.
     m_routesGeneration = ++m_layoutGeneration;
+    m_routesReadsGeneration = m_layoutGeneration;
 }
 
 void Workspace::setNameOrder(sim::NameLess less) {
@@ -371,14 +384,18 @@ void Workspace::notify(ChangeSet changes) {
 }
 
 template <class Edit> void Workspace::changeDevice(std::string_view id, Edit edit) {
-    auto next = m_live;
-    for (auto& device : next.devices) {
-        if (device.id == id) {
-            edit(device, next);
-            commit(std::move(next));
-            return;
-        }
-    }
+    const auto at = std::find_if(m_live.devices.begin(), m_live.devices.end(),
+                                 [&](const model::Device& d) { return d.id == id; });
+    if (at == m_live.devices.end())
+        return;
+    // The new network is the live one with one device replaced: copying every other device of a
+    // large network would cost more than the edit. The history keeps its own copy of the old one.
+    auto changed = *at;
+    const auto position = at - m_live.devices.begin();
+    auto next = std::move(m_live);
+    edit(changed, next);
+    next.devices[static_cast<std::size_t>(position)] = std::move(changed);
+    commit(std::move(next));
 }
 
 DeviceId Workspace::createDevice(const model::ToolboxItem& item, double x, double y) {

@@ -333,6 +333,9 @@ private:
     bool m_networkLoaded = false; // the live network was replaced as a whole since the last derive
     std::uint64_t m_layoutGeneration = 0; // counts layouts of the live network
     std::uint64_t m_routesGeneration = 0; // the layout the routes shown belong to
+    // What the routes of the last derive were laid from, and the layout that derive gave.
+    RoutingReads m_routesReads;
+    std::uint64_t m_routesReadsGeneration = 0;
     Derived m_derived;
     std::uint64_t m_networkGeneration = 0;
     model::Json m_documentMembers = model::Json::object();

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace zyp::sim {
 
@@ -82,6 +83,8 @@ NetworkStatus networkStatus(const Devices& devices, const Cables& usable,
 
     const SegmentMembers segments(devices, usable, graph);
     std::vector<char> visited(devices.size(), 0);
+    // Paths to a hub share their cables near it: each cable's id is hashed into the set once.
+    std::vector<char> cableActive(graph.cables().size(), 0);
     for (const auto& device : devices) {
         if (visited[static_cast<std::size_t>(index.positionOf(device.id))])
             continue;
@@ -126,9 +129,11 @@ NetworkStatus networkStatus(const Devices& devices, const Cables& usable,
                 const auto path = firstPathTo(startNodes(member), toHub);
                 if (!path)
                     continue;
-                for (const int cable : *path)
-                    status.activeCableIds.insert(
-                        graph.cables()[static_cast<std::size_t>(cable)].id);
+                for (const int cable : *path) {
+                    const auto at = static_cast<std::size_t>(cable);
+                    if (!std::exchange(cableActive[at], 1))
+                        status.activeCableIds.insert(graph.cables()[at].id);
+                }
                 status.activeRoutes.push_back({member.id, hub.id, hopsOf(member.id, *path, graph)});
             }
         }
