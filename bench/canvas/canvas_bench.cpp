@@ -120,18 +120,35 @@ void rebuildStaticLayer(benchmark::State& state) {
         layer.rebuild(scene, open.workspace.view(), QSize(kCanvasWidth, kCanvasHeight), 1);
 }
 
-// One pointer move of a dragged PC and the repaint that follows it.
+// One pointer move of a dragged PC and the repaint that follows it, as the window does it: the
+// scene built again, the kept pictures brought up to date where it changed, and only that part
+// of the canvas painted.
 void moveAndRepaint(benchmark::State& state) {
     OpenNetwork open(static_cast<int>(state.range(0)));
     auto& ws = open.workspace;
     QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    auto scene = open.build();
+    app::StaticLayer layer;
+    layer.rebuild(scene, ws.view(), QSize(kCanvasWidth, kCanvasHeight), 1);
     ws.beginDrag();
+    double area = 0;
     for (auto _ : state) {
         open.movePcOneStep();
-        open.paint(image);
+        auto next = open.build();
+        const QRegion dirty =
+            layer.update(scene, next, ws.view(), QSize(kCanvasWidth, kCanvasHeight), 1);
+        scene = std::move(next);
+        QPainter painter(&image);
+        painter.setClipRegion(dirty);
+        layer.paint(painter, scene, dirty);
+        painter.end();
         benchmark::DoNotOptimize(image.constBits());
+        for (const QRect& rect : dirty)
+            area += rect.width() * rect.height();
     }
     ws.endDrag();
+    state.counters["repaintedShare"] =
+        area / static_cast<double>(state.iterations()) / (kCanvasWidth * kCanvasHeight);
 }
 
 // The same with the routes searched on a worker thread, as the window does during a drag: the

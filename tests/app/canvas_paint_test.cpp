@@ -258,6 +258,54 @@ private slots:
         QCOMPARE(largestDifference(after, o.fullRepaint()), 0);
     }
 
+    // A change of the network repaints only where the pictures changed; what the screen then
+    // shows, the old picture with those repaints over it, is a full repaint to the pixel.
+    void aChangeRepaintsOnlyWhereItChanged_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("drag step") << "drag";
+        QTest::newRow("device moved") << "move";
+        QTest::newRow("switched off") << "power";
+        QTest::newRow("cable deleted") << "cable";
+        QTest::newRow("device deleted") << "device";
+        QTest::newRow("selection") << "select";
+    }
+    void aChangeRepaintsOnlyWhereItChanged() {
+        QFETCH(QString, change);
+        Office o;
+        auto& ws = o.ws();
+        const QImage before = o.shown();
+        o.paints.regions.clear();
+        if (change == "drag") {
+            ws.beginDrag();
+            ws.moveDevices({{model::DeviceId("d5"), model::Point{660, 460, {}}}});
+        } else if (change == "move") {
+            ws.moveDevices({{model::DeviceId("d4"), model::Point{520, 460, {}}}});
+        } else if (change == "power") {
+            ws.togglePower(model::DeviceId("d3"));
+        } else if (change == "cable") {
+            ws.deleteCables({model::CableId("d9")});
+        } else if (change == "device") {
+            ws.deleteDevices({model::DeviceId("d5")});
+        } else if (change == "select") {
+            ws.select({model::DeviceId("d2")}, {});
+        }
+        o.settle();
+        QRegion painted;
+        for (const auto& region : o.paints.regions)
+            painted += region;
+        QVERIFY(!painted.isEmpty());
+        QVERIFY2(!QRegion(o.canvas().rect()).subtracted(painted).isEmpty(),
+                 "the whole canvas was painted");
+        QImage onScreen = before;
+        QPainter painter(&onScreen);
+        painter.setClipRegion(painted);
+        painter.drawImage(0, 0, o.shown());
+        painter.end();
+        QCOMPARE(largestDifference(onScreen, o.fullRepaint()), 0);
+        if (change == "drag")
+            ws.endDrag();
+    }
+
     // The toolbox casts its shadow on the canvas. A frame whose dots pass under that shadow
     // repaints the canvas and the shadow's picture there, never the toolbox: drawing the panel
     // again on every frame cost far more than the whole canvas.

@@ -187,6 +187,15 @@ TEST_F(WorkspaceTest, RoutesFollowTheLiveNetwork) {
     ws.undo();
     expectFreshRoutes("after undo");
     EXPECT_EQ(ws.derived().routes.at(first), before);
+    // An edit the routes are not laid from keeps them; the next move lays them again.
+    ws.togglePower(pc);
+    expectFreshRoutes("after switching off");
+    ws.moveDevices({{pc, model::Point{140, 300, {}}}});
+    ws.togglePower(pc);
+    expectFreshRoutes("after a move and switching on");
+    ws.undo();
+    ws.undo();
+    expectFreshRoutes("after undoing the move");
     ws.deleteDevices({server});
     EXPECT_EQ(ws.derived().routes.count(second), 0u);
 

@@ -123,6 +123,10 @@ editor::Position CanvasWidget::toWorld(QPointF point) const {
 }
 
 scene::Scene CanvasWidget::buildScene() const {
+    return buildSceneAt(m_animationClock());
+}
+
+scene::Scene CanvasWidget::buildSceneAt(qint64 now) const {
     const auto& ws = m_controller.workspace();
     std::optional<scene::DrawingCable> drawing;
     std::optional<scene::MarqueeRect> marquee;
@@ -149,10 +153,10 @@ scene::Scene CanvasWidget::buildScene() const {
                                   draggedDevice,
                                   draggedSegment,
                                   ws.pingSession() ? &*ws.pingSession() : nullptr,
-                                  static_cast<double>(m_animationClock()),
+                                  static_cast<double>(now),
                                   m_measure,
                                   ws.diagnosedDeviceId(),
-                                  stepDot(m_animationClock())};
+                                  stepDot(now)};
     return scene::buildCanvasScene(input);
 }
 
@@ -205,6 +209,28 @@ void CanvasWidget::setTextMeasure(scene::TextMeasure measure) {
 }
 
 void CanvasWidget::redrawScene() {
+    // With the pictures in place, the scene is built now and they are brought up to date where it
+    // changed, so that only that part of the canvas is painted again: a pointer move of a drag
+    // changes one device and a few cables.
+    const auto& view = m_controller.workspace().view();
+    const qreal ratio = devicePixelRatioF();
+    if (!m_sceneStale && isVisible() && m_staticLayer.fits(size(), ratio, view)) {
+        try {
+            // The dots stay at the moment they show; the animation's next frame moves them on. A
+            // step of "Pakketten" starts its dot now.
+            const bool step = m_controller.workspace().packets().pickedEvent() != nullptr;
+            const qint64 at = step ? m_animationClock() : m_dotsTimeMs;
+            auto next = buildSceneAt(at);
+            const QRegion dirty = m_staticLayer.update(m_scene, next, view, size(), ratio);
+            m_scene = std::move(next);
+            m_dotsTimeMs = at;
+            update(dirty);
+            return;
+        } catch (const std::exception&) {
+            // The paint event builds the scene again and shows the failure.
+            m_staticLayer.clear();
+        }
+    }
     m_sceneStale = true;
     update();
 }

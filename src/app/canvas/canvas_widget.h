@@ -105,6 +105,8 @@ private:
                                  MarqueeGesture, Pan>;
 
     void changed(editor::ChangeSet changes);
+    // The scene with its dots where they are `now` on the animation clock.
+    scene::Scene buildSceneAt(qint64 now) const;
     // Something the pictures of the canvas show changed: build the scene again on the next paint.
     void redrawScene();
     void setView(const editor::CanvasView& view);

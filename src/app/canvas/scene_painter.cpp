@@ -458,7 +458,8 @@ void paintItem(QPainter& painter, const scene::Item& item) {
 }
 
 void paintScene(QPainter& painter, const scene::Scene& scene, const editor::CanvasView& view,
-                double width, double height, ScenePart part) {
+                double width, double height, ScenePart part,
+                const std::function<bool(const scene::Item&)>& drawn) {
     const std::size_t last = part == ScenePart::BelowDots ? scene.dotsBegin : scene.world.size();
     paintBackground(painter, scene.background, scene.grid, width, height);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -474,7 +475,7 @@ void paintScene(QPainter& painter, const scene::Scene& scene, const editor::Canv
                        visible.bottom - visible.top + 2 * kMargin);
     for (std::size_t i = 0; i < last; ++i) {
         const auto& item = scene.world[i];
-        if (shown.intersects(itemBounds(item)))
+        if (shown.intersects(itemBounds(item)) && (!drawn || drawn(item)))
             paintItem(painter, item);
     }
     painter.restore();

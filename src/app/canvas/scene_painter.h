@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRectF>
+#include <functional>
 
 class QPainter;
 
@@ -23,8 +24,11 @@ double measuredTextWidth(std::string_view text, const scene::Font& font);
 enum class ScenePart { All, BelowDots };
 
 // Paints a scene: background, grid, the world items inside the view transform, then the overlay.
+// With `drawn`, only the world items it accepts: a picture brought up to date where it changed
+// leaves out what cannot reach there.
 void paintScene(QPainter& painter, const scene::Scene& scene, const editor::CanvasView& view,
-                double width, double height, ScenePart part = ScenePart::All);
+                double width, double height, ScenePart part = ScenePart::All,
+                const std::function<bool(const scene::Item&)>& drawn = {});
 // The moving dots alone, inside the view transform.
 void paintDots(QPainter& painter, const scene::Scene& scene, const editor::CanvasView& view);
 // One item in the painter's current coordinates.

@@ -4,7 +4,12 @@
 #include "style/palette.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace zyp::app {
 
@@ -75,6 +80,113 @@ void copyBack(QPainter& painter, const QPixmap& picture, const QRect& rect) {
         QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio));
 }
 
+// The items of a scene in runs that belong to one owner on one layer, the moving dots left out:
+// a device, a cable's path, a cable's controls. Keyed by owner, layer and how many runs of the
+// same owner and layer came before, so that the runs of two scenes can be matched.
+struct Run {
+    std::string key;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+std::vector<Run> runsOf(const scene::Scene& scene) {
+    std::vector<Run> runs;
+    std::unordered_map<std::string, int> seen;
+    const std::size_t dotsEnd = scene.dotsBegin + scene.dotsCount;
+    for (std::size_t i = 0; i < scene.world.size();) {
+        if (i == scene.dotsBegin && scene.dotsCount > 0) {
+            i = dotsEnd;
+            continue;
+        }
+        const auto& first = scene.world[i];
+        std::size_t end = i + 1;
+        const std::size_t limit = i < scene.dotsBegin ? scene.dotsBegin : scene.world.size();
+        while (end < limit && scene.world[end].ownerId == first.ownerId &&
+               scene.world[end].layer == first.layer)
+            ++end;
+        std::string key = first.ownerId + '\x1f' + std::to_string(static_cast<int>(first.layer));
+        const int before = seen[key]++;
+        key += '\x1f' + std::to_string(before);
+        runs.push_back({std::move(key), i, end});
+        i = end;
+    }
+    return runs;
+}
+
+bool sameItems(const scene::Scene& a, const Run& ra, const scene::Scene& b, const Run& rb) {
+    return std::equal(a.world.begin() + static_cast<std::ptrdiff_t>(ra.begin),
+                      a.world.begin() + static_cast<std::ptrdiff_t>(ra.end),
+                      b.world.begin() + static_cast<std::ptrdiff_t>(rb.begin),
+                      b.world.begin() + static_cast<std::ptrdiff_t>(rb.end));
+}
+
+void addRun(std::vector<QRect>& rects, const scene::Scene& scene, const Run& run,
+            const editor::CanvasView& view) {
+    for (std::size_t i = run.begin; i < run.end; ++i)
+        rects.push_back(onCanvas(paintedBounds(scene.world[i]), view));
+}
+
+// Where two scenes of one view differ: the runs whose items changed, came or went, the overlay
+// where it changed, and the dots where they were and are. None when a run that stays changed
+// places with another: what lies under and over what then differs as well.
+std::optional<QRegion> changedRegion(const scene::Scene& before, const scene::Scene& scene,
+                                     const editor::CanvasView& view) {
+    const auto oldRuns = runsOf(before);
+    const auto newRuns = runsOf(scene);
+    std::unordered_map<std::string_view, std::size_t> oldAt;
+    oldAt.reserve(oldRuns.size());
+    for (std::size_t i = 0; i < oldRuns.size(); ++i)
+        oldAt.emplace(oldRuns[i].key, i);
+    std::vector<char> matched(oldRuns.size(), 0);
+    std::vector<QRect> rects;
+    std::size_t lastKept = 0;
+    bool keptAny = false;
+    for (const auto& run : newRuns) {
+        const auto found = oldAt.find(run.key);
+        if (found == oldAt.end()) {
+            addRun(rects, scene, run, view);
+            continue;
+        }
+        const auto& old = oldRuns[found->second];
+        matched[found->second] = 1;
+        if (!sameItems(before, old, scene, run)) {
+            addRun(rects, before, old, view);
+            addRun(rects, scene, run, view);
+            continue;
+        }
+        if (keptAny && found->second < lastKept)
+            return std::nullopt;
+        lastKept = found->second;
+        keptAny = true;
+    }
+    for (std::size_t i = 0; i < oldRuns.size(); ++i) {
+        if (!matched[i])
+            addRun(rects, before, oldRuns[i], view);
+    }
+    if (before.overlay != scene.overlay) {
+        for (const auto* list : {&before.overlay, &scene.overlay}) {
+            for (const auto& item : *list)
+                rects.push_back(onCanvas(paintedBounds(item), editor::CanvasView{}));
+        }
+    }
+    // Dots that stayed where they were need no repaint; the others are repainted where they were
+    // and are.
+    const auto oldDots = dotRects(before, view);
+    const auto newDots = dotRects(scene, view);
+    std::vector<QRect> movedBefore;
+    std::vector<QRect> movedAfter;
+    for (std::size_t i = 0; i < std::max(oldDots.size(), newDots.size()); ++i) {
+        const bool both = i < oldDots.size() && i < newDots.size();
+        if (both && before.world[before.dotsBegin + i] == scene.world[scene.dotsBegin + i])
+            continue;
+        if (i < oldDots.size())
+            movedBefore.push_back(oldDots[i]);
+        if (i < newDots.size())
+            movedAfter.push_back(newDots[i]);
+    }
+    return unionOf(rects, 0, rects.size()) + movedDotsRegion(std::move(movedBefore), movedAfter);
+}
+
 } // namespace
 
 void StaticLayer::rebuild(const scene::Scene& scene, const editor::CanvasView& view, QSize size,
@@ -87,18 +199,50 @@ void StaticLayer::rebuild(const scene::Scene& scene, const editor::CanvasView& v
     QPainter painter(&m_below);
     paintScene(painter, scene, view, size.width(), size.height(), ScenePart::BelowDots);
     painter.end();
-
-    std::vector<QRect> above;
-    const std::size_t dotsEnd = scene.dotsBegin + scene.dotsCount;
-    for (std::size_t i = dotsEnd; i < scene.world.size(); ++i)
-        above.push_back(onCanvas(paintedBounds(scene.world[i]), view));
-    m_aboveWorldCount = above.size();
-    for (const auto& item : scene.overlay)
-        above.push_back(onCanvas(paintedBounds(item), editor::CanvasView{}));
-    m_above = RectGrid(std::move(above), size);
     m_view = view;
     m_size = size;
     m_ratio = ratio;
+    indexAbove(scene);
+}
+
+void StaticLayer::indexAbove(const scene::Scene& scene) {
+    std::vector<QRect> above;
+    const std::size_t dotsEnd = scene.dotsBegin + scene.dotsCount;
+    for (std::size_t i = dotsEnd; i < scene.world.size(); ++i)
+        above.push_back(onCanvas(paintedBounds(scene.world[i]), m_view));
+    m_aboveWorldCount = above.size();
+    for (const auto& item : scene.overlay)
+        above.push_back(onCanvas(paintedBounds(item), editor::CanvasView{}));
+    m_above = RectGrid(std::move(above), m_size);
+}
+
+QRegion StaticLayer::update(const scene::Scene& before, const scene::Scene& scene,
+                            const editor::CanvasView& view, QSize size, qreal ratio) {
+    const QRect whole(QPoint(0, 0), size);
+    std::optional<QRegion> changed;
+    if (fits(size, ratio, view) && before.background == scene.background &&
+        before.grid == scene.grid)
+        changed = changedRegion(before, scene, view);
+    if (!changed) {
+        rebuild(scene, view, size, ratio);
+        return whole;
+    }
+    const QRegion dirty = *changed & whole;
+    if (!dirty.isEmpty()) {
+        // Everything that can reach into the region is drawn there again, in the scene's order,
+        // over the background: the same pixels as a picture drawn whole.
+        const QRect reach = dirty.boundingRect();
+        QPainter painter(&m_below);
+        painter.setClipRegion(dirty);
+        painter.fillRect(whole, palette::kWhite);
+        paintScene(painter, scene, view, size.width(), size.height(), ScenePart::BelowDots,
+                   [&](const scene::Item& item) {
+                       const QRect area = onCanvas(paintedBounds(item), view);
+                       return area.intersects(reach) && dirty.intersects(area);
+                   });
+    }
+    indexAbove(scene);
+    return dirty;
 }
 
 void StaticLayer::clear() {

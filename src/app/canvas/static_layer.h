@@ -25,6 +25,12 @@ public:
     // over its dots.
     void rebuild(const scene::Scene& scene, const editor::CanvasView& view, QSize size,
                  qreal ratio);
+    // Brings the picture from `before`, the scene it shows, to `scene`: draws again only where
+    // their items differ, and returns that region (logical pixels), which is all the canvas must
+    // repaint. A change of size, ratio or view, or of the order of the items that stay, draws
+    // everything again and returns the whole canvas.
+    QRegion update(const scene::Scene& before, const scene::Scene& scene,
+                   const editor::CanvasView& view, QSize size, qreal ratio);
     void clear();
     // Whether the picture shows a scene for this canvas size, pixel ratio and view.
     bool fits(QSize size, qreal ratio, const editor::CanvasView& view) const;
@@ -36,6 +42,8 @@ public:
     void paint(QPainter& painter, const scene::Scene& scene, const QRegion& region) const;
 
 private:
+    void indexAbove(const scene::Scene& scene);
+
     QPixmap m_below;
     // The items over the dots: the world items after the dots, counted from the dots' end so that
     // a frame with a different number of dots still finds them, then the overlay items.
