@@ -226,22 +226,41 @@ private slots:
         QCOMPARE(largestDifference(kept, o.fullRepaint()), 0);
     }
 
+    // A change draws the kept pictures again where it shows, and repaints only there unless it
+    // changes everything: what the screen then shows, the old picture with those repaints over
+    // it, is a full repaint to the pixel.
     void aSceneChangeDrawsTheKeptPictureAgain_data() {
         QTest::addColumn<QString>("change");
-        QTest::newRow("device moved") << "move";
-        QTest::newRow("selection") << "select";
-        QTest::newRow("zoom") << "zoom";
-        QTest::newRow("device info hidden") << "info";
-        QTest::newRow("animations off") << "off";
-        QTest::newRow("canvas resized") << "resize";
+        QTest::addColumn<bool>("partial");
+        QTest::newRow("device moved") << "move" << true;
+        QTest::newRow("drag step") << "drag" << true;
+        QTest::newRow("switched off") << "power" << true;
+        QTest::newRow("cable deleted") << "cable" << true;
+        QTest::newRow("device deleted") << "device" << true;
+        QTest::newRow("selection") << "select" << true;
+        QTest::newRow("zoom") << "zoom" << false;
+        QTest::newRow("device info hidden") << "info" << false;
+        QTest::newRow("animations off") << "off" << false;
+        QTest::newRow("canvas resized") << "resize" << false;
     }
     void aSceneChangeDrawsTheKeptPictureAgain() {
         QFETCH(QString, change);
+        QFETCH(bool, partial);
         Office o;
         auto& ws = o.ws();
         const QImage before = o.shown();
+        o.paints.regions.clear();
         if (change == "move")
             ws.moveDevices({{model::DeviceId("d4"), model::Point{520, 460, {}}}});
+        else if (change == "drag") {
+            ws.beginDrag();
+            ws.moveDevices({{model::DeviceId("d5"), model::Point{660, 460, {}}}});
+        } else if (change == "power")
+            ws.togglePower(model::DeviceId("d3"));
+        else if (change == "cable")
+            ws.deleteCables({model::CableId("d9")});
+        else if (change == "device")
+            ws.deleteDevices({model::DeviceId("d5")});
         else if (change == "select")
             ws.select({model::DeviceId("d2")}, {});
         else if (change == "zoom")
@@ -253,55 +272,23 @@ private slots:
         else if (change == "resize")
             o.window->resize(o.window->size() + QSize(60, 40));
         o.settle();
-        const QImage after = o.shown();
-        QVERIFY(after != before);
-        QCOMPARE(largestDifference(after, o.fullRepaint()), 0);
-    }
-
-    // A change of the network repaints only where the pictures changed; what the screen then
-    // shows, the old picture with those repaints over it, is a full repaint to the pixel.
-    void aChangeRepaintsOnlyWhereItChanged_data() {
-        QTest::addColumn<QString>("change");
-        QTest::newRow("drag step") << "drag";
-        QTest::newRow("device moved") << "move";
-        QTest::newRow("switched off") << "power";
-        QTest::newRow("cable deleted") << "cable";
-        QTest::newRow("device deleted") << "device";
-        QTest::newRow("selection") << "select";
-    }
-    void aChangeRepaintsOnlyWhereItChanged() {
-        QFETCH(QString, change);
-        Office o;
-        auto& ws = o.ws();
-        const QImage before = o.shown();
-        o.paints.regions.clear();
-        if (change == "drag") {
-            ws.beginDrag();
-            ws.moveDevices({{model::DeviceId("d5"), model::Point{660, 460, {}}}});
-        } else if (change == "move") {
-            ws.moveDevices({{model::DeviceId("d4"), model::Point{520, 460, {}}}});
-        } else if (change == "power") {
-            ws.togglePower(model::DeviceId("d3"));
-        } else if (change == "cable") {
-            ws.deleteCables({model::CableId("d9")});
-        } else if (change == "device") {
-            ws.deleteDevices({model::DeviceId("d5")});
-        } else if (change == "select") {
-            ws.select({model::DeviceId("d2")}, {});
-        }
-        o.settle();
         QRegion painted;
         for (const auto& region : o.paints.regions)
             painted += region;
-        QVERIFY(!painted.isEmpty());
-        QVERIFY2(!QRegion(o.canvas().rect()).subtracted(painted).isEmpty(),
-                 "the whole canvas was painted");
-        QImage onScreen = before;
+        const QImage after = o.shown();
+        QVERIFY(after != before);
+        QCOMPARE(largestDifference(after, o.fullRepaint()), 0);
+        if (partial)
+            QVERIFY2(!QRegion(o.canvas().rect()).subtracted(painted).isEmpty(),
+                     "the whole canvas was painted");
+        QImage onScreen(after.size(), kCanvasFormat);
+        onScreen.fill(Qt::black);
         QPainter painter(&onScreen);
+        painter.drawImage(0, 0, before);
         painter.setClipRegion(painted);
-        painter.drawImage(0, 0, o.shown());
+        painter.drawImage(0, 0, after);
         painter.end();
-        QCOMPARE(largestDifference(onScreen, o.fullRepaint()), 0);
+        QCOMPARE(largestDifference(onScreen, after), 0);
         if (change == "drag")
             ws.endDrag();
     }
