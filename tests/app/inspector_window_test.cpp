@@ -423,16 +423,16 @@ private slots:
         Classroom c;
         auto& window = c.open(c.sw, SlotKey::Slot1);
         auto managed = window.draft().draft();
-        managed.managed = true;
+        managed.device.managed = true;
         window.draft().update(managed);
         QCOMPARE(window.tabStrip().tabs(), (std::vector<TabKey>{TabKey::General, TabKey::Vlan}));
         window.chooseTab(TabKey::Vlan);
         auto* vlanBody = window.shownBody();
-        managed.managed = false;
+        managed.device.managed = false;
         window.draft().update(managed);
         QCOMPARE(window.tabStrip().tabs(), std::vector<TabKey>{TabKey::General});
         QCOMPARE(window.shownTab(), TabKey::General);
-        managed.managed = true;
+        managed.device.managed = true;
         window.draft().update(managed);
         QCOMPARE(window.shownTab(), TabKey::Vlan);
         QCOMPARE(window.shownBody(), vlanBody); // kept while the window lives

@@ -288,7 +288,7 @@ void SwitchTabsTest::portCountRebuildsTheCells() {
     OpenTab tab(net.builder.network, net.id, inspector::TabKey::Vlan);
     QCOMPARE(cellColumns(tab).size(), 8);
     auto next = tab.draft();
-    next.portCount = 16;
+    next.device.portCount = 16;
     tab.holder().update(next);
     QCOMPARE(cellColumns(tab).size(), 16);
     QVERIFY(tab.inputs(QString()).size() == 16);
@@ -318,7 +318,7 @@ void SwitchTabsTest::eachPortNamesWhatIsPluggedIn() {
     QCOMPARE(shown[7]->toolTip(), QStringLiteral("Aangesloten: Laptop van juf Anneke de Vries"));
 
     auto next = tab.draft();
-    next.portCount = 16;
+    next.device.portCount = 16;
     tab.holder().update(next);
     QCOMPARE(peers().mid(0, 8), expected);
     QCOMPARE(peers().size(), 16);

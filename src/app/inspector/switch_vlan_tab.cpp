@@ -6,6 +6,7 @@
 #include "inspector/port_settings.h"
 #include "inspector/port_vlan_cell.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
 
