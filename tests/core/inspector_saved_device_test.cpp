@@ -251,7 +251,8 @@ TEST(DraftFields, WhatAFieldWritesItReadsBack) {
         {"powerState", deviceField(&model::Device::powerState)},
         {"oob gateway", oobField(&model::OobManagement::gateway)},
         {"web page", webHtmlField()},
-        {"router scope end", routerScopeField(ScopeMember::EndIp)}};
+        {"router scope end", routerScopeField(ScopeMember::EndIp)},
+        {"dmz host", dmzHostField()}};
     for (const auto& [name, field] : texts) {
         const auto written = field.write(draft, "16");
         EXPECT_EQ(field.read(written), "16") << name;
@@ -261,7 +262,8 @@ TEST(DraftFields, WhatAFieldWritesItReadsBack) {
         {"managed", managedField()},
         {"oob", oobEnabledField()},
         {"web role", roleField(&model::ServerRoles::webEnabled)},
-        {"router dhcp", routerDhcpField()}};
+        {"router dhcp", routerDhcpField()},
+        {"firewall", firewallEnabledField()}};
     for (const auto& [name, field] : flags) {
         EXPECT_TRUE(field.read(field.write(draft, true))) << name;
         EXPECT_FALSE(field.read(field.write(draft, false))) << name;

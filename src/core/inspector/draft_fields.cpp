@@ -1,5 +1,7 @@
 #include "inspector/draft_fields.h"
 
+#include "inspector/firewall_edits.h"
+#include "inspector/port_forwards.h"
 #include "model/device_config.h"
 
 #include <charconv>
@@ -116,6 +118,16 @@ DraftText webHtmlField() {
                     roles.webHtml = std::move(html);
                 });
             }};
+}
+
+DraftFlag firewallEnabledField() {
+    return {draftFirewallEnabled,
+            [](Draft draft, bool on) { return withFirewallEnabled(std::move(draft), on); }};
+}
+
+DraftText dmzHostField() {
+    return {draftDmzHost,
+            [](Draft draft, std::string text) { return withDmzHost(std::move(draft), text); }};
 }
 
 DraftText serverScopeField(ScopeMember member, const double& poolSize) {

@@ -33,6 +33,9 @@ DraftText oobField(std::optional<std::string> model::OobManagement::*member);
 // A server role switched on or off.
 DraftFlag roleField(std::optional<bool> model::ServerRoles::*flag);
 DraftText webHtmlField();
+// The firewall's on/off box and the consumer router's DMZ host.
+DraftFlag firewallEnabledField();
+DraftText dmzHostField();
 // One member of the server's DHCP pool. The mask shows the server's own while the pool has none
 // (without writing it); a typed start fills in the end of a pool of `poolSize` addresses, read at
 // each edit, since the setting may change while the window is open.
