@@ -55,11 +55,7 @@ bool thick(const SceneBuilder& b, const model::Cable& cable, CableStatus status)
     return false;
 }
 
-void addCable(SceneBuilder& b, const model::Cable& cable) {
-    const auto found = b.in.derived.routes.find(cable.id);
-    if (found == b.in.derived.routes.end())
-        return;
-    const auto& route = found->second;
+void addCable(SceneBuilder& b, const model::Cable& cable, const editor::Route& route) {
     const auto status = b.cableStatus(cable);
     if (b.cableSelected(cable.id))
         b.world(Layer::Cables, Role::CableGlow,
@@ -140,35 +136,11 @@ void addButtonGroup(SceneBuilder& b, const model::Cable& cable, const editor::Ro
 
 } // namespace
 
-namespace {
-
-// The area a route covers, or none for a cable without a route.
-std::optional<Box> routeBounds(const SceneBuilder& b, const model::Cable& cable) {
-    const auto found = b.in.derived.routes.find(cable.id);
-    if (found == b.in.derived.routes.end() || found->second.points.empty())
-        return std::nullopt;
-    const auto& points = found->second.points;
-    Box box{points.front().x, points.front().y, points.front().x, points.front().y};
-    for (const auto& p : points) {
-        box.left = std::min(box.left, p.x);
-        box.top = std::min(box.top, p.y);
-        box.right = std::max(box.right, p.x);
-        box.bottom = std::max(box.bottom, p.y);
-    }
-    return box;
-}
-
-bool cableInView(const SceneBuilder& b, const model::Cable& cable) {
-    const auto bounds = routeBounds(b, cable);
-    return !bounds || b.inView(*bounds);
-}
-
-} // namespace
-
 void addCables(SceneBuilder& b) {
-    for (const auto& cable : b.in.network.cables) {
-        if (cableInView(b, cable))
-            addCable(b, cable);
+    const auto& cables = b.in.network.cables;
+    for (std::size_t i = 0; i < cables.size(); ++i) {
+        if (const auto* route = b.shownRoute(i))
+            addCable(b, cables[i], *route);
     }
     addPreview(b);
     b.scene.dotsBegin = b.scene.world.size();
@@ -177,12 +149,12 @@ void addCables(SceneBuilder& b) {
 }
 
 void addCableControls(SceneBuilder& b) {
-    for (const auto& cable : b.in.network.cables) {
-        const auto found = b.in.derived.routes.find(cable.id);
-        if (found == b.in.derived.routes.end() || !cableInView(b, cable))
-            continue;
-        addHandles(b, cable, found->second);
-        addButtonGroup(b, cable, found->second);
+    const auto& cables = b.in.network.cables;
+    for (std::size_t i = 0; i < cables.size(); ++i) {
+        if (const auto* route = b.shownRoute(i)) {
+            addHandles(b, cables[i], *route);
+            addButtonGroup(b, cables[i], *route);
+        }
     }
 }
 

@@ -28,12 +28,26 @@ CircleShape bordered(Position centre, double radius, std::string_view fill, std:
     return {centre, radius - border / 2, colorOf(fill), solid(edge, border), std::nullopt};
 }
 
-SceneBuilder::SceneBuilder(const SceneInput& input)
-    : in(input), devices(input.network.devices), measure(input.measure) {
-    for (const auto& cable : input.network.cables) {
-        for (const auto* end : {&cable.from, &cable.to})
-            m_cabledPorts[model::deviceIdOf(*end)].insert(model::portIndexOf(*end));
+namespace {
+
+// The area a route's points cover.
+Box routeBox(const editor::Route& route) {
+    const auto& points = route.points;
+    Box box{points.front().x, points.front().y, points.front().x, points.front().y};
+    for (const auto& p : points) {
+        box.left = std::min(box.left, p.x);
+        box.top = std::min(box.top, p.y);
+        box.right = std::max(box.right, p.x);
+        box.bottom = std::max(box.bottom, p.y);
     }
+    return box;
+}
+
+} // namespace
+
+SceneBuilder::SceneBuilder(const SceneInput& input)
+    : in(input), devices(input.network.devices), measure(input.measure),
+      m_cabledPorts(input.network.devices, devices, input.network.cables) {
     for (const auto& id : input.selection.devices)
         m_selectedDevices.insert(id.str());
     for (const auto& id : input.selection.cables)
@@ -50,6 +64,13 @@ SceneBuilder::SceneBuilder(const SceneInput& input)
             : Box{-std::numeric_limits<double>::infinity(),
                   -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
                   std::numeric_limits<double>::infinity()};
+    m_shownRoutes.reserve(input.network.cables.size());
+    for (const auto& cable : input.network.cables) {
+        const auto found = input.derived.routes.find(cable.id);
+        const editor::Route* route = found == input.derived.routes.end() ? nullptr : &found->second;
+        m_shownRoutes.push_back(
+            route && (route->points.empty() || inView(routeBox(*route))) ? route : nullptr);
+    }
     std::size_t ports = 0;
     for (const auto& device : input.network.devices) {
         m_obstacles.push_back(editor::obstacleBox(device));
@@ -127,8 +148,11 @@ Cursor SceneBuilder::deviceCursor(const model::Device& device) const {
 // it is cabled, so that status is asked once per device rather than once per port: for a switch
 // it walks the whole segment.
 sim::Status SceneBuilder::portStatus(const model::Device& device, std::int64_t port) const {
-    const auto found = m_cabledPorts.find(device.id);
-    if (found == m_cabledPorts.end() || !found->second.contains(port))
+    const int position = devices.positionOf(device.id);
+    if (position < 0)
+        return sim::Status::None;
+    const auto cabled = m_cabledPorts.at(position);
+    if (std::find(cabled.begin(), cabled.end(), port) == cabled.end())
         return sim::Status::None;
     const auto& d = in.derived;
     const bool ownRule = device.type == DeviceType::RouterEnterprise ||

@@ -71,9 +71,13 @@ public:
 
     sim::Status portStatus(const model::Device& device, std::int64_t port) const;
     sim::CableStatus cableStatus(const model::Cable& cable) const;
+    // The route of the cable at this place in the list when it can show in the canvas, else
+    // null. Looked up once per cable for the paths and the controls alike.
+    const editor::Route* shownRoute(std::size_t cable) const { return m_shownRoutes[cable]; }
 
 private:
-    std::unordered_map<std::string, std::unordered_set<std::int64_t>> m_cabledPorts;
+    sim::CabledPorts m_cabledPorts;
+    std::vector<const editor::Route*> m_shownRoutes;
     mutable std::unordered_map<std::string, sim::Status> m_deviceStatus;
     std::unordered_set<std::string> m_selectedDevices;
     std::unordered_set<std::string> m_selectedCables;
