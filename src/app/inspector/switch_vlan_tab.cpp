@@ -1,5 +1,6 @@
 #include "inspector/switch_vlan_tab.h"
 
+#include "host/qt_text.h"
 #include "inspector/draft_holder.h"
 #include "inspector/fields.h"
 #include "inspector/keep_place.h"
@@ -7,6 +8,7 @@
 #include "inspector/port_cell_layout.h"
 #include "inspector/port_settings.h"
 #include "inspector/text_label.h"
+#include "model/device_kinds.h"
 #include "style/palette.h"
 
 #include <QFrame>
@@ -38,8 +40,9 @@ SwitchVlanTab::SwitchVlanTab(const InspectorContext& context, DraftHolder& draft
     auto* column = bodyColumn(this);
 
     auto* management = new Section(QStringLiteral("settings-2"), QStringLiteral(" Beheer"), this);
-    m_managementIp = new Ipv4Field(QStringLiteral("Beheer-IP (WebGUI, altijd op VLAN 1)"),
-                                   QStringLiteral("192.168.1.254"), management);
+    m_managementIp =
+        new Ipv4Field(QStringLiteral("Beheer-IP (WebGUI, altijd op VLAN 1)"),
+                      qtText(model::kindOf(model::DeviceType::Switch).managementIp), management);
     connect(m_managementIp, &TextField::edited, this, [this](const QString& text) {
         auto next = m_draft.draft();
         next.managementIp = text.toStdString();

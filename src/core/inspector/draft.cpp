@@ -13,7 +13,7 @@ Draft draftFrom(const model::Device& device) {
     Draft draft;
     draft.label = device.label;
     draft.managed = device.managed.value_or(false);
-    draft.portCount = device.portCount.value_or(device.type == DeviceType::Wcd ? 1 : 8);
+    draft.portCount = device.portCount.value_or(model::kindOf(device.type).portCount);
     if (device.portVlans)
         draft.portVlans = *device.portVlans;
     if (device.portModes)
@@ -61,9 +61,9 @@ editor::DeviceSettings saveChanges(const model::Device& device, const Draft& dra
         changes.portCount = draft.portCount;
         break;
     case DeviceType::RouterConsumer:
-        changes.portVlans = firstEntries(draft.portVlans, 5);
-        changes.portModes = firstEntries(draft.portModes, 5);
-        changes.portAllowedVlans = firstEntries(draft.portAllowedVlans, 5);
+        changes.portVlans = firstEntries(draft.portVlans, model::portCountOf(device));
+        changes.portModes = firstEntries(draft.portModes, model::portCountOf(device));
+        changes.portAllowedVlans = firstEntries(draft.portAllowedVlans, model::portCountOf(device));
         break;
     default:
         break;
