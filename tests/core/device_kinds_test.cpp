@@ -29,8 +29,10 @@ class EveryKind : public testing::TestWithParam<DeviceKind> {};
 
 TEST_P(EveryKind, RoundTripsThroughItsRecordKey) {
     const auto& kind = GetParam();
-    EXPECT_EQ(&kindOf(kind.type), &kind);
-    EXPECT_EQ(kindByKey(kind.key), &kind);
+    EXPECT_EQ(kindOf(kind.type).key, kind.key);
+    ASSERT_NE(kindByKey(kind.key), nullptr);
+    EXPECT_EQ(kindByKey(kind.key)->type, kind.type);
+    EXPECT_EQ(typeKey(kind.type), kind.key);
     Device device;
     device.id = "d1";
     device.type = kind.type;
@@ -81,15 +83,18 @@ TEST_P(EveryKind, PlacesANewDeviceWithItsDefaults) {
     EXPECT_EQ(device.label, std::string(kind.namePrefix) + "-1");
     EXPECT_EQ(device.managementIp.value_or(""), kind.managementIp);
     EXPECT_EQ(device.portCount.has_value(), kind.adjustablePortCount);
-    if (!kind.adjustablePortCount)
+    if (!kind.adjustablePortCount) {
         EXPECT_EQ(portCountOf(device), kind.portCount);
+    }
     EXPECT_EQ(readDevice(writeDevice(device)), device);
 
     // A device without a stored port count reads the kind's; its ports have distinct names.
     Device bare;
     bare.type = kind.type;
     EXPECT_EQ(portCountOf(bare), kind.portCount);
-    EXPECT_EQ(inspector::draftFrom(bare).portCount, kind.portCount);
+    if (kind.adjustablePortCount) {
+        EXPECT_EQ(inspector::draftFrom(bare).portCount, kind.portCount);
+    }
     std::set<std::string> names;
     for (std::int64_t port = 0; port < portCountOf(device); ++port) {
         const auto name = interfaceName(device, port);
@@ -110,8 +115,9 @@ TEST_P(EveryKind, AnswersTheRolePredicatesByItsRole) {
     EXPECT_EQ(forwardsFramesOnly(kind.type), passesOn);
     EXPECT_EQ(originatesTraffic(device), !passesOn);
     EXPECT_EQ(isHost(kind.type), kind.role == TrafficRole::Host);
-    if (isHost(kind.type))
+    if (isHost(kind.type)) {
         EXPECT_TRUE(isDhcpClient(kind.type));
+    }
     if (passesOn) {
         EXPECT_FALSE(isDhcpClient(kind.type));
         EXPECT_FALSE(hasFirewall(kind.type));
@@ -119,9 +125,9 @@ TEST_P(EveryKind, AnswersTheRolePredicatesByItsRole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceKinds, EveryKind, testing::ValuesIn(kDeviceKinds),
-                         [](const testing::TestParamInfo<DeviceKind>& info) {
+                         [](const testing::TestParamInfo<DeviceKind>& row) {
                              std::string name;
-                             for (const char c : info.param.key) {
+                             for (const char c : row.param.key) {
                                  if (c != '_')
                                      name += c;
                              }

@@ -13,7 +13,10 @@ Draft draftFrom(const model::Device& device) {
     Draft draft;
     draft.label = device.label;
     draft.managed = device.managed.value_or(false);
-    draft.portCount = device.portCount.value_or(model::kindOf(device.type).portCount);
+    // Only kinds with an adjustable port count edit it; the others keep the draft's own default.
+    const auto& kind = model::kindOf(device.type);
+    draft.portCount = device.portCount.value_or(kind.adjustablePortCount ? kind.portCount
+                                                                         : draft.portCount);
     if (device.portVlans)
         draft.portVlans = *device.portVlans;
     if (device.portModes)

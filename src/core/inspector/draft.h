@@ -19,7 +19,7 @@ inline constexpr std::string_view kDefaultManagementIp =
 struct Draft {
     std::string label;
     bool managed = false;
-    std::int64_t portCount = 8;
+    std::int64_t portCount = model::kindOf(model::DeviceType::Switch).portCount;
     std::vector<std::optional<std::int64_t>> portVlans;
     std::vector<std::optional<std::string>> portModes;
     std::vector<std::optional<std::string>> portAllowedVlans;
