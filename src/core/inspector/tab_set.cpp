@@ -86,6 +86,10 @@ std::string_view tabLabel(TabKey key) {
 }
 
 std::string_view tabIcon(DeviceType type, TabKey key) {
+    for (const auto& tab : model::kindOf(type).tabs) {
+        if (tab.key == key && !tab.icon.empty())
+            return tab.icon;
+    }
     switch (key) {
     case TabKey::Network:
         return "wifi";
@@ -97,7 +101,7 @@ std::string_view tabIcon(DeviceType type, TabKey key) {
     case TabKey::Firewall:
         return "shield";
     case TabKey::General:
-        return type == DeviceType::Switch ? "settings" : "server";
+        return "server";
     case TabKey::Vlan:
         return "layers";
     case TabKey::Dhcp:

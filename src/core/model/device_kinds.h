@@ -65,7 +65,8 @@ inline constexpr KindTab kServerTabs[] = {
     {TabKey::RoleDhcp, TabShown::DhcpRole},
     {TabKey::RoleFile, TabShown::FileRole},
 };
-inline constexpr KindTab kSwitchTabs[] = {{TabKey::General}, {TabKey::Vlan, TabShown::Managed}};
+inline constexpr KindTab kSwitchTabs[] = {{TabKey::General, TabShown::Always, "settings"},
+                                          {TabKey::Vlan, TabShown::Managed}};
 inline constexpr KindTab kConsumerRouterTabs[] = {
     {TabKey::Network}, {TabKey::Dhcp}, {TabKey::Vlan}, {TabKey::Firewall}, {TabKey::PortForward}};
 inline constexpr KindTab kEnterpriseRouterTabs[] = {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace zyp::model {
 
 // The tabs of a device window. They are listed here, beside the device kinds, because each kind
@@ -28,6 +30,7 @@ enum class TabShown { Always, Managed, WebRole, DnsRole, DhcpRole, FileRole };
 struct KindTab {
     TabKey key;
     TabShown shown = TabShown::Always;
+    std::string_view icon = {}; // the kind's own icon for the tab; empty: the tab's usual one
 };
 
 } // namespace zyp::model
