@@ -93,7 +93,7 @@ TEST_P(EveryKind, PlacesANewDeviceWithItsDefaults) {
     bare.type = kind.type;
     EXPECT_EQ(portCountOf(bare), kind.portCount);
     if (kind.adjustablePortCount) {
-        EXPECT_EQ(inspector::draftFrom(bare).portCount, kind.portCount);
+        EXPECT_EQ(inspector::draftPortCount(inspector::draftFrom(bare)), kind.portCount);
     }
     std::set<std::string> names;
     for (std::int64_t port = 0; port < portCountOf(device); ++port) {

@@ -3,6 +3,7 @@
 #include "inspector/draft.h"
 #include "model/device_config.h"
 #include "model/device_kinds.h"
+#include "model/device_ports.h"
 
 #include <algorithm>
 
@@ -13,12 +14,12 @@ using model::DeviceType;
 namespace {
 
 bool isShown(model::TabShown shown, const Draft& draft) {
-    const auto& roles = draft.config.serverRoles;
+    const auto& roles = draft.device.config.serverRoles;
     switch (shown) {
     case model::TabShown::Always:
         return true;
     case model::TabShown::Managed:
-        return draft.managed;
+        return model::isManaged(draft.device);
     case model::TabShown::WebRole:
         return roles && model::flagOf(roles->webEnabled);
     case model::TabShown::DnsRole:
