@@ -340,9 +340,9 @@ private slots:
 
     void theHelpMenuOpensTheDialog() {
         apptest::Harness harness;
+        harness.window->help().openArticle(QStringLiteral("vlans"));
         auto* frame = harness.window->findChild<FloatingDialog*>(QStringLiteral("helpFrame"));
         QVERIFY(frame);
-        harness.window->help().openArticle(QStringLiteral("vlans"));
         QVERIFY(harness.window->commands().run(editor::CommandId::Help));
         QApplication::processEvents();
         QVERIFY(frame->isOpen());

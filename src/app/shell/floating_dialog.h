@@ -2,6 +2,7 @@
 
 #include "editor/dialog_drag.h"
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -91,5 +92,8 @@ void applyThinScrollBars(QAbstractScrollArea* area);
 
 // The soft shadow under a card or toast with rounded corners, painted outside `rect`.
 void paintSoftShadow(QPainter& painter, const QRectF& rect, qreal radius, int spread);
+// The picture that shadow is stretched from: drawn once for each radius, spread and pixel
+// ratio, and the same picture on every later call.
+QPixmap softShadowPicture(qreal radius, int spread, qreal ratio);
 
 } // namespace zyp::app
