@@ -134,6 +134,9 @@ Position pointOnTrack(const DotTrack& track, double fraction) {
     if (points.empty())
         return {};
     const double wanted = std::clamp(fraction, 0.0, 1.0) * track.along.back();
+    // A path through points no number can measure ends the walk at its last point too.
+    if (!std::isfinite(wanted))
+        return points.back();
     // The first point at least as far as wanted ends the segment the dot is on; a segment of no
     // length is passed over, as the walk does.
     auto it = std::lower_bound(track.along.begin() + 1, track.along.end(), wanted);
