@@ -69,7 +69,7 @@ QRegion unionOf(const std::vector<QRect>& rects, std::size_t begin, std::size_t 
 
 // The tiles of the canvas that the rectangles meet, as a region of one band per row of tiles.
 QRegion tilesAround(const std::vector<QRect>& rects, const QRect& canvas) {
-    constexpr int kTile = 8;
+    constexpr int kTile = 16;
     const int columns = (canvas.width() + kTile - 1) / kTile;
     const int rows = (canvas.height() + kTile - 1) / kTile;
     std::vector<char> marked(static_cast<std::size_t>(columns * rows), 0);
@@ -197,9 +197,10 @@ QRegion movedDotsRegion(const std::vector<QRect>& before, const std::vector<QRec
         if (!paired || before[i] != after[i])
             add(after[i]);
     }
-    // Joining thousands of rectangles exactly costs more than drawing a little beyond them: then
-    // whole tiles around the dots are repainted, row by row.
-    constexpr std::size_t kMostRects = 400;
+    // Beyond a few dozen, joining the rectangles exactly costs more than drawing a little beyond
+    // them, and every rectangle is another copy and another piece sent to the screen: then whole
+    // tiles around the dots are repainted, row by row.
+    constexpr std::size_t kMostRects = 64;
     if (changed.size() <= kMostRects)
         return unionOf(changed, 0, changed.size());
     return tilesAround(changed, canvas);
