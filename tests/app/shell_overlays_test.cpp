@@ -308,13 +308,26 @@ private slots:
             for (int x = 0; x < canvas.width(); ++x) {
                 const QRgb a = stretched.pixel(x, y);
                 const QRgb b = layered.pixel(x, y);
-                largest = std::max({largest, std::abs(qRed(a) - qRed(b)),
-                                    std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
+                largest =
+                    std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
             }
         // Layered on the backdrop each layer is rounded again; in the picture they add up first.
         // That differs by a few levels of 255 in the shade at most.
         QVERIFY2(largest <= 8, qPrintable(QString::number(largest)));
+        // Under an opaque card the middle is left out; what shows around the card is the same.
+        if (shape.width() > 2 * (radius + spread)) {
+            auto underCard = [&](ShadowInside inside) {
+                return paint([&](QPainter& p) {
+                    paintSoftShadow(p, QRectF(shape), radius, spread, inside);
+                    p.setRenderHint(QPainter::Antialiasing);
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(Qt::white);
+                    p.drawRoundedRect(QRectF(shape), radius, radius);
+                });
+            };
+            QCOMPARE(underCard(ShadowInside::Covered), underCard(ShadowInside::Shown));
+        }
         // Drawn once, then the same picture.
         const auto key = softShadowPicture(radius, spread, 1).cacheKey();
         paint([&](QPainter& p) { paintSoftShadow(p, QRectF(shape), radius, spread); });

@@ -241,7 +241,8 @@ void FloatingDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), kBackdrop);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintSoftShadow(painter, QRectF(m_card->geometry()), kCardRadius, kCardShadow);
+    paintSoftShadow(painter, QRectF(m_card->geometry()), kCardRadius, kCardShadow,
+                    ShadowInside::Covered);
 }
 
 void FloatingDialog::mousePressEvent(QMouseEvent* event) {
@@ -368,7 +369,8 @@ QPixmap softShadowPicture(qreal radius, int spread, qreal ratio) {
     return picture;
 }
 
-void paintSoftShadow(QPainter& painter, const QRectF& rect, qreal radius, int spread) {
+void paintSoftShadow(QPainter& painter, const QRectF& rect, qreal radius, int spread,
+                     ShadowInside inside) {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
     const int core = shadowCore(radius);
     const QSize size(static_cast<int>(std::lround(rect.width())),
@@ -388,6 +390,11 @@ void paintSoftShadow(QPainter& painter, const QRectF& rect, qreal radius, int sp
     painter.translate(rect.topLeft());
     const QRect target(-(spread + 1), -(spread + 1), size.width() + 2 * (spread + 1),
                        size.height() + 2 * (spread + 1) + drop);
+    if (inside == ShadowInside::Covered) {
+        // The shape hides the stretched middle, the largest piece to blend: it is left out.
+        const QRect middle = target.marginsRemoved(corners);
+        painter.setClipRegion(QRegion(target).subtracted(middle), Qt::IntersectClip);
+    }
     qDrawBorderPixmap(&painter, target, corners, picture);
     painter.restore();
 }
