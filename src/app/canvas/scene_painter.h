@@ -5,8 +5,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QRectF>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -29,8 +31,10 @@ enum class ScenePart { All, BelowDots };
 void paintScene(QPainter& painter, const scene::Scene& scene, const editor::CanvasView& view,
                 double width, double height, ScenePart part = ScenePart::All,
                 const std::function<bool(const scene::Item&)>& drawn = {});
-// The moving dots alone, inside the view transform.
-void paintDots(QPainter& painter, const scene::Scene& scene, const editor::CanvasView& view);
+// The moving dots alone, inside the view transform; with `within` (canvas pixels), only those
+// that reach into it.
+void paintDots(QPainter& painter, const scene::Scene& scene, const editor::CanvasView& view,
+               const std::optional<QRect>& within = std::nullopt);
 // One item in the painter's current coordinates.
 void paintItem(QPainter& painter, const scene::Item& item);
 
