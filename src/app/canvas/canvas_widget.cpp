@@ -188,7 +188,9 @@ void CanvasWidget::changed(editor::ChangeSet changes) {
         return;
     }
     refreshCableInfo();
-    redrawScene();
+    // A ping that changed brings its dots as its session plays out: its scene is built when
+    // painted.
+    redrawScene(samePing);
 }
 
 CanvasWidget::PingLook CanvasWidget::pingLook() const {
@@ -206,18 +208,16 @@ void CanvasWidget::setTextMeasure(scene::TextMeasure measure) {
     redrawScene();
 }
 
-void CanvasWidget::redrawScene() {
+void CanvasWidget::redrawScene(bool now) {
     // With the pictures in place, the scene is built now and they are brought up to date where it
     // changed, so that only that part of the canvas is painted again: a pointer move of a drag
     // changes one device and a few cables.
     const auto& view = m_controller.workspace().view();
     const qreal ratio = devicePixelRatioF();
-    if (!m_sceneStale && isVisible() && m_staticLayer.fits(size(), ratio, view)) {
+    if (now && !m_sceneStale && isVisible() && m_staticLayer.fits(size(), ratio, view)) {
         try {
-            // The dots stay at the moment they show; the animation's next frame moves them on. A
-            // step of "Pakketten" starts its dot now.
-            const bool step = m_controller.workspace().packets().pickedEvent() != nullptr;
-            const qint64 at = step ? m_animationClock() : m_dotsTimeMs;
+            // The dots are placed for now: a ping that just began shows its dots at once.
+            const qint64 at = m_animationClock();
             auto next = buildSceneAt(at);
             const QRegion dirty = m_staticLayer.update(m_scene, next, view, size(), ratio);
             m_scene = std::move(next);

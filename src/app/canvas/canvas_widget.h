@@ -113,7 +113,8 @@ private:
     // The scene with its dots where they are `now` on the animation clock.
     scene::Scene buildSceneAt(qint64 now) const;
     // Something the pictures of the canvas show changed: build the scene again on the next paint.
-    void redrawScene();
+    // `now`: build it at once and repaint only where it changed.
+    void redrawScene(bool now = true);
     void setView(const editor::CanvasView& view);
     void updateHover(QPointF point);
     void openContextMenu(QPointF point);
