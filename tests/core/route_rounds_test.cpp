@@ -107,6 +107,7 @@ void changeNetwork(Dice& dice, RandomNetwork& net, int& counter, double extent) 
 }
 
 TEST(RouteRounds, KeptRoutesEqualFreshRoutesAfterRandomChanges) {
+    std::size_t spared = 0;
     struct Shape {
         int devices;
         int cables;
@@ -120,6 +121,10 @@ TEST(RouteRounds, KeptRoutesEqualFreshRoutesAfterRandomChanges) {
             Dice dice(seed * 7919);
             int counter = 0;
             editor::SearchScratch kept;
+            // A third keeps the levels of every search, however small, so that the changes are
+            // shown not to matter where they can be instead of searched again.
+            editor::SearchScratch keptLevels;
+            keptLevels.keepLevelsFrom = 0;
             // A second owner hands its routes back each round, as the workspace does; now and
             // then it hands routes of another network, which must not leak into the result.
             editor::SearchScratch keptReusing;
@@ -130,6 +135,10 @@ TEST(RouteRounds, KeptRoutesEqualFreshRoutesAfterRandomChanges) {
                 const auto actual = editor::routeAll(net.devices, net.cables, kept);
                 ASSERT_EQ(actual.routes, expected.routes) << "seed " << seed << " step " << step;
                 ASSERT_EQ(actual.log, expected.log);
+                ASSERT_EQ(editor::routeAll(net.devices, net.cables, keptLevels).routes,
+                          expected.routes)
+                    << "seed " << seed << " step " << step << ", all levels kept";
+                spared += keptLevels.searchesSpared;
                 if (step % 9 == 4)
                     shown = editor::routeAll(net.devices, {net.cables.rbegin(), net.cables.rend()})
                                 .routes;
@@ -139,6 +148,7 @@ TEST(RouteRounds, KeptRoutesEqualFreshRoutesAfterRandomChanges) {
             }
         }
     }
+    EXPECT_GT(spared, 50u); // the changes were shown not to matter often enough to count
 }
 
 // A round that runs out of its search budget leaves the caller's routes as they were, also the
