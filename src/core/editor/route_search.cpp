@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <queue>
+#include <unordered_set>
 #include <utility>
 
 namespace zyp::editor {
@@ -619,6 +622,83 @@ void keepLevels(const SearchWindow& window, const SearchArrays& arrays, KeptLeve
     std::sort(kept.routePoints.begin(), kept.routePoints.end());
 }
 
+namespace {
+
+// For a search that reached the expansion limit: whether fewer of its closed states than it
+// closed beyond the limit may cost more now that the points `gained` gained a bit. A state's cost
+// stays when one of its cheapest steps in starts at a state whose cost stays and costs no more
+// than it did; states are decided by rising cost, so their predecessors are decided first.
+bool fewRise(const PreparedStates& p, const std::vector<std::uint8_t>& keptFlags,
+             const KeptLevels& kept, const std::vector<std::uint8_t>& flags,
+             const std::vector<std::int32_t>& gained) {
+    const std::int64_t spare = kept.closedCount - kMaxExpansions;
+    const auto stride = static_cast<std::int32_t>(p.stride);
+    auto keptCost = [&](std::int32_t state) {
+        const std::uint16_t at = kept.closedAt[static_cast<std::size_t>(state)];
+        if (at == 0)
+            return kNoCost;
+        const std::int32_t point = state >> 2;
+        const std::int64_t x = point % stride;
+        const std::int64_t y = point / stride;
+        const std::int64_t gx = p.goalPoint % stride;
+        const std::int64_t gy = p.goalPoint / stride;
+        return static_cast<HalfSteps>(kept.level - (at - 1) -
+                                      2 * (std::abs(x - gx) + std::abs(y - gy)));
+    };
+    using Candidate = std::pair<HalfSteps, std::int32_t>;
+    std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> candidates;
+    std::unordered_set<std::int32_t> offered;
+    std::unordered_set<std::int32_t> risen;
+    auto offer = [&](std::int32_t state) {
+        const HalfSteps cost = keptCost(state);
+        if (cost != kNoCost && offered.insert(state).second)
+            candidates.emplace(cost, state);
+    };
+    for (const std::int32_t q : gained) {
+        for (const std::int32_t u : {q, q - 1, q + 1, q - stride, q + stride}) {
+            for (int d = 0; d < 4; ++d)
+                offer(u * 4 + d);
+        }
+    }
+    while (!candidates.empty()) {
+        const auto [cost, state] = candidates.top();
+        candidates.pop();
+        const std::int32_t point = state >> 2;
+        const int n = state & 3;
+        const auto at = static_cast<std::size_t>(point);
+        bool stays = state == p.startState;
+        if (!stays && !(flags[at] & kBlocked)) {
+            const std::int32_t from = point - p.offset[n];
+            const auto was = static_cast<std::size_t>(from);
+            for (int d = 0; d < 4 && !stays; ++d) {
+                const std::int32_t previous = from * 4 + d;
+                const HalfSteps before = keptCost(previous);
+                if (d == ((n + 2) & 3) || before == kNoCost || from == p.goalPoint ||
+                    (flags[was] & kBlocked) || risen.contains(previous))
+                    continue;
+                const bool toGoal = point == p.goalPoint;
+                const HalfSteps oldStep = stepCost(d, n, keptFlags[was], keptFlags[at], toGoal, p);
+                stays = before + oldStep == cost &&
+                        stepCost(d, n, flags[was], flags[at], toGoal, p) <= oldStep;
+            }
+        }
+        if (stays)
+            continue;
+        risen.insert(state);
+        if (static_cast<std::int64_t>(risen.size()) >= spare)
+            return false;
+        if (point == p.goalPoint)
+            continue;
+        for (int m = 0; m < 4; ++m) {
+            if (m != ((n + 2) & 3))
+                offer((point + p.offset[m]) * 4 + m);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 // The kept search closed every state of priority `level` or less, and nothing else; given the
 // flags, every choice it made among them follows from their costs. A changed flag can change
 // its outcome only through states whose cost falls, or that come within the level anew, so
@@ -628,8 +708,9 @@ void keepLevels(const SearchWindow& window, const SearchArrays& arrays, KeptLeve
 //   Found the goal: the outcome stays when no route point changed, no state at a route point is
 // reached anew, more cheaply or as cheaply in another way, and the states coming within the
 // level anew keep the count below the expansion limit.
-//   Reached the limit: the outcome stays when no flag read gained a bit (every closed state stays
-// within the level, so the limit is still reached) and the goal does not come within it.
+//   Reached the limit: the outcome stays when the goal does not come within the level and the
+// closed states whose cost may rise where flags gained a bit are fewer than those closed beyond
+// the limit: the rest stay within the level, so the limit is still reached before the goal.
 bool sameOutcomeDespiteChanges(const SearchWindow& window, int startDirection, int goalDirection,
                                const std::vector<std::uint8_t>& keptFlags, const KeptLevels& kept,
                                const std::vector<std::uint8_t>& flags) {
@@ -654,17 +735,20 @@ bool sameOutcomeDespiteChanges(const SearchWindow& window, int startDirection, i
         return at == 0 ? kNoCost : static_cast<HalfSteps>(kept.level - (at - 1) - h(state >> 2));
     };
 
-    std::vector<std::int32_t> lost; // points whose flags lost a bit
+    std::vector<std::int32_t> lost;   // points whose flags lost a bit
+    std::vector<std::int32_t> gained; // and gained one, for a failed search
     for (std::size_t i = 0; i < points; ++i) {
         const std::uint8_t was = keptFlags[i];
         if ((was & kUnread) || was == flags[i])
             continue;
-        if (onRoute(static_cast<std::int32_t>(i)) || (!kept.found && (flags[i] & ~was)))
+        if (onRoute(static_cast<std::int32_t>(i)))
             return false;
         if (was & ~flags[i])
             lost.push_back(static_cast<std::int32_t>(i));
+        if (!kept.found && (flags[i] & ~was))
+            gained.push_back(static_cast<std::int32_t>(i));
     }
-    if (lost.empty())
+    if (lost.empty() && gained.empty())
         return true;
 
     // States reached more cheaply than before, or anew, within the level.
@@ -740,7 +824,7 @@ bool sameOutcomeDespiteChanges(const SearchWindow& window, int startDirection, i
         if (reached[state] == cost)
             expandState(state, cost, nullptr);
     }
-    return same;
+    return same && (gained.empty() || fewRise(p, keptFlags, kept, flags, gained));
 }
 
 SearchOutcome searchRoute(const SearchRequest& request) {
