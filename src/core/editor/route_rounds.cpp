@@ -238,6 +238,17 @@ std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& de
         });
     };
 
+    // Levels are kept for searches run again, those a change met before and will likely meet
+    // again, within the budget, first come first kept.
+    std::size_t levelBytes = 0;
+    auto withinBudget = [&](KeptLevels& levels) {
+        const std::size_t bytes = levels.closedAt.size() * sizeof(levels.closedAt[0]);
+        if (levelBytes + bytes > scratch.keptLevelsBudget)
+            levels = KeptLevels{};
+        else
+            levelBytes += bytes;
+    };
+
     // Grid edges of the cables routed so far this round, added only once a search needs them.
     UsedEdges used;
     std::size_t usedUpTo = 0;
@@ -315,6 +326,12 @@ std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& de
                 rec.levels = std::move(prev->levels);
                 rec.byQueue = prev->byQueue;
                 rec.flagsBehind = prev->flagsBehind;
+                withinBudget(rec.levels);
+                if (rec.flagsBehind && rec.levels.closedAt.empty()) {
+                    // Without its levels the route can no longer be shown to stand.
+                    rec.flags.clear();
+                    rec.flagsBehind = false;
+                }
                 kept = true;
             };
             if (sameEnds && (!rec.searched || !changed.anyMeets(rec.window.area()))) {
@@ -361,7 +378,10 @@ std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& de
                                                 scratch, prev && prev->byQueue);
                         rec.byQueue = scratch.lastDecidedByQueue;
                         keepFlagsRead(rec.window, scratch, rec.flags);
-                        keepLevels(rec.window, scratch, rec.levels);
+                        if (sameEnds && prev->searched) {
+                            keepLevels(rec.window, scratch, rec.levels);
+                            withinBudget(rec.levels);
+                        }
                     }
                 } catch (const std::exception& e) {
                     result.log.push_back(routingFailedLine(e.what()));

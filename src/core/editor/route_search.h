@@ -202,6 +202,10 @@ struct SearchArrays {
     bool lastLevelsLimited = false;
     // Searches that closed fewer states keep no levels for the next round (tests keep all).
     std::int64_t keepLevelsFrom = 1024;
+    // The most bytes the levels kept for the next round may take: on a large network the searches
+    // of a round close tens of millions of states, of which a drag meets only those near the
+    // pointer.
+    std::size_t keptLevelsBudget = std::size_t{24} << 20;
     // Searches decided without the queue's order, and those the queue had to decide.
     std::size_t decidedByLevels = 0;
     std::size_t decidedByQueue = 0;
