@@ -1,0 +1,48 @@
+# The test build spends most of its time parsing the same library headers in every file: the
+# standard library, nlohmann/json (through the network model), Qt and the test frameworks. Each
+# group of targets that is compiled with the same flags parses them once, into a precompiled
+# header that the others of the group reuse. Only the ci build does this; the dev build still
+# checks that every file includes what it uses.
+
+set(ZYP_PCH_STD
+  <algorithm> <array> <cstddef> <cstdint> <functional> <map> <memory> <optional> <set> <string>
+  <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>)
+set(ZYP_PCH_QT
+  <QApplication> <QComboBox> <QFrame> <QGridLayout> <QHBoxLayout> <QKeyEvent> <QLabel>
+  <QLineEdit> <QMouseEvent> <QPainter> <QPlainTextEdit> <QPointer> <QPushButton> <QScrollArea>
+  <QScrollBar> <QString> <QTimer> <QToolButton> <QVBoxLayout> <QWidget>)
+
+# The core areas and the checker: a donor of their own, since a shared library's export macro
+# would make a header precompiled for one library unusable in the next.
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/pch_core.cpp CONTENT "")
+add_library(zyp_pch_core OBJECT ${CMAKE_CURRENT_BINARY_DIR}/pch_core.cpp)
+target_link_libraries(zyp_pch_core PRIVATE nlohmann_json::nlohmann_json)
+set_target_properties(zyp_pch_core PROPERTIES POSITION_INDEPENDENT_CODE ${ZYP_SHARED_LIBS})
+target_precompile_headers(zyp_pch_core PRIVATE ${ZYP_PCH_STD} <nlohmann/json.hpp>)
+foreach(area model sim console files diagnosis packets help grading editor scene inspector)
+  target_precompile_headers(zyp_${area} REUSE_FROM zyp_pch_core)
+endforeach()
+target_precompile_headers(zyp_check REUSE_FROM zyp_pch_core)
+
+if(TARGET zyp_core_tests)
+  target_precompile_headers(zyp_core_tests PRIVATE ${ZYP_PCH_STD} <nlohmann/json.hpp>
+                                                   <gtest/gtest.h>)
+endif()
+
+if(TARGET zyp_app)
+  target_precompile_headers(zyp_app PRIVATE ${ZYP_PCH_STD} <nlohmann/json.hpp> ${ZYP_PCH_QT})
+endif()
+
+# The widget tests share their flags, so the first one's header serves them all.
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/app)
+  get_property(ZYP_APP_TEST_TARGETS DIRECTORY tests/app PROPERTY BUILDSYSTEM_TARGETS)
+  list(FILTER ZYP_APP_TEST_TARGETS INCLUDE REGEX "_test$")
+endif()
+if(ZYP_APP_TEST_TARGETS)
+  list(POP_FRONT ZYP_APP_TEST_TARGETS donor)
+  target_precompile_headers(${donor} PRIVATE ${ZYP_PCH_STD} <nlohmann/json.hpp> ${ZYP_PCH_QT}
+                                             <QSignalSpy> <QtTest>)
+  foreach(test_target ${ZYP_APP_TEST_TARGETS})
+    target_precompile_headers(${test_target} REUSE_FROM ${donor})
+  endforeach()
+endif()
