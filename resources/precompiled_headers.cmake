@@ -46,3 +46,18 @@ if(ZYP_APP_TEST_TARGETS)
     target_precompile_headers(${test_target} REUSE_FROM ${donor})
   endforeach()
 endif()
+
+# The benchmarks: one header for those over the core, one for those over the program's widgets.
+if(TARGET zyp_bench)
+  target_precompile_headers(zyp_bench PRIVATE ${ZYP_PCH_STD} <nlohmann/json.hpp>
+                                              <benchmark/benchmark.h>)
+endif()
+if(TARGET zyp_grading_bench)
+  target_precompile_headers(zyp_grading_bench REUSE_FROM zyp_bench)
+endif()
+if(TARGET zyp_canvas_bench)
+  target_precompile_headers(zyp_canvas_bench PRIVATE ${ZYP_PCH_STD} <nlohmann/json.hpp>
+                                                     ${ZYP_PCH_QT} <benchmark/benchmark.h>)
+  target_precompile_headers(zyp_inspector_bench REUSE_FROM zyp_canvas_bench)
+  target_precompile_headers(zyp_help_bench REUSE_FROM zyp_canvas_bench)
+endif()
