@@ -61,3 +61,14 @@ if(TARGET zyp_canvas_bench)
   target_precompile_headers(zyp_inspector_bench REUSE_FROM zyp_canvas_bench)
   target_precompile_headers(zyp_help_bench REUSE_FROM zyp_canvas_bench)
 endif()
+
+# Each target's AUTOMOC file is empty where moc's output is included by the sources themselves, as
+# in the tests and benchmarks; loading the header into it costs more than the file.
+foreach(target zyp_core_tests ${ZYP_APP_TEST_TARGETS} ${donor} zyp_bench zyp_grading_bench
+               zyp_canvas_bench zyp_inspector_bench zyp_help_bench)
+  if(TARGET ${target})
+    get_target_property(target_dir ${target} BINARY_DIR)
+    set_source_files_properties(${target_dir}/${target}_autogen/mocs_compilation.cpp
+                                TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
+endforeach()
