@@ -41,6 +41,19 @@ struct StepCase {
 
 void nothing(StepFixture&) {}
 
+// The switch saved with four ports and no VLAN lists.
+void fewerPorts(StepFixture& f) {
+    auto fewer = *model::deviceById(f.ws.live(), f.sw);
+    fewer.label = "Kern";
+    fewer.managed = false;
+    fewer.portCount = 4;
+    fewer.portVlans.reset();
+    fewer.portModes.reset();
+    fewer.portAllowedVlans.reset();
+    fewer.managementIp = "192.168.1.254";
+    f.ws.replaceDevice(fewer);
+}
+
 class OneActionOneStep : public ::testing::TestWithParam<StepCase> {};
 
 // Each action changes more than one device or cable; it must come back with one undo and go again
@@ -93,12 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                      f.ws.copy();
                  },
                  [](StepFixture& f) { f.ws.paste(); }},
-        StepCase{"FewerPortsRemoveTheirCables", nothing,
-                 [](StepFixture& f) {
-                     const auto& current = *model::deviceById(f.ws.live(), f.sw);
-                     f.ws.applyDeviceSettings(
-                         f.sw, {"Kern", false, 4, {}, {}, {}, "192.168.1.254", current.config});
-                 }},
+        StepCase{"FewerPortsRemoveTheirCables", nothing, [](StepFixture& f) { fewerPorts(f); }},
         StepCase{"MoveDevicesWithTheirHandLaidRoutes", nothing,
                  [](StepFixture& f) {
                      f.ws.moveDevices({{f.pc1, {120, 100, {}}}, {f.sw, {420, 200, {}}}},

@@ -389,28 +389,22 @@ DeviceId Workspace::createDevice(const model::ToolboxItem& item, double x, doubl
     return id;
 }
 
-void Workspace::applyDeviceSettings(const DeviceId& deviceId, const DeviceSettings& values) {
-    changeDevice(deviceId, [&](model::Device& device, model::Network& next) {
-        const auto oldCount = device.portCount;
-        device.label = values.label;
-        device.managed = values.managed;
-        device.portCount = values.portCount;
-        device.portVlans = values.portVlans;
-        device.portModes = values.portModes;
-        device.portAllowedVlans = values.portAllowedVlans;
-        device.managementIp = values.managementIp;
-        device.config = values.config;
-        if (m_settings.snappingEnabled() && oldCount != values.portCount) {
+void Workspace::replaceDevice(model::Device device) {
+    const std::string id = device.id;
+    changeDevice(id, [&](model::Device& current, model::Network& next) {
+        const bool countChanged = current.portCount != device.portCount;
+        current = std::move(device);
+        if (m_settings.snappingEnabled() && countChanged) {
             const auto snapped =
-                snapPosition(device.type, model::portCountOf(device), device.x, device.y);
-            device.x = snapped.x;
-            device.y = snapped.y;
+                snapPosition(current.type, model::portCountOf(current), current.x, current.y);
+            current.x = snapped.x;
+            current.y = snapped.y;
         }
-        if (values.portCount) {
-            const auto count = *values.portCount;
+        if (current.portCount) {
+            const auto count = *current.portCount;
             std::erase_if(next.cables, [&](const model::Cable& cable) {
                 for (const auto* end : {&cable.from, &cable.to}) {
-                    if (model::deviceIdOf(*end) == device.id && model::portIndexOf(*end) >= count)
+                    if (model::deviceIdOf(*end) == current.id && model::portIndexOf(*end) >= count)
                         return true;
                 }
                 return false;
@@ -427,27 +421,6 @@ void Workspace::togglePower(const DeviceId& deviceId) {
             device.powerState = "booting";
         else
             device.powerState = "off";
-    });
-}
-
-void Workspace::applySwitchVlans(const DeviceId& deviceId,
-                                 std::vector<std::optional<std::int64_t>> portVlans,
-                                 std::vector<std::optional<std::string>> portModes) {
-    changeDevice(deviceId, [&](model::Device& device, model::Network&) {
-        device.portVlans = std::move(portVlans);
-        device.portModes = std::move(portModes);
-    });
-}
-
-void Workspace::applyRouterLan(const DeviceId& deviceId, std::string address,
-                               model::DhcpScope scope) {
-    changeDevice(deviceId, [&](model::Device& device, model::Network&) {
-        device.config.ipAddress = std::move(address);
-        model::ServerRoles roles;
-        const auto& current = device.config.serverRoles;
-        roles.dhcpEnabled = current && current->dhcpEnabled ? *current->dhcpEnabled : true;
-        roles.dhcpScope = std::move(scope);
-        device.config.serverRoles = std::move(roles);
     });
 }
 

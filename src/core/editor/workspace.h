@@ -59,18 +59,6 @@ struct Selection {
     std::vector<CableId> cables;
 };
 
-// What an Inspector save hands over; every field replaces the device's, also when absent here.
-struct DeviceSettings {
-    std::string label;
-    std::optional<bool> managed;
-    std::optional<std::int64_t> portCount;
-    std::optional<std::vector<std::optional<std::int64_t>>> portVlans;
-    std::optional<std::vector<std::optional<std::string>>> portModes;
-    std::optional<std::vector<std::optional<std::string>>> portAllowedVlans;
-    std::optional<std::string> managementIp;
-    model::DeviceConfig config;
-};
-
 inline constexpr std::string_view kDirtyMarkTooltip = "Onopgeslagen wijzigingen";
 
 // The "Waarom?" of the last failed test: what a ping, a page request or a command prompt's trace
@@ -148,12 +136,11 @@ public:
 
     // Operations on the live network.
     DeviceId createDevice(const model::ToolboxItem& item, double x, double y);
-    void applyDeviceSettings(const DeviceId& deviceId, const DeviceSettings& values);
+    // Puts `device` in the place of the device with its id, as one step: what a device window's
+    // Save and a device page's save button write. A changed port count re-snaps the device and
+    // removes the cables on ports it no longer has, at either end.
+    void replaceDevice(model::Device device);
     void togglePower(const DeviceId& deviceId);
-    void applySwitchVlans(const DeviceId& deviceId,
-                          std::vector<std::optional<std::int64_t>> portVlans,
-                          std::vector<std::optional<std::string>> portModes);
-    void applyRouterLan(const DeviceId& deviceId, std::string address, model::DhcpScope scope);
     void applyEnterpriseRouter(const DeviceId& deviceId, model::EnterpriseRouterConfig router);
     std::optional<CableId> addCable(model::CableEnd from, model::CableEnd to);
     void setCableWaypoints(const CableId& cableId,
