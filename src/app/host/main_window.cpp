@@ -32,8 +32,8 @@
 #include "shell/toast_area.h"
 #include "shell/unsaved_changes_prompt.h"
 #include "style/palette.h"
-#include "toolbox/panel_shadow.h"
 #include "toolbox/toolbox_panel.h"
+#include "widgets/panel_shadow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -374,8 +374,7 @@ void MainWindow::offerRecovery() {
     auto* recovery = m_controller->recovery();
     if (!recovery || m_recoveryOffer)
         return;
-    m_recoveryOffer =
-        std::make_unique<RecoveryOffer>(*this, *m_controller, *recovery, *m_host);
+    m_recoveryOffer = std::make_unique<RecoveryOffer>(*this, *m_controller, *recovery, *m_host);
     m_recoveryOffer->start();
 }
 

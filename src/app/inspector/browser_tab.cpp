@@ -4,16 +4,16 @@
 #include "host/qt_text.h"
 #include "icons/line_icons.h"
 #include "inspector/device_page.h"
-#include "inspector/fields.h"
 #include "inspector/packets_panel.h"
 #include "inspector/shortcut_buttons.h"
 #include "inspector/typed_target.h"
 #include "inspector/web_page_box.h"
-#include "inspector/why_box.h"
 #include "inspector/why_finding.h"
 #include "model/device_ports.h"
 #include "model/shown_text.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
+#include "widgets/why_box.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -4,10 +4,10 @@
 #include "host/app_fonts.h"
 #include "host/qt_text.h"
 #include "inspector/console_view.h"
-#include "inspector/fields.h"
 #include "inspector/send_row.h"
 #include "model/device_ports.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -12,9 +12,9 @@
 #include "inspector/window_shadow.h"
 #include "model/device_ports.h"
 #include "model/shown_text.h"
-#include "shell/dialog_card.h"
 #include "shell/floating_dialog.h"
 #include "style/palette.h"
+#include "widgets/dialog_card.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

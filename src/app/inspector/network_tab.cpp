@@ -2,10 +2,10 @@
 
 #include "host/qt_text.h"
 #include "inspector/draft_holder.h"
-#include "inspector/fields.h"
 #include "inspector/ip_config_section.h"
 #include "inspector/mac_section.h"
 #include "inspector/wan_sections.h"
+#include "widgets/fields.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -3,15 +3,15 @@
 #include "editor/workspace.h"
 #include "host/qt_text.h"
 #include "inspector/console_view.h"
-#include "inspector/fields.h"
 #include "inspector/packets_panel.h"
 #include "inspector/send_row.h"
 #include "inspector/shortcut_buttons.h"
 #include "inspector/typed_target.h"
-#include "inspector/why_box.h"
 #include "inspector/why_finding.h"
 #include "model/device_ports.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
+#include "widgets/why_box.h"
 
 #include <QLineEdit>
 #include <QPushButton>

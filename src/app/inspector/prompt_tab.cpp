@@ -4,12 +4,12 @@
 #include "host/app_fonts.h"
 #include "host/qt_text.h"
 #include "inspector/console_view.h"
-#include "inspector/fields.h"
 #include "inspector/packets_panel.h"
 #include "inspector/send_row.h"
-#include "inspector/why_box.h"
 #include "inspector/why_finding.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
+#include "widgets/why_box.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 
 #include "host/qt_text.h"
 #include "inspector/draft_holder.h"
-#include "inspector/fields.h"
 #include "inspector/mac_table_section.h"
 #include "inspector/port_settings.h"
+#include "widgets/fields.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

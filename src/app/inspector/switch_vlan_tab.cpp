@@ -1,13 +1,13 @@
 #include "inspector/switch_vlan_tab.h"
 
 #include "inspector/draft_holder.h"
-#include "inspector/fields.h"
 #include "inspector/keep_place.h"
 #include "inspector/peer_label.h"
 #include "inspector/port_cell_layout.h"
 #include "inspector/port_settings.h"
-#include "inspector/text_label.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
+#include "widgets/text_label.h"
 
 #include <QFrame>
 #include <QGridLayout>

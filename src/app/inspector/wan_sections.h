@@ -1,7 +1,7 @@
 #pragma once
 
-#include "inspector/fields.h"
 #include "inspector/tab_body.h"
+#include "widgets/fields.h"
 
 #include <array>
 

@@ -2,14 +2,14 @@
 
 #include "inspector/device_pages/page_frame.h"
 #include "inspector/field_checks.h"
-#include "inspector/fields.h"
 #include "inspector/keep_place.h"
 #include "inspector/peer_label.h"
 #include "inspector/port_cell_layout.h"
 #include "inspector/port_settings.h"
-#include "inspector/text_label.h"
 #include "model/device_ports.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
+#include "widgets/text_label.h"
 
 #include <QFrame>
 #include <QGridLayout>
