@@ -7,7 +7,7 @@
 #include "inspector/inspector_tab_strip.h"
 #include "inspector/power_button.h"
 #include "inspector/save_button.h"
-#include "inspector/tab_body.h"
+#include "inspector/tab_factory.h"
 #include "inspector/window_header.h"
 #include "inspector/window_shadow.h"
 #include "model/device_ports.h"

@@ -2,7 +2,6 @@
 
 #include "editor/derive.h"
 #include "inspector/field_checks.h"
-#include "inspector/tab_set.h"
 #include "model/global_settings.h"
 
 #include <QWidget>
@@ -53,10 +52,5 @@ signals:
     // The student asked for the help article with this slug.
     void helpArticleRequested(const QString& slug);
 };
-
-// The body of one tab of one device window. `placeholders` are the window's IP placeholders.
-TabBody* createTabBody(inspector::TabKey key, const InspectorContext& context,
-                       const inspector::IpPlaceholders& placeholders, DraftHolder& draft,
-                       QWidget* parent);
 
 } // namespace zyp::app
