@@ -22,10 +22,10 @@ protected:
 
 TEST_F(GesturesTest, DraggingAGroupMovesItsCablesWaypointsAndIsOneStep) {
     const auto a = place("pc", 200, 200);
-    const auto b = place("pc", 400, 200);
+    const auto b = place("switch", 400, 200);
     const auto c = place("pc", 600, 200);
     const auto inside = *ws.addCable({a, 0, {}}, {b, 0, {}});
-    const auto outside = *ws.addCable({b, 0, {}}, {c, 0, {}});
+    const auto outside = *ws.addCable({b, 1, {}}, {c, 0, {}});
     ws.setCableWaypoints(inside, std::vector<model::Point>{{300, 300, {}}});
     ws.setCableWaypoints(outside, std::vector<model::Point>{{500, 300, {}}});
     ws.select({a, b}, {});

@@ -22,6 +22,10 @@ struct StepFixture {
         pc2 = place("pc", 100, 300);
         sw = place("switch", 400, 200);
         server = place("server-generic", 700, 200);
+        // Eight ports, so that fewer ports can take a cable away.
+        const auto& s = *model::deviceById(ws.live(), sw);
+        ws.applyDeviceSettings(sw, {s.label, s.managed, 8, s.portVlans, s.portModes,
+                                    s.portAllowedVlans, s.managementIp, s.config});
         pc1Cable = *ws.addCable({pc1, 0, {}}, {sw, 0, {}});
         pc2Cable = *ws.addCable({pc2, 0, {}}, {sw, 6, {}});
         serverCable = *ws.addCable({server, 0, {}}, {sw, 1, {}});

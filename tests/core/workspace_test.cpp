@@ -251,6 +251,10 @@ TEST_F(WorkspaceTest, RoutesOfADragComeFromTheRequester) {
 // and so do the moves after it until a round, here or on the worker, fits the budget again.
 TEST_F(WorkspaceTest, DragRoutesFollowAtOnceWhenTheyFitTheBudget) {
     const auto sw = place("switch", 400, 100);
+    // Room for six cables.
+    const auto& s = device(sw);
+    ws.applyDeviceSettings(sw, {s.label, s.managed, 8, s.portVlans, s.portModes, s.portAllowedVlans,
+                                s.managementIp, s.config});
     DeviceId lastPc;
     for (int i = 0; i < 6; ++i) {
         lastPc = place("pc", 100 + 140 * i, 400);
@@ -374,10 +378,10 @@ TEST_F(WorkspaceTest, DialogsTogglesAndTheTabNameEdit) {
 
 TEST_F(WorkspaceTest, CopyAndPaste) {
     const auto a = place("pc", 100, 100);
-    const auto b = place("pc", 200, 100);
+    const auto b = place("server-generic", 200, 100);
     const auto c = place("switch", 400, 300);
     const auto ab = *ws.addCable({a, 0, {}}, {b, 0, {}});
-    ws.addCable({b, 0, {}}, {c, 1, {}});
+    ws.addCable({b, 1, {}}, {c, 1, {}});
     ws.setCableWaypoints(ab, std::vector<model::Point>{{150, 60, {}}});
     ws.select({b, a}, {});
     ws.copy();
@@ -387,8 +391,8 @@ TEST_F(WorkspaceTest, CopyAndPaste) {
         ASSERT_EQ(pasted.size(), 2u);
         EXPECT_EQ(device(pasted[0]).x, 100 + 20 * i);
         EXPECT_EQ(device(pasted[0]).y, 100 + 20 * i);
-        EXPECT_EQ(device(pasted[0]).label, "PC-" + std::to_string(2 * i + 1));
-        EXPECT_EQ(device(pasted[1]).label, "PC-" + std::to_string(2 * i + 2));
+        EXPECT_EQ(device(pasted[0]).label, "PC-" + std::to_string(i + 1));
+        EXPECT_EQ(device(pasted[1]).label, "Server-" + std::to_string(i + 1));
     }
     EXPECT_EQ(ws.live().devices.size(), 9u);
     EXPECT_EQ(ws.live().cables.size(), 2u + 3u);
