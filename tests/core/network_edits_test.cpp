@@ -68,7 +68,7 @@ TEST_P(CableEdits, ACableIsAddedOnlyBetweenTwoFreePortsOfTwoDevices) {
     ws.replaceActiveNetwork(b.network);
     int told = 0;
     ws.setChangeCallback([&](ChangeSet) { ++told; });
-    const auto added = ws.addCable(cable.from, cable.to);
+    const auto added = ws.addCable(from, to);
     EXPECT_EQ(added.has_value(), c.added);
     EXPECT_EQ(ws.live().cables.size(), c.added ? 2u : 1u);
     EXPECT_EQ(told, c.added ? 1 : 0);

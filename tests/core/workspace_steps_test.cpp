@@ -26,9 +26,9 @@ struct StepFixture {
         const auto& s = *model::deviceById(ws.live(), sw);
         ws.applyDeviceSettings(sw, {s.label, s.managed, 8, s.portVlans, s.portModes,
                                     s.portAllowedVlans, s.managementIp, s.config});
-        pc1Cable = *ws.addCable({pc1, 0, {}}, {sw, 0, {}});
-        pc2Cable = *ws.addCable({pc2, 0, {}}, {sw, 6, {}});
-        serverCable = *ws.addCable({server, 0, {}}, {sw, 1, {}});
+        pc1Cable = *ws.addCable({pc1, 0}, {sw, 0});
+        pc2Cable = *ws.addCable({pc2, 0}, {sw, 6});
+        serverCable = *ws.addCable({server, 0}, {sw, 1});
         ws.setCableWaypoints(pc1Cable, std::vector<model::Point>{{250, 60, {}}});
     }
     DeviceId place(std::string_view item, double x, double y) {
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](StepFixture& f) {
                      f.ws.batch([&] {
                          const auto pc = f.place("pc", 100, 500);
-                         f.ws.batch([&] { f.ws.addCable({pc, 0, {}}, {f.sw, 2, {}}); });
+                         f.ws.batch([&] { f.ws.addCable({pc, 0}, {f.sw, 2}); });
                          f.ws.togglePower(f.server);
                          f.ws.select({pc}, {});
                      });

@@ -93,7 +93,7 @@ void ConsoleTab::submit(const QString& line) {
         return;
     const auto* saved = model::deviceById(m_workspace->live(), m_deviceId);
     if (saved && saved->enterpriseRouter != m_state.router)
-        m_workspace->applyEnterpriseRouter(model::DeviceId(m_deviceId), m_state.router);
+        m_workspace->applyEnterpriseRouter(m_deviceId, m_state.router);
 }
 
 void ConsoleTab::showState() {

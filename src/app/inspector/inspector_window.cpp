@@ -140,8 +140,8 @@ const model::Device* InspectorWindow::device() const {
 }
 
 InspectorContext InspectorWindow::context(const model::Device& device) const {
-    auto context =
-        liveContext(m_controller.workspace(), m_controller.settings(), &m_scheduler, device.id);
+    auto context = liveContext(m_controller.workspace(), m_controller.settings(), &m_scheduler,
+                               model::DeviceId(device.id));
     context.device = &device;
     return context;
 }

@@ -6,7 +6,7 @@
 namespace zyp::app {
 
 InspectorContext liveContext(editor::Workspace& workspace, const model::GlobalSettings& settings,
-                             editor::Scheduler* scheduler, std::string_view deviceId) {
+                             editor::Scheduler* scheduler, const model::DeviceId& deviceId) {
     InspectorContext context;
     context.device = model::deviceById(workspace.live(), deviceId);
     context.network = &workspace.live();

@@ -25,7 +25,7 @@ DeviceDrag DeviceDrag::press(Workspace& workspace, const DeviceId& deviceId, Pos
     drag.m_pressed = deviceId;
     drag.m_press = pointer;
     auto group = workspace.selection().devices;
-    if (!contains(group, deviceId)) {
+    if (!contains(group, deviceId.str())) {
         group = {deviceId};
         workspace.select(group, {});
     }
@@ -173,8 +173,7 @@ std::optional<CableId> CableDrawing::release(Workspace& workspace,
                                              const std::optional<PortRef>& target) {
     if (!target)
         return std::nullopt;
-    return workspace.addCable({m_from.deviceId.str(), m_from.port, {}},
-                              {target->deviceId.str(), target->port, {}});
+    return workspace.addCable(m_from, *target);
 }
 
 // --- marquee ------------------------------------------------------------------------------------

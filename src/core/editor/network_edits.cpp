@@ -12,7 +12,7 @@ namespace zyp::editor {
 namespace {
 
 bool hasPort(const model::Network& network, const PortRef& port) {
-    const auto* device = model::deviceById(network, port.deviceId);
+    const auto* device = model::deviceById(network, port.deviceId.str());
     return device && port.port >= 0 && port.port < model::portCountOf(*device);
 }
 
@@ -45,7 +45,7 @@ std::vector<model::Point> finitePoints(std::vector<model::Point> points) {
 }
 
 template <class Edit>
-std::optional<model::Network> changeDevice(const model::Network& network, std::string_view id,
+std::optional<model::Network> changeDevice(const model::Network& network, const DeviceId& id,
                                            Edit edit) {
     auto next = network;
     for (auto& device : next.devices) {
@@ -190,10 +190,10 @@ std::optional<model::Network> withDevicesMoved(const model::Network& network,
     // wins.
     std::unordered_map<std::string_view, const model::Point*> placeOf;
     for (const auto& [id, point] : positions)
-        placeOf[id] = &point;
+        placeOf[id.str()] = &point;
     std::unordered_map<std::string_view, const std::vector<model::Point>*> waypointsOf;
     for (const auto& [id, points] : waypoints)
-        waypointsOf[id] = &points;
+        waypointsOf[id.str()] = &points;
 
     auto next = network;
     bool changed = false;

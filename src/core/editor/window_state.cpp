@@ -3,9 +3,9 @@
 namespace zyp::editor {
 
 WindowState withDeviceOpened(WindowState state, const model::DeviceId& deviceId) {
-    if (state.slots[0].deviceId == deviceId) {
+    if (state.inspectorSlots[0].deviceId == deviceId) {
         state.activeSlot = SlotKey::Slot1;
-    } else if (state.slots[1].deviceId == deviceId) {
+    } else if (state.inspectorSlots[1].deviceId == deviceId) {
         state.activeSlot = SlotKey::Slot2;
     } else {
         auto& slot = state.slot(state.activeSlot);
@@ -33,7 +33,7 @@ WindowState withoutTab(WindowState state, std::string_view tabId) {
 
 WindowState withoutStaleReferences(WindowState state, const sim::IdIndex<model::Device>& devices,
                                    const sim::IdIndex<model::Cable>& cables) {
-    for (auto& slot : state.slots) {
+    for (auto& slot : state.inspectorSlots) {
         if (slot.deviceId && !devices.contains(slot.deviceId->str()))
             slot.deviceId.reset();
     }
@@ -43,7 +43,7 @@ WindowState withoutStaleReferences(WindowState state, const sim::IdIndex<model::
 }
 
 WindowState withoutNetworkViews(WindowState state) {
-    for (auto& slot : state.slots)
+    for (auto& slot : state.inspectorSlots)
         slot.deviceId.reset();
     state.cableInfo.reset();
     return state;

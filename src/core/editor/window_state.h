@@ -28,7 +28,7 @@ enum class Dialog { IpTable, Settings, Help, About };
 // two device windows and the cable info panel. A plain value; the workspace holds one, changes it
 // through the functions below and tells its listener.
 struct WindowState {
-    std::array<InspectorSlot, 2> slots{
+    std::array<InspectorSlot, 2> inspectorSlots{
         {{std::nullopt, true, 420, 90}, {std::nullopt, true, 420, 420}}};
     SlotKey activeSlot = SlotKey::Slot1;
     std::array<bool, 4> openDialogs{};
@@ -39,8 +39,10 @@ struct WindowState {
     bool exitPrompt = false;
     std::optional<model::CableId> cableInfo;
 
-    const InspectorSlot& slot(SlotKey key) const { return slots[key == SlotKey::Slot1 ? 0 : 1]; }
-    InspectorSlot& slot(SlotKey key) { return slots[key == SlotKey::Slot1 ? 0 : 1]; }
+    const InspectorSlot& slot(SlotKey key) const {
+        return inspectorSlots[key == SlotKey::Slot1 ? 0 : 1];
+    }
+    InspectorSlot& slot(SlotKey key) { return inspectorSlots[key == SlotKey::Slot1 ? 0 : 1]; }
     bool isOpen(Dialog dialog) const { return openDialogs[static_cast<std::size_t>(dialog)]; }
 };
 

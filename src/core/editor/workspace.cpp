@@ -342,11 +342,11 @@ void Workspace::applyEnterpriseRouter(const DeviceId& deviceId,
     commitIf(withEnterpriseRouter(m_live, deviceId, std::move(router)));
 }
 
-std::optional<CableId> Workspace::addCable(model::CableEnd from, model::CableEnd to) {
+std::optional<CableId> Workspace::addCable(const PortRef& from, const PortRef& to) {
     model::Cable cable;
     cable.id = m_ids.next();
-    cable.from = std::move(from);
-    cable.to = std::move(to);
+    cable.from = {from.deviceId.str(), from.port, {}};
+    cable.to = {to.deviceId.str(), to.port, {}};
     CableId id(cable.id);
     auto next = withCable(m_live, std::move(cable));
     if (!next)
@@ -433,7 +433,7 @@ bool Workspace::startPing(const DeviceId& sourceId, std::string_view target,
         m_diagnosis = ShownDiagnosis{ShownDiagnosis::Test::Ping, source->id, m_ping.counter() + 1,
                                      diagnosis::explainPing(inputs, *source, target)};
     }
-    if (!m_ping.start(view, sourceId, target, replyTime, count)) {
+    if (!m_ping.start(view, sourceId.str(), target, replyTime, count)) {
         m_diagnosis.reset();
         return false;
     }

@@ -129,7 +129,7 @@ public:
     void applyRouterLan(const DeviceId& deviceId, std::string address, model::DhcpScope scope);
     void applyEnterpriseRouter(const DeviceId& deviceId, model::EnterpriseRouterConfig router);
     // None, and nothing changes, when `canConnect` refuses the two ends.
-    std::optional<CableId> addCable(model::CableEnd from, model::CableEnd to);
+    std::optional<CableId> addCable(const PortRef& from, const PortRef& to);
     void setCableWaypoints(const CableId& cableId,
                            std::optional<std::vector<model::Point>> waypoints);
     using DevicePlaces = editor::DevicePlaces;
