@@ -185,7 +185,7 @@ private slots:
         RouterConsole c;
         c.type(QStringLiteral("en"));
         auto draft = c.window().draft().draft();
-        draft.label = "Core";
+        draft.device.label = "Core";
         c.window().draft().update(draft);
         QCOMPARE(c.prompt(), QStringLiteral("Router#"));
         QTest::mouseClick(&c.window().saveButton(), Qt::LeftButton);

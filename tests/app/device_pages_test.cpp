@@ -197,7 +197,7 @@ private slots:
         app::InspectorWindow* inspector = lab.h.window->inspectors().window(editor::SlotKey::Slot1);
         QVERIFY(inspector);
         auto draft = inspector->draft().draft();
-        draft.label = "Kern-switch";
+        draft.device.label = "Kern-switch";
         inspector->draft().update(draft);
 
         auto page = lab.page(sim::PageStatus::SwitchWebgui, lab.sw);
@@ -206,8 +206,8 @@ private slots:
         QCoreApplication::processEvents();
 
         QCOMPARE(lab.device(lab.sw).portModes->at(0).value_or(""), std::string("trunk"));
-        QCOMPARE(inspector->draft().draft().label, std::string("Kern-switch"));
-        QCOMPARE(inspector->draft().draft().portModes, draft.portModes);
+        QCOMPARE(inspector->draft().draft().device.label, std::string("Kern-switch"));
+        QCOMPARE(inspector->draft().draft().device.portModes, draft.device.portModes);
     }
 
     void routerPageBuildsTheScopeFromTheLanAddress_data() {

@@ -173,7 +173,7 @@ void FirewallTabTest::tickingWithoutRecordCreatesAnEmptyFirewall() {
     QVERIFY(!tab.checkBox(QStringLiteral("Firewall actief"))->isChecked());
 
     tab.checkBox(QStringLiteral("Firewall actief"))->click();
-    const auto& firewall = tab.draft().config.firewall;
+    const auto& firewall = tab.draft().device.config.firewall;
     QVERIFY(firewall.has_value());
     QCOMPARE(firewall->enabled, std::optional<bool>(true));
     QVERIFY(inspector::draftFirewallRules(tab.draft()).empty());

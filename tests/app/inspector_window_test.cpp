@@ -104,7 +104,7 @@ struct Classroom {
 
 inspector::Draft renamed(const inspector::Draft& draft, const std::string& label) {
     auto next = draft;
-    next.label = label;
+    next.device.label = label;
     return next;
 }
 
@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(window.header().nameLabel()->text(), savedName);
         // The window stays, with its draft and its tab.
         QCOMPARE(c.window(SlotKey::Slot1), &window);
-        QCOMPARE(QString::fromStdString(window.draft().draft().label), typed);
+        QCOMPARE(QString::fromStdString(window.draft().draft().device.label), typed);
         QCOMPARE(window.shownTab(), TabKey::Ping);
 
         QCOMPARE(save.text(), QStringLiteral(" Opgeslagen"));
@@ -414,7 +414,7 @@ private slots:
         QCOMPARE(QString::fromStdString(*c.device(c.pc).powerState), afterClick);
         // Neither saved nor discarded.
         QCOMPARE(QString::fromStdString(c.device(c.pc).label), QStringLiteral("PC-1"));
-        QCOMPARE(window.draft().draft().label, std::string("Nog niet opgeslagen"));
+        QCOMPARE(window.draft().draft().device.label, std::string("Nog niet opgeslagen"));
         QCOMPARE(c.window(SlotKey::Slot1), &window);
     }
 
@@ -423,16 +423,16 @@ private slots:
         Classroom c;
         auto& window = c.open(c.sw, SlotKey::Slot1);
         auto managed = window.draft().draft();
-        managed.managed = true;
+        managed.device.managed = true;
         window.draft().update(managed);
         QCOMPARE(window.tabStrip().tabs(), (std::vector<TabKey>{TabKey::General, TabKey::Vlan}));
         window.chooseTab(TabKey::Vlan);
         auto* vlanBody = window.shownBody();
-        managed.managed = false;
+        managed.device.managed = false;
         window.draft().update(managed);
         QCOMPARE(window.tabStrip().tabs(), std::vector<TabKey>{TabKey::General});
         QCOMPARE(window.shownTab(), TabKey::General);
-        managed.managed = true;
+        managed.device.managed = true;
         window.draft().update(managed);
         QCOMPARE(window.shownTab(), TabKey::Vlan);
         QCOMPARE(window.shownBody(), vlanBody); // kept while the window lives
@@ -466,7 +466,7 @@ private slots:
         QCOMPARE(c.window(SlotKey::Slot1), &one);
         QVERIFY(one.isVisible() && two.isVisible());
         QCOMPARE(one.geometry(), c.frameBody(SlotKey::Slot1));
-        QCOMPARE(one.draft().draft().label, std::string("Concept 1"));
+        QCOMPARE(one.draft().draft().device.label, std::string("Concept 1"));
 
         // Empty slots: no dot while collapsed.
         c.ws().closeSlot(SlotKey::Slot1);

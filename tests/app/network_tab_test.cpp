@@ -71,7 +71,7 @@ private slots:
             QCOMPARE(tab.visibleTexts("zypInfoText"),
                      QStringList{"Vul hieronder een geldig IPv4-adres en subnetmasker in."});
         }
-        QCOMPARE(QString::fromStdString(*tab.draft().config.ipAddress), address);
+        QCOMPARE(QString::fromStdString(*tab.draft().device.config.ipAddress), address);
         QVERIFY(tab.networkUntouched());
     }
 
@@ -86,7 +86,7 @@ private slots:
             tab.type(tab.field(labels[i]), typed[i]);
 
         tab.click(tab.button<QRadioButton>("DHCP (automatisch)"));
-        QCOMPARE(tab.draft().config.ipMode, std::optional<std::string>("dhcp"));
+        QCOMPARE(tab.draft().device.config.ipMode, std::optional<std::string>("dhcp"));
         for (const auto& label : labels)
             QVERIFY2(tab.field(label) == nullptr, qPrintable(label));
 
@@ -179,7 +179,7 @@ private slots:
         auto* name = tab.body()->findChild<zyp::app::TextField*>();
         QCOMPARE(name->input()->placeholderText(), QString("PC-1"));
         tab.type(name, "Balie");
-        QCOMPARE(tab.draft().label, std::string("Balie"));
+        QCOMPARE(tab.draft().device.label, std::string("Balie"));
         QVERIFY(tab.networkUntouched());
     }
 
@@ -252,7 +252,7 @@ private slots:
         while (list->currentIndex() != target)
             QTest::keyClick(list, list->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
 
-        QCOMPARE(tab.draft().portCount, std::int64_t{ports});
+        QCOMPARE(zyp::inspector::draftPortCount(tab.draft()), std::int64_t{ports});
         QCOMPARE(tab.visibleTexts("zypWarning"),
                  warning.isEmpty() ? QStringList{} : QStringList{warning});
         for (int k = 1; k <= 5; ++k) {

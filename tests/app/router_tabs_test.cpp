@@ -72,7 +72,7 @@ void RouterTabsTest::dhcpBoxKeepsTheRange() {
 
     tab.checkBox(box)->click();
     QVERIFY(tab.inputs(QStringLiteral("192.168.1.10")).isEmpty());
-    const auto& roles = *tab.draft().config.serverRoles;
+    const auto& roles = *tab.draft().device.config.serverRoles;
     QCOMPARE(roles.dhcpEnabled, std::optional<bool>(false));
     QCOMPARE(roles.dhcpScope->startIp.value_or(""), std::string("192.168.1.50"));
     QVERIFY(!roles.webEnabled && !roles.dnsEnabled && !roles.fileEnabled);
@@ -119,9 +119,9 @@ void RouterTabsTest::accessVlanIsClamped() {
     OpenTab::type(vlans[2], typed);
     // LAN 3 is entry 3; the entries before it, the WAN port's included, read VLAN 1.
     const std::vector<std::optional<std::int64_t>> expected{1, 1, 1, stored};
-    QCOMPARE(tab.draft().portVlans, expected);
-    QVERIFY(tab.draft().portModes.empty());
-    QVERIFY(tab.draft().portAllowedVlans.empty());
+    QCOMPARE(tab.draft().device.portVlans, std::optional(expected));
+    QVERIFY(!tab.draft().device.portModes.has_value());
+    QVERIFY(!tab.draft().device.portAllowedVlans.has_value());
 }
 
 void RouterTabsTest::trunkListsAreChecked_data() {

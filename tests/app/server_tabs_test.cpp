@@ -55,7 +55,7 @@ private slots:
         OpenTab tab(network, server, TabKey::RoleDhcp);
         tab.type(tab.field("Start IP-reeks"), start);
         QCOMPARE(tab.field("Eind IP-reeks")->text(), end);
-        const auto& scope = *tab.draft().config.serverRoles->dhcpScope;
+        const auto& scope = *tab.draft().device.config.serverRoles->dhcpScope;
         QCOMPARE(QString::fromStdString(*scope.startIp), start);
         QCOMPARE(QString::fromStdString(*scope.endIp), end);
 
@@ -73,7 +73,7 @@ private slots:
         OpenTab tab(b.network, server, TabKey::RoleDhcp);
         QCOMPARE(tab.field("Subnetmasker (voor clients)")->text(), QString("255.255.0.0"));
         tab.type(tab.field("Gateway (voor clients)"), "10.0.0.1");
-        QVERIFY(!tab.draft().config.serverRoles->dhcpScope->subnetMask.has_value());
+        QVERIFY(!tab.draft().device.config.serverRoles->dhcpScope->subnetMask.has_value());
     }
 
     // Switching a role off and on again before Save brings back what it had, and touches no
@@ -90,7 +90,7 @@ private slots:
         QFETCH(QString, role);
         auto [network, server] = busyServer();
         OpenTab tab(network, server, TabKey::General, true);
-        const auto before = zyp::inspector::completedRoles(tab.draft().config.serverRoles);
+        const auto before = zyp::inspector::completedRoles(tab.draft().device.config.serverRoles);
         auto* box = tab.button<QCheckBox>(role);
         QVERIFY(box != nullptr && box->isChecked());
 
@@ -107,10 +107,10 @@ private slots:
             return roles.fileEnabled;
         };
         flagOf(off) = false;
-        QCOMPARE(*tab.draft().config.serverRoles, off);
+        QCOMPARE(*tab.draft().device.config.serverRoles, off);
 
         tab.click(box);
-        QCOMPARE(*tab.draft().config.serverRoles, before);
+        QCOMPARE(*tab.draft().device.config.serverRoles, before);
         QVERIFY(tab.networkUntouched());
     }
 
@@ -158,7 +158,7 @@ private slots:
         tab.type(tab.field("Beheer-IP (mgmt0)"), "10.9.9.9");
         tab.click(box);
         QVERIFY(tab.field("Beheer-IP (mgmt0)") == nullptr);
-        const auto& oob = *tab.draft().config.serverRoles->oobManagement;
+        const auto& oob = *tab.draft().device.config.serverRoles->oobManagement;
         QCOMPARE(oob.enabled, std::optional<bool>(false));
         QCOMPARE(oob.ipAddress, std::optional<std::string>("10.9.9.9"));
         tab.click(box);
@@ -187,7 +187,7 @@ private slots:
         // The button outlives its own click and goes when the event loop has control again.
         QVERIFY(!remove.isNull());
         QCOMPARE(rows(), 1);
-        const auto& records = *tab.draft().config.serverRoles->dnsRecords;
+        const auto& records = *tab.draft().device.config.serverRoles->dnsRecords;
         QCOMPARE(records.size(), std::size_t{1});
         QCOMPARE(records[0].hostname, std::optional<std::string>("intranet.local"));
         fields = tab.body()->findChildren<zyp::app::TextField*>();
@@ -207,7 +207,7 @@ private slots:
         edit->moveCursor(QTextCursor::End);
         QTest::keyClick(edit, Qt::Key_Return);
         QTest::keyClicks(edit, "<p>Hoi</p>");
-        QCOMPARE(tab.draft().config.serverRoles->webHtml,
+        QCOMPARE(tab.draft().device.config.serverRoles->webHtml,
                  std::optional<std::string>("<h1>Welkom</h1>\n<p>Hoi</p>"));
         QVERIFY(tab.networkUntouched());
     }

@@ -4,6 +4,7 @@
 #include "inspector/peer_label.h"
 #include "inspector/port_cell_layout.h"
 #include "inspector/port_settings.h"
+#include "model/device_ports.h"
 #include "tab_body_harness.h"
 
 #include <QLabel>
@@ -111,7 +112,7 @@ void SwitchTabsTest::offersAllowedPortCounts() {
     QCOMPARE(OpenTab::entries(list), offered);
     QCOMPARE(list->currentText(), QStringLiteral("%1 poorten").arg(ports));
     OpenTab::choose(list, choice);
-    QCOMPARE(QStringLiteral("%1 poorten").arg(tab.draft().portCount), choice);
+    QCOMPARE(QStringLiteral("%1 poorten").arg(inspector::draftPortCount(tab.draft())), choice);
     QCOMPARE(OpenTab::entries(list), offeredAfter);
     QCOMPARE(list->currentText(), choice);
 }
@@ -164,11 +165,11 @@ void SwitchTabsTest::managedBoxChangesTheHint() {
     };
     QVERIFY(hints().contains(unmanaged));
     tab.checkBox(QStringLiteral("Managed switch (geavanceerde functies)"))->click();
-    QVERIFY(tab.draft().managed);
+    QVERIFY(model::isManaged(tab.draft().device));
     QVERIFY(hints().contains(managed));
     QVERIFY(!hints().contains(unmanaged));
     tab.checkBox(QStringLiteral("Managed switch (geavanceerde functies)"))->click();
-    QVERIFY(!tab.draft().managed);
+    QVERIFY(!model::isManaged(tab.draft().device));
     QVERIFY(hints().contains(unmanaged));
 }
 
@@ -195,8 +196,8 @@ void SwitchTabsTest::typedVlanIsClamped() {
     QCOMPARE(vlanInputs.size(), 8);
     OpenTab::type(vlanInputs[5], typed);
     const std::vector<std::optional<std::int64_t>> expected{1, 1, 1, 1, 1, stored};
-    QCOMPARE(tab.draft().portVlans, expected);
-    QVERIFY(tab.draft().portModes.empty());
+    QCOMPARE(tab.draft().device.portVlans, std::optional(expected));
+    QVERIFY(!tab.draft().device.portModes.has_value());
 }
 
 void SwitchTabsTest::trunkHidesButKeepsTheVlan() {
@@ -287,7 +288,7 @@ void SwitchTabsTest::portCountRebuildsTheCells() {
     OpenTab tab(net.builder.network, net.id, inspector::TabKey::Vlan);
     QCOMPARE(cellColumns(tab).size(), 8);
     auto next = tab.draft();
-    next.portCount = 16;
+    next.device.portCount = 16;
     tab.holder().update(next);
     QCOMPARE(cellColumns(tab).size(), 16);
     QVERIFY(tab.inputs(QString()).size() == 16);
@@ -317,7 +318,7 @@ void SwitchTabsTest::eachPortNamesWhatIsPluggedIn() {
     QCOMPARE(shown[7]->toolTip(), QStringLiteral("Aangesloten: Laptop van juf Anneke de Vries"));
 
     auto next = tab.draft();
-    next.portCount = 16;
+    next.device.portCount = 16;
     tab.holder().update(next);
     QCOMPARE(peers().mid(0, 8), expected);
     QCOMPARE(peers().size(), 16);

@@ -1,6 +1,7 @@
 #include "editor/manual_scheduler.h"
 #include "editor/workspace.h"
 #include "inspector/draft.h"
+#include "inspector/draft_fields.h"
 #include "inspector/port_settings.h"
 #include "inspector/server_roles.h"
 #include "inspector/tab_set.h"
@@ -38,14 +39,16 @@ TEST_P(DraftDefaults, DeviceWithoutOptionalFields) {
     device.type = c.type;
     device.label = "Apparaat";
     const auto draft = draftFrom(device);
-    EXPECT_EQ(draft.label, "Apparaat");
-    EXPECT_FALSE(draft.managed);
-    EXPECT_EQ(draft.portCount, c.portCount);
-    EXPECT_TRUE(draft.portVlans.empty());
-    EXPECT_TRUE(draft.portModes.empty());
-    EXPECT_TRUE(draft.portAllowedVlans.empty());
-    EXPECT_EQ(draft.managementIp, "192.168.1.254");
-    EXPECT_EQ(draft.router, model::EnterpriseRouterConfig{});
+    EXPECT_EQ(draft.device, device);
+    EXPECT_EQ(draft.device.label, "Apparaat");
+    EXPECT_FALSE(managedField().read(draft));
+    EXPECT_EQ(draftPortCount(draft), c.portCount);
+    for (std::int64_t port = 0; port < 8; ++port) {
+        EXPECT_EQ(draftPortVlan(draft, port), 1);
+        EXPECT_EQ(draftPortMode(draft, port), "access");
+        EXPECT_EQ(draftAllowedVlans(draft, port), "");
+    }
+    EXPECT_EQ(draftManagementIp(draft), "192.168.1.254");
     EXPECT_EQ(initialTab(c.type), c.firstTab);
 }
 
@@ -68,12 +71,12 @@ TEST(DraftFrom, CopiesTheDevicesOwnValues) {
     device.managementIp = "10.0.0.2";
     device.config.ipAddress = "1.2.3.4";
     const auto draft = draftFrom(device);
-    EXPECT_TRUE(draft.managed);
-    EXPECT_EQ(draft.portCount, 16);
-    EXPECT_EQ(draft.portVlans, device.portVlans);
-    EXPECT_EQ(draft.portModes, device.portModes);
-    EXPECT_EQ(draft.managementIp, "10.0.0.2");
-    EXPECT_EQ(draft.config, device.config);
+    EXPECT_TRUE(managedField().read(draft));
+    EXPECT_EQ(draftPortCount(draft), 16);
+    EXPECT_EQ(draft.device.portVlans, device.portVlans);
+    EXPECT_EQ(draft.device.portModes, device.portModes);
+    EXPECT_EQ(draftManagementIp(draft), "10.0.0.2");
+    EXPECT_EQ(draft.device.config, device.config);
 }
 
 // ---- Tabs ----
@@ -128,7 +131,7 @@ TEST(Tabs, UntickingAndRetickingARoleBringsItsTabBackWithItsSettings) {
         record.ipAddress = "10.0.0.5";
         roles.dnsRecords = {record};
     });
-    const auto before = draft.config.serverRoles->dnsRecords;
+    const auto before = draft.device.config.serverRoles->dnsRecords;
     TabKey remembered = RoleDns;
 
     draft = withRoles(draft, [](model::ServerRoles& roles) { roles.dnsEnabled = false; });
@@ -139,21 +142,21 @@ TEST(Tabs, UntickingAndRetickingARoleBringsItsTabBackWithItsSettings) {
     draft = withRoles(draft, [](model::ServerRoles& roles) { roles.dnsEnabled = true; });
     tabs = tabsFor(DeviceType::Server, draft);
     EXPECT_EQ(shownTab(tabs, remembered), RoleDns);
-    EXPECT_EQ(draft.config.serverRoles->dnsRecords, before);
+    EXPECT_EQ(draft.device.config.serverRoles->dnsRecords, before);
 }
 
 TEST(Tabs, UntickingManagedOnTheVlanTabShowsAlgemeenAndRetickingShowsVlanAgain) {
     auto draft = draftFrom(deviceOf("switch"));
-    draft.managed = true;
+    draft.device.managed = true;
     draft = withPortVlan(draft, 2, 30);
     const TabKey remembered = Vlan; // the user chose the VLAN tab
     EXPECT_EQ(shownTab(tabsFor(DeviceType::Switch, draft), remembered), Vlan);
 
-    draft.managed = false;
+    draft.device.managed = false;
     EXPECT_EQ(tabsFor(DeviceType::Switch, draft), std::vector<TabKey>{General});
     EXPECT_EQ(shownTab(tabsFor(DeviceType::Switch, draft), remembered), General);
 
-    draft.managed = true;
+    draft.device.managed = true;
     EXPECT_EQ(shownTab(tabsFor(DeviceType::Switch, draft), remembered), Vlan);
     EXPECT_EQ(draftPortVlan(draft, 2), 30); // the port settings stayed in the draft
 }
@@ -164,14 +167,14 @@ TEST(Save, BlankNameKeepsTheOldNameAndTheToastNamesIt) {
     const auto device = deviceOf("pc");
     for (const std::string typed : {"", "   ", "\t"}) {
         auto draft = draftFrom(device);
-        draft.label = typed;
-        EXPECT_EQ(saveChanges(device, draft).label, device.label) << '"' << typed << '"';
+        draft.device.label = typed;
+        EXPECT_EQ(savedDevice(device, draft).label, device.label) << '"' << typed << '"';
         EXPECT_EQ(savedToast(savedName(device, draft)),
                   "Instellingen van " + device.label + " opgeslagen");
     }
     auto draft = draftFrom(device);
-    draft.label = "  Lokaal-PC  ";
-    EXPECT_EQ(saveChanges(device, draft).label, "Lokaal-PC");
+    draft.device.label = "  Lokaal-PC  ";
+    EXPECT_EQ(savedDevice(device, draft).label, "Lokaal-PC");
     EXPECT_EQ(savedToast(savedName(device, draft)), "Instellingen van Lokaal-PC opgeslagen");
 }
 
@@ -184,8 +187,8 @@ TEST(Save, SwitchManagementAddressIsTrimmedOrTheDefault) {
         {"abc", "abc"}}; // flagged in the window, saved as typed
     for (const auto& [typed, saved] : cases) {
         auto draft = draftFrom(device);
-        draft.managementIp = typed;
-        EXPECT_EQ(saveChanges(device, draft).managementIp, saved) << '"' << typed << '"';
+        draft.device.managementIp = typed;
+        EXPECT_EQ(savedDevice(device, draft).managementIp, saved) << '"' << typed << '"';
     }
 }
 
@@ -205,18 +208,18 @@ TEST_P(SaveByType, WritesOnlyTheFieldsOfTheType) {
     const auto& c = GetParam();
     const auto device = deviceOf(c.item);
     auto draft = draftFrom(device);
-    draft.portCount = 4;
-    draft.managed = true;
+    draft.device.portCount = 4;
+    draft.device.managed = true;
     draft = withPortVlan(draft, 9, 20);
     draft = withPortMode(draft, 9, "trunk");
     draft = withAllowedVlans(draft, 9, "10,20");
-    draft.config.ipMode = "static";
-    draft.config.ipAddress = " 10.0.0.999 "; // as typed
-    const auto changes = saveChanges(device, draft);
+    draft.device.config.ipMode = "static";
+    draft.device.config.ipAddress = " 10.0.0.999 "; // as typed
+    const auto changes = savedDevice(device, draft);
 
     EXPECT_EQ(changes.portCount, c.portCount);
     EXPECT_EQ(changes.managed, true);
-    EXPECT_EQ(changes.config, draft.config);
+    EXPECT_EQ(changes.config, draft.device.config);
     ASSERT_EQ(changes.portVlans.has_value(), c.vlanEntries.has_value());
     ASSERT_EQ(changes.portModes.has_value(), c.vlanEntries.has_value());
     ASSERT_EQ(changes.portAllowedVlans.has_value(), c.allowedEntries.has_value());
@@ -243,11 +246,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Save, ShortListsAreNotPadded) {
     const auto router = deviceOf("router");
     auto draft = draftFrom(router);
-    draft.portVlans.clear();
-    draft.portModes.clear();
-    draft.portAllowedVlans.clear();
+    draft.device.portVlans.reset();
+    draft.device.portModes.reset();
+    draft.device.portAllowedVlans.reset();
     draft = withPortMode(draft, 2, "trunk");
-    const auto changes = saveChanges(router, draft);
+    const auto changes = savedDevice(router, draft);
     EXPECT_EQ(changes.portModes->size(), 3u);
     EXPECT_TRUE(changes.portVlans->empty());
     EXPECT_TRUE(changes.portAllowedVlans->empty());
@@ -269,8 +272,8 @@ protected:
     // What the window does on "Opslaan" with a draft of the given port count.
     void saveWithPortCount(const model::DeviceId& id, std::int64_t count) {
         auto draft = draftFrom(device(id));
-        draft.portCount = count;
-        ws.applyDeviceSettings(id, saveChanges(device(id), draft));
+        draft.device.portCount = count;
+        ws.replaceDevice(savedDevice(device(id), draft));
     }
     std::vector<std::string> cableIds() {
         std::vector<std::string> ids;
@@ -293,12 +296,12 @@ TEST_F(SaveInWorkspace, FewerSwitchPortsRemoveExactlyTheCablesOnLostPortsAndUndo
     const auto before = cableIds();
 
     auto draft = draftFrom(device(sw));
-    draft.portCount = 4;
-    const auto loose = looseCableCount(ws.derived().usableCables, sw.str(), draft.portCount);
+    draft.device.portCount = 4;
+    const auto loose = looseCableCount(ws.derived().usableCables, sw.str(), draftPortCount(draft));
     EXPECT_EQ(looseCableWarning(loose), "2 aangesloten kabels komen los te hangen bij opslaan.");
     EXPECT_EQ(cableIds(), before); // only the draft changed so far
 
-    ws.applyDeviceSettings(sw, saveChanges(device(sw), draft));
+    ws.replaceDevice(savedDevice(device(sw), draft));
     EXPECT_EQ(cableIds(), (std::vector<std::string>{kept1->str(), kept2->str()}));
     EXPECT_EQ(device(sw).portCount, 4);
 

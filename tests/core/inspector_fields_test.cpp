@@ -207,16 +207,16 @@ TEST(StatusBoxes, SwitchingToDhcpAndBackKeepsTheTypedAddress) {
     device.id = "pc1";
     device.config.ipMode = "static";
     auto draft = draftFrom(device);
-    draft.config.ipAddress = "10.0.0.5";
-    draft.config.subnetMask = "255.255.255.0";
+    draft.device.config.ipAddress = "10.0.0.5";
+    draft.device.config.subnetMask = "255.255.255.0";
     const auto typed = statusBox(device, draft, {});
     ASSERT_TRUE(typed.hasAddress);
 
-    draft.config.ipMode = "dhcp";
+    draft.device.config.ipMode = "dhcp";
     EXPECT_FALSE(statusBox(device, draft, {}).hasAddress);
-    draft.config.ipMode = "static";
+    draft.device.config.ipMode = "static";
     EXPECT_EQ(statusBox(device, draft, {}), typed);
-    EXPECT_EQ(draft.config.ipAddress, "10.0.0.5");
+    EXPECT_EQ(draft.device.config.ipAddress, "10.0.0.5");
 }
 
 // In DHCP mode without an address the amber box says why, in the diagnosis's own words: its
@@ -248,7 +248,7 @@ TEST(StatusBoxes, DhcpWithoutAnAddressSaysWhy) {
         const auto derived = editor::derive(b.network, b.settings);
         const auto& device = b.device(pc);
         auto draft = draftFrom(device);
-        draft.config.ipMode = c.draftMode;
+        draft.device.config.ipMode = c.draftMode;
 
         const auto box = statusBox(device, draft, b.network, derived);
         const auto plain = statusBox(device, draft, derived.status.assignments);

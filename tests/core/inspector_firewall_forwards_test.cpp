@@ -36,9 +36,9 @@ TEST(Firewall, DeviceWithoutRecordReadsOffAndTickingCreatesAnEmptyOne) {
     EXPECT_TRUE(draftFirewallRules(none).empty());
 
     const auto draft = withFirewallEnabled(none, true);
-    ASSERT_TRUE(draft.config.firewall.has_value());
-    EXPECT_EQ(draft.config.firewall->enabled, true);
-    EXPECT_EQ(draft.config.firewall->rules, std::vector<model::FirewallRule>{});
+    ASSERT_TRUE(draft.device.config.firewall.has_value());
+    EXPECT_EQ(draft.device.config.firewall->enabled, true);
+    EXPECT_EQ(draft.device.config.firewall->rules, std::vector<model::FirewallRule>{});
 }
 
 // Each edit on a draft without a firewall creates the record, off unless the edit says otherwise.
@@ -54,9 +54,9 @@ TEST(Firewall, EveryEditCreatesTheRecord) {
     };
     for (const auto edit : edits) {
         const auto draft = edit(Draft{});
-        ASSERT_TRUE(draft.config.firewall.has_value());
-        EXPECT_EQ(draft.config.firewall->enabled, false);
-        EXPECT_EQ(draft.config.firewall->rules, std::vector<model::FirewallRule>{});
+        ASSERT_TRUE(draft.device.config.firewall.has_value());
+        EXPECT_EQ(draft.device.config.firewall->enabled, false);
+        EXPECT_EQ(draft.device.config.firewall->rules, std::vector<model::FirewallRule>{});
     }
 }
 
@@ -125,8 +125,8 @@ TEST(PortForwards, RouterWithoutNatShowsNothingAndEditsCreateIt) {
     EXPECT_EQ(draftDmzHost(none), "");
     const auto draft = withDmzHost(none, " 192.168.1.50 ");
     EXPECT_EQ(draftDmzHost(draft), " 192.168.1.50 ");
-    EXPECT_EQ(draft.config.routerNat->portForwards, std::vector<model::PortForward>{});
-    EXPECT_TRUE(withoutPortForward(none, "x").config.routerNat.has_value());
+    EXPECT_EQ(draft.device.config.routerNat->portForwards, std::vector<model::PortForward>{});
+    EXPECT_TRUE(withoutPortForward(none, "x").device.config.routerNat.has_value());
 }
 
 TEST(PortForwards, NewRulesAreTcpWithEmptyTextsAndEditsFindThemById) {
@@ -165,7 +165,7 @@ TEST(PortForwards, InvalidPortsAreFlaggedAndSavedAsTyped) {
     for (const char* port : {"0", "70000"}) {
         draft = withForwardMember(draft, id, ForwardMember::ExternalPort, port);
         EXPECT_TRUE(portFieldInvalid(port));
-        const auto saved = saveChanges(router, draft).config.routerNat->portForwards;
+        const auto saved = savedDevice(router, draft).config.routerNat->portForwards;
         ASSERT_EQ(saved->size(), 1u);
         EXPECT_EQ((*saved)[0].externalPort, port);
     }

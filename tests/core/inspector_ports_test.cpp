@@ -15,35 +15,35 @@ using TextList = std::vector<std::optional<std::string>>;
 TEST(PortLists, SettingPastTheEndFillsTheGapOfThatListOnly) {
     // Port 6 of a switch whose lists are empty.
     const auto draft = withPortVlan(Draft{}, 5, 20);
-    EXPECT_EQ(draft.portVlans, (VlanList{1, 1, 1, 1, 1, 20}));
-    EXPECT_TRUE(draft.portModes.empty());
-    EXPECT_TRUE(draft.portAllowedVlans.empty());
+    EXPECT_EQ(draft.device.portVlans, (VlanList{1, 1, 1, 1, 1, 20}));
+    EXPECT_EQ(draft.device.portModes, std::nullopt);
+    EXPECT_EQ(draft.device.portAllowedVlans, std::nullopt);
     for (std::int64_t port = 0; port < 8; ++port)
         EXPECT_EQ(draftPortMode(draft, port), "access") << port;
 
     const auto moded = withPortMode(Draft{}, 2, "trunk");
-    EXPECT_EQ(moded.portModes, (TextList{"access", "access", "trunk"}));
-    EXPECT_TRUE(moded.portVlans.empty());
+    EXPECT_EQ(moded.device.portModes, (TextList{"access", "access", "trunk"}));
+    EXPECT_EQ(moded.device.portVlans, std::nullopt);
 
     // The router's VLAN tab sets LAN port 3; entry 0 of the WAN port gets its default.
     const auto allowed = withAllowedVlans(Draft{}, 3, "10,20");
-    EXPECT_EQ(allowed.portAllowedVlans, (TextList{"", "", "", "10,20"}));
-    EXPECT_TRUE(allowed.portVlans.empty());
-    EXPECT_TRUE(allowed.portModes.empty());
+    EXPECT_EQ(allowed.device.portAllowedVlans, (TextList{"", "", "", "10,20"}));
+    EXPECT_EQ(allowed.device.portVlans, std::nullopt);
+    EXPECT_EQ(allowed.device.portModes, std::nullopt);
 }
 
 TEST(PortLists, SettingInsideTheListChangesOneEntry) {
     Draft draft;
-    draft.portVlans = {10, std::nullopt, 30};
+    draft.device.portVlans = {10, std::nullopt, 30};
     draft = withPortVlan(draft, 1, 20);
-    EXPECT_EQ(draft.portVlans, (VlanList{10, 20, 30}));
+    EXPECT_EQ(draft.device.portVlans, (VlanList{10, 20, 30}));
 }
 
 TEST(PortLists, ReadingDefaults) {
     Draft draft;
-    draft.portVlans = {std::nullopt, 0, 30};
-    draft.portModes = {std::nullopt, "trunk", "TRUNK"};
-    draft.portAllowedVlans = {std::nullopt, "10"};
+    draft.device.portVlans = {std::nullopt, 0, 30};
+    draft.device.portModes = {std::nullopt, "trunk", "TRUNK"};
+    draft.device.portAllowedVlans = {std::nullopt, "10"};
     const struct {
         std::int64_t port;
         std::int64_t vlan;
@@ -75,8 +75,8 @@ TEST(PortLists, TypedAccessVlansAreStoredClamped) {
     const std::pair<const char*, std::int64_t> cases[] = {{"0", 1}, {"-3", 1}, {"5000", 4094}};
     for (const auto& [text, stored] : cases) {
         const auto draft = withPortVlan(Draft{}, 1, typedVlan(text));
-        ASSERT_EQ(draft.portVlans.size(), 2u);
-        EXPECT_EQ(draft.portVlans[1], stored) << text;
+        ASSERT_EQ(draft.device.portVlans->size(), 2u);
+        EXPECT_EQ((*draft.device.portVlans)[1], stored) << text;
     }
 }
 

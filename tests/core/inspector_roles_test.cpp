@@ -48,12 +48,12 @@ TEST(CompletedRoles, PresentAndUnknownMembersStay) {
 
 TEST(ServerRoles, ChangingOneMemberNeverClearsAnother) {
     Draft draft;
-    draft.config.serverRoles.emplace();
-    draft.config.serverRoles->webHtml = "<p>site</p>";
+    draft.device.config.serverRoles.emplace();
+    draft.device.config.serverRoles->webHtml = "<p>site</p>";
     draft = withRoles(draft, [](model::ServerRoles& roles) { roles.dnsEnabled = true; });
-    EXPECT_EQ(draft.config.serverRoles->webHtml, "<p>site</p>");
-    EXPECT_EQ(draft.config.serverRoles->dnsEnabled, true);
-    EXPECT_TRUE(draft.config.serverRoles->oobManagement.has_value());
+    EXPECT_EQ(draft.device.config.serverRoles->webHtml, "<p>site</p>");
+    EXPECT_EQ(draft.device.config.serverRoles->dnsEnabled, true);
+    EXPECT_TRUE(draft.device.config.serverRoles->oobManagement.has_value());
 }
 
 TEST(ServerRoles, UntickingTheManagementPortKeepsItsAddress) {
@@ -65,7 +65,7 @@ TEST(ServerRoles, UntickingTheManagementPortKeepsItsAddress) {
         withRoles(draft, [](model::ServerRoles& roles) { roles.oobManagement->enabled = false; });
     draft =
         withRoles(draft, [](model::ServerRoles& roles) { roles.oobManagement->enabled = true; });
-    EXPECT_EQ(draft.config.serverRoles->oobManagement->ipAddress, "10.99.0.2");
+    EXPECT_EQ(draft.device.config.serverRoles->oobManagement->ipAddress, "10.99.0.2");
 }
 
 // ---- The server's DHCP range ----
@@ -83,8 +83,8 @@ class DhcpStart : public ::testing::TestWithParam<StartCase> {};
 TEST_P(DhcpStart, FillsTheEndWhenTheStartIsAnAddress) {
     const auto& c = GetParam();
     Draft draft;
-    draft.config.serverRoles.emplace();
-    draft.config.serverRoles->dhcpScope = scope("", c.endBefore);
+    draft.device.config.serverRoles.emplace();
+    draft.device.config.serverRoles->dhcpScope = scope("", c.endBefore);
     draft = withDhcpStart(draft, c.typed, c.poolSize);
     EXPECT_EQ(scopeMemberText(draft, ScopeMember::StartIp), c.typed);
     EXPECT_EQ(scopeMemberText(draft, ScopeMember::EndIp), c.endAfter);
@@ -104,12 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DhcpStart, CompletesTheRolesFirst) {
     Draft draft;
-    draft.config.serverRoles.emplace();
-    draft.config.serverRoles->webEnabled = true;
+    draft.device.config.serverRoles.emplace();
+    draft.device.config.serverRoles->webEnabled = true;
     draft = withDhcpStart(draft, "10.0.0.1", 50);
-    EXPECT_EQ(draft.config.serverRoles, completedRoles(draft.config.serverRoles));
-    EXPECT_EQ(draft.config.serverRoles->webEnabled, true);
-    EXPECT_EQ(draft.config.serverRoles->dhcpEnabled, false);
+    EXPECT_EQ(draft.device.config.serverRoles, completedRoles(draft.device.config.serverRoles));
+    EXPECT_EQ(draft.device.config.serverRoles->webEnabled, true);
+    EXPECT_EQ(draft.device.config.serverRoles->dhcpEnabled, false);
 }
 
 TEST(ServerScope, EditingTheEndNeverChangesTheStart) {
@@ -125,11 +125,11 @@ TEST(ServerScope, EditingTheEndNeverChangesTheStart) {
 TEST(ServerScope, MaskShowsTheScopesOwnElseTheServersWithoutWritingIt) {
     Draft draft;
     EXPECT_EQ(shownDhcpMask(draft), "");
-    draft.config.subnetMask = "255.255.0.0";
+    draft.device.config.subnetMask = "255.255.0.0";
     EXPECT_EQ(shownDhcpMask(draft), "255.255.0.0");
     draft = withServerScopeMember(draft, ScopeMember::Gateway, "10.0.0.1");
     EXPECT_EQ(shownDhcpMask(draft), "255.255.0.0");
-    EXPECT_FALSE(draft.config.serverRoles->dhcpScope->subnetMask.has_value());
+    EXPECT_FALSE(draft.device.config.serverRoles->dhcpScope->subnetMask.has_value());
     // An emptied scope mask is the scope's own and wins.
     draft = withServerScopeMember(draft, ScopeMember::SubnetMask, "");
     EXPECT_EQ(shownDhcpMask(draft), "");
@@ -141,23 +141,23 @@ TEST(ServerScope, MaskShowsTheScopesOwnElseTheServersWithoutWritingIt) {
 
 TEST(RouterDhcp, TogglingKeepsTheRangeAndLeavesExactlyTwoMembers) {
     Draft draft;
-    draft.config.serverRoles.emplace();
-    draft.config.serverRoles->dhcpEnabled = true;
-    draft.config.serverRoles->dhcpScope =
+    draft.device.config.serverRoles.emplace();
+    draft.device.config.serverRoles->dhcpEnabled = true;
+    draft.device.config.serverRoles->dhcpScope =
         scope("192.168.1.100", "192.168.1.200", "192.168.1.1", "192.168.1.1");
-    draft.config.serverRoles->webEnabled = false;
-    draft.config.serverRoles->kept.members["extra"] = 1;
-    const auto range = draft.config.serverRoles->dhcpScope;
+    draft.device.config.serverRoles->webEnabled = false;
+    draft.device.config.serverRoles->kept.members["extra"] = 1;
+    const auto range = draft.device.config.serverRoles->dhcpScope;
 
     draft = withRouterDhcpEnabled(draft, false);
     model::ServerRoles expected;
     expected.dhcpEnabled = false;
     expected.dhcpScope = range;
-    EXPECT_EQ(draft.config.serverRoles, expected);
+    EXPECT_EQ(draft.device.config.serverRoles, expected);
 
     draft = withRouterDhcpEnabled(draft, true);
     expected.dhcpEnabled = true;
-    EXPECT_EQ(draft.config.serverRoles, expected);
+    EXPECT_EQ(draft.device.config.serverRoles, expected);
 }
 
 TEST(RouterDhcp, TickingWithoutScopeStartsFromFourEmptyTexts) {
@@ -165,7 +165,7 @@ TEST(RouterDhcp, TickingWithoutScopeStartsFromFourEmptyTexts) {
     model::ServerRoles expected;
     expected.dhcpEnabled = true;
     expected.dhcpScope = scope("", "");
-    EXPECT_EQ(draft.config.serverRoles, expected);
+    EXPECT_EQ(draft.device.config.serverRoles, expected);
 }
 
 TEST(RouterDhcp, EditingAMemberTouchesOnlyThatMember) {
@@ -173,13 +173,13 @@ TEST(RouterDhcp, EditingAMemberTouchesOnlyThatMember) {
     model::ServerRoles expected;
     expected.dhcpEnabled = false;
     expected.dhcpScope = scope("192.168.1.100", ""); // the end is not filled in
-    EXPECT_EQ(draft.config.serverRoles, expected);
+    EXPECT_EQ(draft.device.config.serverRoles, expected);
 
-    draft.config.serverRoles->webEnabled = true; // present members stay as they are
+    draft.device.config.serverRoles->webEnabled = true; // present members stay as they are
     draft = withRouterScopeMember(draft, ScopeMember::Dns2, "8.8.8.8");
     expected.webEnabled = true;
     expected.dhcpScope->dns2 = "8.8.8.8";
-    EXPECT_EQ(draft.config.serverRoles, expected);
+    EXPECT_EQ(draft.device.config.serverRoles, expected);
 }
 
 } // namespace

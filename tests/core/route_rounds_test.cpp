@@ -239,9 +239,13 @@ TEST_F(WorkspaceRoutes, EqualFreshRoutesAfterEveryOperation) {
                 return d.type == model::DeviceType::Switch;
             });
             if (it != devices.end()) {
-                editor::DeviceSettings values{it->label, it->managed, dice.roll(4, 48), {}, {},
-                                              {},        {},          it->config};
-                ws.applyDeviceSettings(editor::DeviceId(it->id), values);
+                auto values = *it;
+                values.portCount = dice.roll(4, 48);
+                values.portVlans.reset();
+                values.portModes.reset();
+                values.portAllowedVlans.reset();
+                values.managementIp.reset();
+                ws.replaceDevice(values);
             }
             break;
         }

@@ -23,9 +23,9 @@ struct StepFixture {
         sw = place("switch", 400, 200);
         server = place("server-generic", 700, 200);
         // Eight ports, so that fewer ports can take a cable away.
-        const auto& s = *model::deviceById(ws.live(), sw);
-        ws.applyDeviceSettings(sw, {s.label, s.managed, 8, s.portVlans, s.portModes,
-                                    s.portAllowedVlans, s.managementIp, s.config});
+        auto eight = *model::deviceById(ws.live(), sw);
+        eight.portCount = 8;
+        ws.replaceDevice(eight);
         pc1Cable = *ws.addCable({pc1, 0}, {sw, 0});
         pc2Cable = *ws.addCable({pc2, 0}, {sw, 6});
         serverCable = *ws.addCable({server, 0}, {sw, 1});
@@ -44,6 +44,19 @@ struct StepCase {
 };
 
 void nothing(StepFixture&) {}
+
+// The switch saved with four ports and no VLAN lists.
+void fewerPorts(StepFixture& f) {
+    auto fewer = *model::deviceById(f.ws.live(), f.sw);
+    fewer.label = "Kern";
+    fewer.managed = false;
+    fewer.portCount = 4;
+    fewer.portVlans.reset();
+    fewer.portModes.reset();
+    fewer.portAllowedVlans.reset();
+    fewer.managementIp = "192.168.1.254";
+    f.ws.replaceDevice(fewer);
+}
 
 class OneActionOneStep : public ::testing::TestWithParam<StepCase> {};
 
@@ -73,58 +86,54 @@ TEST_P(OneActionOneStep, UndoesInOneStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Workspace, OneActionOneStep,
-    ::testing::Values(
-        StepCase{"DeleteDevicesAndAnUnrelatedCable",
-                 [](StepFixture& f) {
-                     f.ws.select({f.pc1, f.pc2}, {f.serverCable});
-                 },
-                 [](StepFixture& f) { f.ws.deleteSelection(); }},
-        StepCase{"DeleteCablesOnly",
-                 [](StepFixture& f) {
-                     f.ws.select({}, {f.pc1Cable, f.serverCable});
-                 },
-                 [](StepFixture& f) { f.ws.deleteSelection(); }},
-        StepCase{"DeleteDeviceWithItsCables", nothing,
-                 [](StepFixture& f) { f.ws.deleteDevices({f.sw}); }},
-        StepCase{"CutDevicesWithTheirCables",
-                 [](StepFixture& f) {
-                     f.ws.select({f.pc1, f.sw}, {f.serverCable});
-                 },
-                 [](StepFixture& f) { f.ws.cut(); }},
-        StepCase{"PasteDevicesWithTheCableBetweenThem",
-                 [](StepFixture& f) {
-                     f.ws.select({f.pc1, f.sw}, {});
-                     f.ws.copy();
-                 },
-                 [](StepFixture& f) { f.ws.paste(); }},
-        StepCase{"FewerPortsRemoveTheirCables", nothing,
-                 [](StepFixture& f) {
-                     const auto& current = *model::deviceById(f.ws.live(), f.sw);
-                     f.ws.applyDeviceSettings(
-                         f.sw, {"Kern", false, 4, {}, {}, {}, "192.168.1.254", current.config});
-                 }},
-        StepCase{"MoveDevicesWithTheirHandLaidRoutes", nothing,
-                 [](StepFixture& f) {
-                     f.ws.moveDevices({{f.pc1, {120, 100, {}}}, {f.sw, {420, 200, {}}}},
-                                      {{f.pc1Cable, {{270, 60, {}}}}});
-                 }},
-        StepCase{"DragOfManyPointerMoves", nothing,
-                 [](StepFixture& f) {
-                     f.ws.beginDrag();
-                     for (int i = 1; i <= 5; ++i)
-                         f.ws.moveDevices({{f.server, {700.0 + 20 * i, 200, {}}}});
-                     f.ws.endDrag();
-                 },
-                 false},
-        StepCase{"BatchOfSeveralOperationsNested", nothing,
-                 [](StepFixture& f) {
-                     f.ws.batch([&] {
-                         const auto pc = f.place("pc", 100, 500);
-                         f.ws.batch([&] { f.ws.addCable({pc, 0}, {f.sw, 2}); });
-                         f.ws.togglePower(f.server);
-                         f.ws.select({pc}, {});
-                     });
-                 }}),
+    ::testing::Values(StepCase{"DeleteDevicesAndAnUnrelatedCable",
+                               [](StepFixture& f) {
+                                   f.ws.select({f.pc1, f.pc2}, {f.serverCable});
+                               },
+                               [](StepFixture& f) { f.ws.deleteSelection(); }},
+                      StepCase{"DeleteCablesOnly",
+                               [](StepFixture& f) {
+                                   f.ws.select({}, {f.pc1Cable, f.serverCable});
+                               },
+                               [](StepFixture& f) { f.ws.deleteSelection(); }},
+                      StepCase{"DeleteDeviceWithItsCables", nothing,
+                               [](StepFixture& f) { f.ws.deleteDevices({f.sw}); }},
+                      StepCase{"CutDevicesWithTheirCables",
+                               [](StepFixture& f) {
+                                   f.ws.select({f.pc1, f.sw}, {f.serverCable});
+                               },
+                               [](StepFixture& f) { f.ws.cut(); }},
+                      StepCase{"PasteDevicesWithTheCableBetweenThem",
+                               [](StepFixture& f) {
+                                   f.ws.select({f.pc1, f.sw}, {});
+                                   f.ws.copy();
+                               },
+                               [](StepFixture& f) { f.ws.paste(); }},
+                      StepCase{"FewerPortsRemoveTheirCables", nothing,
+                               [](StepFixture& f) { fewerPorts(f); }},
+                      StepCase{"MoveDevicesWithTheirHandLaidRoutes", nothing,
+                               [](StepFixture& f) {
+                                   f.ws.moveDevices(
+                                       {{f.pc1, {120, 100, {}}}, {f.sw, {420, 200, {}}}},
+                                       {{f.pc1Cable, {{270, 60, {}}}}});
+                               }},
+                      StepCase{"DragOfManyPointerMoves", nothing,
+                               [](StepFixture& f) {
+                                   f.ws.beginDrag();
+                                   for (int i = 1; i <= 5; ++i)
+                                       f.ws.moveDevices({{f.server, {700.0 + 20 * i, 200, {}}}});
+                                   f.ws.endDrag();
+                               },
+                               false},
+                      StepCase{"BatchOfSeveralOperationsNested", nothing,
+                               [](StepFixture& f) {
+                                   f.ws.batch([&] {
+                                       const auto pc = f.place("pc", 100, 500);
+                                       f.ws.batch([&] { f.ws.addCable({pc, 0}, {f.sw, 2}); });
+                                       f.ws.togglePower(f.server);
+                                       f.ws.select({pc}, {});
+                                   });
+                               }}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Inside a batch the operations see each other's networks; references to what went away are let

@@ -252,9 +252,9 @@ TEST_F(WorkspaceTest, RoutesOfADragComeFromTheRequester) {
 TEST_F(WorkspaceTest, DragRoutesFollowAtOnceWhenTheyFitTheBudget) {
     const auto sw = place("switch", 400, 100);
     // Room for six cables.
-    const auto& s = device(sw);
-    ws.applyDeviceSettings(sw, {s.label, s.managed, 8, s.portVlans, s.portModes, s.portAllowedVlans,
-                                s.managementIp, s.config});
+    auto roomy = device(sw);
+    roomy.portCount = 8;
+    ws.replaceDevice(roomy);
     DeviceId lastPc;
     for (int i = 0; i < 6; ++i) {
         lastPc = place("pc", 100 + 140 * i, 400);
@@ -484,15 +484,22 @@ TEST(ClipboardNames, NextFreeName) {
         EXPECT_EQ(nextFreeName(c.label, c.inUse), c.expected) << c.label;
 }
 
-TEST_F(WorkspaceTest, DeviceSettingsRemoveCablesBeyondTheNewPortCount) {
+TEST_F(WorkspaceTest, ReplacedDeviceLosesTheCablesBeyondItsNewPortCount) {
     const auto sw = place("switch", 103, 47);
-    ws.applyDeviceSettings(sw, {"S", false, 8, {}, {}, {}, "192.168.1.254", device(sw).config});
+    auto eight = device(sw);
+    eight.label = "S";
+    eight.portCount = 8;
+    eight.managementIp = "192.168.1.254";
+    ws.replaceDevice(eight);
     const auto pcs = std::vector<DeviceId>{place("pc"), place("pc"), place("pc")};
     ws.addCable({pcs[0], 0}, {sw, 1});
     ws.addCable({pcs[1], 0}, {sw, 4});
     ws.addCable({sw, 7}, {pcs[2], 0});
-    auto settings = DeviceSettings{"S", true, 4, {}, {}, {}, "10.0.0.2", device(sw).config};
-    ws.applyDeviceSettings(sw, settings);
+    auto four = device(sw);
+    four.managed = true;
+    four.portCount = 4;
+    four.managementIp = "10.0.0.2";
+    ws.replaceDevice(four);
     EXPECT_EQ(ws.live().cables.size(), 1u);
     EXPECT_EQ(device(sw).managed, true);
     EXPECT_EQ(device(sw).managementIp, "10.0.0.2");
@@ -553,12 +560,11 @@ TEST_F(WorkspaceTest, PingSessionsEndWithTheirDevicesCablesOrTab) {
     const auto pc2 = place("pc");
     const auto cable = *ws.addCable({pc1, 0}, {pc2, 0});
     for (const auto& id : {pc1, pc2}) {
-        auto values =
-            DeviceSettings{device(id).label, false, {}, {}, {}, {}, {}, device(id).config};
+        auto values = device(id);
         values.config.ipMode = "static";
         values.config.ipAddress = id == pc1 ? "10.0.0.1" : "10.0.0.2";
         values.config.subnetMask = "255.0.0.0";
-        ws.applyDeviceSettings(id, values);
+        ws.replaceDevice(values);
     }
     ASSERT_TRUE(ws.startPing(pc1, "10.0.0.2", [] { return 2; }));
     clock.advance(650);

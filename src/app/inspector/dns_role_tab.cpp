@@ -18,7 +18,7 @@ namespace {
 
 const std::vector<model::DnsRecord>& recordsOf(const inspector::Draft& draft) {
     static const std::vector<model::DnsRecord> none;
-    const auto& roles = draft.config.serverRoles;
+    const auto& roles = draft.device.config.serverRoles;
     return roles && roles->dnsRecords ? *roles->dnsRecords : none;
 }
 

@@ -35,17 +35,14 @@ const std::vector<std::pair<QString, QString>>& actionChoices() {
 } // namespace
 
 FirewallTab::FirewallTab(const InspectorContext& context, DraftHolder& draft, QWidget* parent)
-    : TabBody(parent), m_draft(draft) {
+    : TabBody(parent), m_draft(draft), m_fields(draft) {
     const auto variant = inspector::firewallVariantFor(context.device->type);
     auto* column = bodyColumn(this);
     m_section = new Section(QStringLiteral("shield"), QStringLiteral(" Firewall"), this);
     column->addWidget(m_section);
 
-    m_enabled = new CheckField(QStringLiteral("Firewall actief"), m_section);
-    m_section->add(m_enabled);
-    connect(m_enabled, &CheckField::toggled, this, [this](bool on) {
-        m_draft.update(inspector::withFirewallEnabled(m_draft.draft(), on));
-    });
+    m_section->add(m_fields.flag(new CheckField(QStringLiteral("Firewall actief"), m_section),
+                                 inspector::firewallEnabledField()));
 
     // Both explanations share one cell, so the tab is as tall with the firewall on as off.
     auto* states = new QWidget(m_section);
@@ -138,7 +135,7 @@ void FirewallTab::refresh(const InspectorContext&) {
     const inspector::Draft& draft = m_draft.draft();
     const bool enabled = inspector::draftFirewallEnabled(draft);
     m_section->setIcon(enabled ? QStringLiteral("shield") : QStringLiteral("shield-off"));
-    m_enabled->setChecked(enabled);
+    m_fields.refresh();
     m_onText->setVisible(enabled);
     m_offText->setVisible(!enabled);
     // Hidden, the rules keep their room and cannot take focus or clicks.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inspector/bound_fields.h"
 #include "inspector/firewall_edits.h"
 #include "inspector/tab_body.h"
 
@@ -36,7 +37,7 @@ private:
 
     DraftHolder& m_draft;
     Section* m_section;
-    CheckField* m_enabled;
+    DraftBindings m_fields;
     QLabel* m_onText;
     QLabel* m_offText;
     QWidget* m_rules;

@@ -201,10 +201,10 @@ void InspectorWindow::save() {
     const auto* saved = device();
     if (!saved)
         return;
-    // Both are taken before the device record is replaced.
-    const auto name = inspector::savedName(*saved, m_draft->draft());
-    auto changes = inspector::saveChanges(*saved, m_draft->draft());
-    m_controller.workspace().applyDeviceSettings(m_deviceId, changes);
+    // Taken before the device record is replaced.
+    auto device = inspector::savedDevice(*saved, m_draft->draft());
+    const std::string name = device.label;
+    m_controller.workspace().replaceDevice(std::move(device));
     m_controller.postToast(inspector::savedToast(name));
     m_save->showSaved();
 }

@@ -11,25 +11,17 @@
 
 namespace zyp::app {
 
-namespace {
-
-using AddressMember = std::optional<std::string> model::DeviceConfig::*;
-
-} // namespace
-
 IpConfigSection::IpConfigSection(const inspector::IpPlaceholders& placeholders, DraftHolder& draft,
                                  QWidget* parent)
     : Section(QStringLiteral("network"), QStringLiteral(" IP-configuratie"), parent),
-      m_draft(draft) {
-    m_mode = new OptionRow({{QStringLiteral("DHCP (automatisch)"), QStringLiteral("dhcp")},
-                            {QStringLiteral("Statisch IP"), QStringLiteral("static")}},
-                           this);
+      m_draft(draft), m_bound(draft) {
+    using model::DeviceConfig;
     // Only the mode changes: the four address texts stay for when static comes back.
-    connect(m_mode, &OptionRow::chosen, this, [this](const QString& mode) {
-        auto next = m_draft.draft();
-        next.config.ipMode = mode.toStdString();
-        m_draft.update(std::move(next));
-    });
+    auto* mode = m_bound.option(
+        new OptionRow({{QStringLiteral("DHCP (automatisch)"), QStringLiteral("dhcp")},
+                       {QStringLiteral("Statisch IP"), QStringLiteral("static")}},
+                      this),
+        inspector::configField(&DeviceConfig::ipMode));
     m_status =
         new InfoBox(InfoBox::Tone::Amber, QStringLiteral("triangle-exclamation-point"), this);
     m_steady = new SteadyBox(*m_status);
@@ -43,34 +35,26 @@ IpConfigSection::IpConfigSection(const inspector::IpPlaceholders& placeholders, 
 
     m_fields = new FieldGrid(this);
     const auto field = [this](const QString& label, const std::string& placeholder,
-                              AddressMember member) {
-        auto* input = new Ipv4Field(label, qtText(placeholder), m_fields);
+                              std::optional<std::string> DeviceConfig::*member) {
+        auto* input = m_bound.text(new Ipv4Field(label, qtText(placeholder), m_fields),
+                                   inspector::configField(member));
         keepErrorRoom(*input);
-        connect(input, &TextField::edited, this, [this, member](const QString& text) {
-            auto next = m_draft.draft();
-            next.config.*member = text.toStdString();
-            m_draft.update(std::move(next));
-        });
         m_fields->add(input);
-        return input;
     };
-    m_ipAddress =
-        field(QStringLiteral("IP-adres"), placeholders.ip, &model::DeviceConfig::ipAddress);
-    m_subnetMask =
-        field(QStringLiteral("Subnetmasker"), placeholders.mask, &model::DeviceConfig::subnetMask);
-    m_gateway =
-        field(QStringLiteral("Gateway"), placeholders.gateway, &model::DeviceConfig::gateway);
-    m_dns = field(QStringLiteral("DNS-server"), placeholders.dns, &model::DeviceConfig::dns);
+    field(QStringLiteral("IP-adres"), placeholders.ip, &DeviceConfig::ipAddress);
+    field(QStringLiteral("Subnetmasker"), placeholders.mask, &DeviceConfig::subnetMask);
+    field(QStringLiteral("Gateway"), placeholders.gateway, &DeviceConfig::gateway);
+    field(QStringLiteral("DNS-server"), placeholders.dns, &DeviceConfig::dns);
 
-    add(m_mode);
+    add(mode);
     add(m_status);
     add(m_fields);
 }
 
 void IpConfigSection::refresh(const InspectorContext& context) {
     const auto& draft = m_draft.draft();
-    const auto& config = draft.config;
-    m_mode->setValue(qtText(model::textOf(config.ipMode)));
+    const auto& config = draft.device.config;
+    m_bound.refresh();
 
     const auto box =
         inspector::statusBox(*context.device, draft, *context.network, *context.derived);
@@ -99,10 +83,6 @@ void IpConfigSection::refresh(const InspectorContext& context) {
     m_steady->setForms(std::move(forms));
 
     m_fields->setVisible(config.ipMode == "static");
-    m_ipAddress->setText(qtText(model::textOf(config.ipAddress)));
-    m_subnetMask->setText(qtText(model::textOf(config.subnetMask)));
-    m_gateway->setText(qtText(model::textOf(config.gateway)));
-    m_dns->setText(qtText(model::textOf(config.dns)));
 }
 
 } // namespace zyp::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inspector/bound_fields.h"
 #include "inspector/tab_body.h"
 #include "widgets/fields.h"
 
@@ -22,15 +23,11 @@ public:
 
 private:
     DraftHolder& m_draft;
-    OptionRow* m_mode;
+    DraftBindings m_bound;
     InfoBox* m_status;
     SteadyBox* m_steady;
     QLabel* m_todo;
     FieldGrid* m_fields;
-    Ipv4Field* m_ipAddress;
-    Ipv4Field* m_subnetMask;
-    Ipv4Field* m_gateway;
-    Ipv4Field* m_dns;
 };
 
 } // namespace zyp::app

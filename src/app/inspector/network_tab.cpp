@@ -1,7 +1,6 @@
 #include "inspector/network_tab.h"
 
 #include "host/qt_text.h"
-#include "inspector/draft_holder.h"
 #include "inspector/ip_config_section.h"
 #include "inspector/mac_section.h"
 #include "inspector/wan_sections.h"
@@ -31,20 +30,15 @@ Section* cliSection(QWidget* parent) {
 NetworkTab::NetworkTab(const InspectorContext& context,
                        const inspector::IpPlaceholders& placeholders, DraftHolder& draft,
                        QWidget* parent)
-    : TabBody(parent), m_draft(draft) {
+    : TabBody(parent), m_fields(draft) {
     using model::DeviceType;
     auto* column = bodyColumn(this);
     const auto type = context.device->type;
 
     if (type != DeviceType::Server) {
         auto* section = new Section(QString(), QStringLiteral("Naam"), this);
-        m_name = new TextField(QString(), QStringLiteral("PC-1"), section);
-        connect(m_name, &TextField::edited, this, [this](const QString& text) {
-            auto next = m_draft.draft();
-            next.label = text.toStdString();
-            m_draft.update(std::move(next));
-        });
-        section->add(m_name);
+        section->add(m_fields.text(new TextField(QString(), QStringLiteral("PC-1"), section),
+                                   inspector::labelField()));
         column->addWidget(section);
     }
 
@@ -76,9 +70,7 @@ NetworkTab::NetworkTab(const InspectorContext& context,
 }
 
 void NetworkTab::refresh(const InspectorContext& context) {
-    const auto& draft = m_draft.draft();
-    if (m_name != nullptr)
-        m_name->setText(qtText(draft.label));
+    m_fields.refresh();
     if (m_ipConfig != nullptr)
         m_ipConfig->refresh(context);
     if (m_wanInterface != nullptr)

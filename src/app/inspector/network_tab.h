@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inspector/bound_fields.h"
 #include "inspector/tab_body.h"
 
 class QLineEdit;
@@ -8,7 +9,6 @@ namespace zyp::app {
 
 class DraftHolder;
 class IpConfigSection;
-class TextField;
 class WanInterfaceSection;
 class WanPortsSection;
 
@@ -23,8 +23,7 @@ public:
     void refresh(const InspectorContext& context) override;
 
 private:
-    DraftHolder& m_draft;
-    TextField* m_name = nullptr;
+    DraftBindings m_fields;
     IpConfigSection* m_ipConfig = nullptr;
     WanInterfaceSection* m_wanInterface = nullptr;
     WanPortsSection* m_wanPorts = nullptr;

@@ -39,7 +39,8 @@ QString introText(const sim::Assignment* wan) {
 PortForwardTab::PortForwardTab(const InspectorContext& context,
                                const inspector::IpPlaceholders& placeholders, DraftHolder& draft,
                                QWidget* parent)
-    : TabBody(parent), m_draft(draft), m_ipPlaceholder(QString::fromStdString(placeholders.ip)) {
+    : TabBody(parent), m_draft(draft), m_ipPlaceholder(QString::fromStdString(placeholders.ip)),
+      m_fields(draft) {
     auto* column = bodyColumn(this);
 
     auto* forwarding =
@@ -65,11 +66,9 @@ PortForwardTab::PortForwardTab(const InspectorContext& context,
     column->addWidget(forwarding);
 
     auto* dmz = new Section(QStringLiteral("shield-alert"), QStringLiteral(" DMZ-host"), this);
-    m_dmz = new TextField(QStringLiteral("DMZ-host IP-adres"),
-                          QStringLiteral("Leeg = geen DMZ-host"), dmz);
-    connect(m_dmz, &TextField::edited, this, [this](const QString& text) {
-        m_draft.update(inspector::withDmzHost(m_draft.draft(), text.toStdString()));
-    });
+    m_dmz = m_fields.text(new TextField(QStringLiteral("DMZ-host IP-adres"),
+                                        QStringLiteral("Leeg = geen DMZ-host"), dmz),
+                          inspector::dmzHostField());
     dmz->add(m_dmz);
     dmz->add(hint(QStringLiteral("Al het inkomende TCP/UDP-verkeer op poorten zonder Port "
                                  "Forwarding-regel gaat naar dit apparaat, zonder dat de firewall "
@@ -150,8 +149,8 @@ void PortForwardTab::refresh(const InspectorContext& context) {
         row.protocol->setValue(QString::fromStdString(rule.protocol.value_or("TCP")));
     }
 
+    m_fields.refresh();
     const std::string dmz = inspector::draftDmzHost(draft);
-    m_dmz->setText(QString::fromStdString(dmz));
     const auto error = inspector::dmzFieldError(dmz);
     m_dmz->setError(error ? std::optional<QString>(qtText(*error)) : std::nullopt);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inspector/bound_fields.h"
 #include "inspector/field_checks.h"
 #include "inspector/port_forwards.h"
 #include "inspector/tab_body.h"
@@ -38,6 +39,7 @@ private:
     QLabel* m_intro;
     FieldTable* m_table;
     std::vector<ForwardRow> m_rows;
+    DraftBindings m_fields;
     TextField* m_dmz;
 };
 

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "inspector/server_roles.h"
+#include "inspector/bound_fields.h"
 #include "inspector/tab_body.h"
-
-#include <utility>
-#include <vector>
 
 namespace zyp::app {
 
-class CheckField;
 class FieldGrid;
-class Ipv4Field;
 
 // The consumer router's "DHCP": its own DHCP server for the LAN and the range it hands out.
 class RouterDhcpTab : public TabBody {
@@ -21,9 +16,8 @@ public:
 
 private:
     DraftHolder& m_draft;
-    CheckField* m_enabled;
+    DraftBindings m_fields;
     FieldGrid* m_scope;
-    std::vector<std::pair<inspector::ScopeMember, Ipv4Field*>> m_fields;
 };
 
 } // namespace zyp::app

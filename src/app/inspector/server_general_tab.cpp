@@ -17,7 +17,6 @@ namespace {
 constexpr int kManagementPortNumber = 2;
 
 using RoleFlag = std::optional<bool> model::ServerRoles::*;
-using OobText = std::optional<std::string> model::OobManagement::*;
 
 struct RoleChoice {
     const char* text;
@@ -30,17 +29,12 @@ constexpr std::array<RoleChoice, 4> kRoleChoices{{
     {"File-server", &model::ServerRoles::fileEnabled},
 }};
 
-const model::OobManagement* oobOf(const inspector::Draft& draft) {
-    const auto& roles = draft.config.serverRoles;
-    return roles && roles->oobManagement ? &*roles->oobManagement : nullptr;
-}
-
 } // namespace
 
 ServerGeneralTab::ServerGeneralTab(const InspectorContext& context,
                                    const inspector::IpPlaceholders& placeholders,
                                    DraftHolder& draft, QWidget* parent)
-    : TabBody(parent), m_draft(draft) {
+    : TabBody(parent), m_draft(draft), m_fields(draft) {
     auto* column = bodyColumn(this);
     column->addWidget(systemSection());
     column->addWidget(managementSection(placeholders));
@@ -51,13 +45,9 @@ ServerGeneralTab::ServerGeneralTab(const InspectorContext& context,
 QWidget* ServerGeneralTab::systemSection() {
     auto* section =
         new Section(QStringLiteral("server"), QStringLiteral(" Systeeminformatie"), this);
-    m_name = new TextField(QStringLiteral("Servernaam"), QStringLiteral("Server-1"), section);
-    connect(m_name, &TextField::edited, this, [this](const QString& text) {
-        auto next = m_draft.draft();
-        next.label = text.toStdString();
-        m_draft.update(std::move(next));
-    });
-    section->add(m_name);
+    section->add(m_fields.text(
+        new TextField(QStringLiteral("Servernaam"), QStringLiteral("Server-1"), section),
+        inspector::labelField()));
     return section;
 }
 
@@ -72,33 +62,21 @@ QWidget* ServerGeneralTab::managementSection(const inspector::IpPlaceholders& pl
             .arg(kManagementPortNumber),
         section));
 
-    m_oobEnabled = new CheckField(QStringLiteral("OOB Management-poort (mgmt0) actief"), section);
-    connect(m_oobEnabled, &CheckField::toggled, this, [this](bool on) {
-        // Unticking only hides the fields: their texts stay in the draft.
-        m_draft.update(inspector::withRoles(m_draft.draft(), [on](model::ServerRoles& roles) {
-            roles.oobManagement->enabled = on;
-        }));
-    });
-    section->add(m_oobEnabled);
+    section->add(m_fields.flag(
+        new CheckField(QStringLiteral("OOB Management-poort (mgmt0) actief"), section),
+        inspector::oobEnabledField()));
 
+    using model::OobManagement;
     m_oobFields = new FieldGrid(section);
-    const auto field = [this](const QString& label, const QString& placeholder, OobText member) {
-        auto* input = new Ipv4Field(label, placeholder, m_oobFields);
-        connect(input, &TextField::edited, this, [this, member](const QString& text) {
-            m_draft.update(inspector::withRoles(
-                m_draft.draft(), [member, value = text.toStdString()](model::ServerRoles& roles) {
-                    (*roles.oobManagement).*member = value;
-                }));
-        });
-        m_oobFields->add(input);
-        return input;
+    const auto field = [this](const QString& label, const QString& placeholder,
+                              std::optional<std::string> OobManagement::*member) {
+        m_oobFields->add(m_fields.text(new Ipv4Field(label, placeholder, m_oobFields),
+                                       inspector::oobField(member)));
     };
     const QString example = QString::fromLatin1(inspector::kFallbackIpPlaceholder);
-    m_oobAddress =
-        field(QStringLiteral("Beheer-IP (mgmt0)"), example, &model::OobManagement::ipAddress);
-    m_oobMask = field(QStringLiteral("Subnetmasker"), qtText(placeholders.mask),
-                      &model::OobManagement::subnetMask);
-    m_oobGateway = field(QStringLiteral("Gateway"), example, &model::OobManagement::gateway);
+    field(QStringLiteral("Beheer-IP (mgmt0)"), example, &OobManagement::ipAddress);
+    field(QStringLiteral("Subnetmasker"), qtText(placeholders.mask), &OobManagement::subnetMask);
+    field(QStringLiteral("Gateway"), example, &OobManagement::gateway);
     section->add(m_oobFields);
 
     section->add(hint(QStringLiteral("Sluit een kabel aan op poort %1 (mgmt0) en surf vanaf een PC "
@@ -116,15 +94,10 @@ QWidget* ServerGeneralTab::rolesSection() {
     auto* choices = new QVBoxLayout(m_roleChoices);
     choices->setContentsMargins(0, 0, 0, 0);
     choices->setSpacing(8);
-    for (std::size_t i = 0; i < kRoleChoices.size(); ++i) {
-        const auto flag = kRoleChoices[i].flag;
-        m_roles[i] = new CheckField(QString::fromUtf8(kRoleChoices[i].text), m_roleChoices);
-        connect(m_roles[i], &CheckField::toggled, this, [this, flag](bool on) {
-            m_draft.update(inspector::withRoles(
-                m_draft.draft(), [flag, on](model::ServerRoles& roles) { roles.*flag = on; }));
-        });
-        choices->addWidget(m_roles[i]);
-    }
+    for (const auto& role : kRoleChoices)
+        choices->addWidget(
+            m_fields.flag(new CheckField(QString::fromUtf8(role.text), m_roleChoices),
+                          inspector::roleField(role.flag)));
     choices->addWidget(hint(QStringLiteral("Elke ingeschakelde rol krijgt bovenin een eigen "
                                            "tabblad met z'n instellingen."),
                             m_roleChoices));
@@ -140,22 +113,10 @@ QWidget* ServerGeneralTab::rolesSection() {
 }
 
 void ServerGeneralTab::refresh(const InspectorContext& context) {
-    const auto& draft = m_draft.draft();
-    m_name->setText(qtText(draft.label));
-
-    const auto* oob = oobOf(draft);
-    const bool oobOn = oob != nullptr && model::flagOf(oob->enabled);
-    m_oobEnabled->setChecked(oobOn);
-    m_oobFields->setVisible(oobOn);
-    m_oobAddress->setText(qtText(oob ? model::textOf(oob->ipAddress) : std::string()));
-    m_oobMask->setText(qtText(oob ? model::textOf(oob->subnetMask) : std::string()));
-    m_oobGateway->setText(qtText(oob ? model::textOf(oob->gateway) : std::string()));
-
+    m_fields.refresh();
+    m_oobFields->setVisible(model::oobEnabled(m_draft.draft().device));
     m_roleChoices->setVisible(context.allowAdvancedServerRoles);
     m_rolesLocked->setVisible(!context.allowAdvancedServerRoles);
-    const auto& roles = draft.config.serverRoles;
-    for (std::size_t i = 0; i < kRoleChoices.size(); ++i)
-        m_roles[i]->setChecked(roles && model::flagOf((*roles).*kRoleChoices[i].flag));
 }
 
 } // namespace zyp::app

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "inspector/bound_fields.h"
 #include "inspector/tab_body.h"
 
 #include <array>
 
 namespace zyp::app {
 
-class CheckField;
 class DraftHolder;
 class FieldGrid;
-class Ipv4Field;
-class TextField;
 
 // The server's "Algemeen": its name, its management port (mgmt0) and which roles it has. Every
 // role edit completes the roles first, so switching one off keeps the settings of all of them.
@@ -27,14 +25,9 @@ private:
     QWidget* rolesSection();
 
     DraftHolder& m_draft;
-    TextField* m_name = nullptr;
-    CheckField* m_oobEnabled = nullptr;
+    DraftBindings m_fields;
     FieldGrid* m_oobFields = nullptr;
-    Ipv4Field* m_oobAddress = nullptr;
-    Ipv4Field* m_oobMask = nullptr;
-    Ipv4Field* m_oobGateway = nullptr;
     QWidget* m_roleChoices = nullptr;
-    std::array<CheckField*, 4> m_roles{};
     QWidget* m_rolesLocked = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "inspector/draft_holder.h"
 #include "inspector/mac_table_section.h"
 #include "inspector/port_settings.h"
+#include "model/device_ports.h"
 #include "widgets/fields.h"
 
 #include <QLabel>
@@ -24,35 +25,22 @@ const QString kUnmanagedHint =
 
 SwitchGeneralTab::SwitchGeneralTab(const InspectorContext& context, DraftHolder& draft,
                                    QWidget* parent)
-    : TabBody(parent), m_draft(draft) {
+    : TabBody(parent), m_draft(draft), m_fields(draft) {
     auto* column = bodyColumn(this);
 
     auto* name = new Section(QString(), QStringLiteral("Naam"), this);
-    m_name = new TextField(QString(), QStringLiteral("Switch-1"), name);
-    name->add(m_name);
-    connect(m_name, &TextField::edited, this, [this](const QString& text) {
-        auto next = m_draft.draft();
-        next.label = text.toStdString();
-        m_draft.update(std::move(next));
-    });
+    name->add(m_fields.text(new TextField(QString(), QStringLiteral("Switch-1"), name),
+                            inspector::labelField()));
     column->addWidget(name);
 
     auto* type = new Section(QStringLiteral("network"), QStringLiteral(" Switch-type"), this);
-    m_managed = new CheckField(QStringLiteral("Managed switch (geavanceerde functies)"), type);
-    connect(m_managed, &CheckField::toggled, this, [this](bool on) {
-        auto next = m_draft.draft();
-        next.managed = on;
-        m_draft.update(std::move(next));
-    });
-    type->add(m_managed);
+    type->add(m_fields.flag(
+        new CheckField(QStringLiteral("Managed switch (geavanceerde functies)"), type),
+        inspector::managedField()));
     m_managedHint = hint(QString(), type);
     type->add(m_managedHint);
-    m_portCount = new ChoiceField(QStringLiteral("Aantal poorten"), type);
-    connect(m_portCount, &ChoiceField::chosen, this, [this](const QString& value) {
-        auto next = m_draft.draft();
-        next.portCount = value.toLongLong();
-        m_draft.update(std::move(next));
-    });
+    m_portCount = m_fields.choice(new ChoiceField(QStringLiteral("Aantal poorten"), type),
+                                  inspector::portCountField());
     type->add(m_portCount);
     m_looseCables = new WarningHint(type);
     type->add(m_looseCables);
@@ -66,13 +54,13 @@ SwitchGeneralTab::SwitchGeneralTab(const InspectorContext& context, DraftHolder&
 
 void SwitchGeneralTab::refresh(const InspectorContext& context) {
     const inspector::Draft& draft = m_draft.draft();
-    m_name->setText(QString::fromStdString(draft.label));
-    m_managed->setChecked(draft.managed);
-    const QString& managedHint = draft.managed ? kManagedHint : kUnmanagedHint;
+    const auto portCount = inspector::draftPortCount(draft);
+    const QString& managedHint = model::isManaged(draft.device) ? kManagedHint : kUnmanagedHint;
     if (m_managedHint->text() != managedHint)
         m_managedHint->setText(managedHint);
 
-    auto choices = inspector::switchPortCountChoices(*context.settings, draft.portCount);
+    // The choices first: the bound list shows the draft's count only once it is among them.
+    auto choices = inspector::switchPortCountChoices(*context.settings, portCount);
     if (choices != m_portCountChoices) {
         std::vector<std::pair<QString, QString>> entries;
         for (const int count : choices)
@@ -80,10 +68,10 @@ void SwitchGeneralTab::refresh(const InspectorContext& context) {
         m_portCount->setChoices(entries);
         m_portCountChoices = std::move(choices);
     }
-    m_portCount->setValue(QString::number(draft.portCount));
+    m_fields.refresh();
 
-    const int loose = inspector::looseCableCount(context.derived->usableCables, context.device->id,
-                                                 draft.portCount);
+    const int loose =
+        inspector::looseCableCount(context.derived->usableCables, context.device->id, portCount);
     const auto warning = inspector::looseCableWarning(loose);
     m_looseCables->setVisible(warning.has_value());
     if (warning)

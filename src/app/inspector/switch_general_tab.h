@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inspector/bound_fields.h"
 #include "inspector/tab_body.h"
 
 #include <vector>
@@ -8,10 +9,8 @@ class QLabel;
 
 namespace zyp::app {
 
-class CheckField;
 class MacTableSection;
 class ChoiceField;
-class TextField;
 class WarningHint;
 
 // A switch's "Algemeen": its name, managed or not, and its number of ports with a warning about
@@ -27,8 +26,7 @@ public:
 
 private:
     DraftHolder& m_draft;
-    TextField* m_name;
-    CheckField* m_managed;
+    DraftBindings m_fields;
     QLabel* m_managedHint;
     ChoiceField* m_portCount;
     std::vector<int> m_portCountChoices;

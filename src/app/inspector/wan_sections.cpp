@@ -57,24 +57,20 @@ void WanInterfaceSection::refresh(const InspectorContext& context) {
 
 WanPortsSection::WanPortsSection(DraftHolder& draft, QWidget* parent)
     : Section(QStringLiteral("globe"), QStringLiteral(" WAN-poorten (ISP)"), parent),
-      m_draft(draft) {
+      m_draft(draft), m_fields(draft) {
     add(hint(
         QStringLiteral("Elke poort is een onafhankelijk ISP-circuit en deelt via DHCP zijn "
                        "eigen vaste publieke IP-adres uit: geen brug tussen poorten, zoals bij "
                        "een zakelijke aansluiting met meerdere lijnen."),
         this));
 
-    m_count = new ChoiceField(QStringLiteral("Aantal poorten"), this);
+    auto* count = m_fields.choice(new ChoiceField(QStringLiteral("Aantal poorten"), this),
+                                  inspector::portCountField());
     std::vector<std::pair<QString, QString>> choices;
-    for (std::int64_t count = 1; count <= kMaxWanPorts; ++count)
-        choices.emplace_back(qtText(inspector::portCountText(count)), QString::number(count));
-    m_count->setChoices(choices);
-    connect(m_count, &ChoiceField::chosen, this, [this](const QString& value) {
-        auto next = m_draft.draft();
-        next.portCount = value.toLongLong();
-        m_draft.update(std::move(next));
-    });
-    add(m_count);
+    for (std::int64_t n = 1; n <= kMaxWanPorts; ++n)
+        choices.emplace_back(qtText(inspector::portCountText(n)), QString::number(n));
+    count->setChoices(choices);
+    add(count);
 
     m_loose = new WarningHint(this);
     m_loose->hide();
@@ -93,8 +89,8 @@ WanPortsSection::WanPortsSection(DraftHolder& draft, QWidget* parent)
 }
 
 void WanPortsSection::refresh(const InspectorContext& context) {
-    const auto portCount = m_draft.draft().portCount;
-    m_count->setValue(QString::number(portCount));
+    const auto portCount = inspector::draftPortCount(m_draft.draft());
+    m_fields.refresh();
 
     const int loose =
         inspector::looseCableCount(context.derived->usableCables, context.device->id, portCount);

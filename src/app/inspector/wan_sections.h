@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inspector/bound_fields.h"
 #include "inspector/tab_body.h"
 #include "widgets/fields.h"
 
@@ -31,7 +32,7 @@ public:
 
 private:
     DraftHolder& m_draft;
-    ChoiceField* m_count;
+    DraftBindings m_fields;
     WarningHint* m_loose;
     FieldGrid* m_ports;
     std::int64_t m_shownPorts = -1;

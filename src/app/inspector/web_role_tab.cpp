@@ -18,23 +18,18 @@ constexpr int kHtmlRows = 14;
 } // namespace
 
 WebRoleTab::WebRoleTab(const InspectorContext& context, DraftHolder& draft, QWidget* parent)
-    : TabBody(parent), m_draft(draft) {
+    : TabBody(parent), m_fields(draft) {
     auto* section = new Section(QStringLiteral("globe"), QStringLiteral(" Webserver (HTTP)"), this);
-    m_html = new TextArea(QStringLiteral("HTML-inhoud (getoond aan bezoekers in hun Webbrowser)"),
-                          kHtmlRows, section);
-    connect(m_html, &TextArea::edited, this, [this](const QString& text) {
-        m_draft.update(inspector::withRoles(
-            m_draft.draft(),
-            [html = text.toStdString()](model::ServerRoles& roles) { roles.webHtml = html; }));
-    });
-    section->add(m_html);
+    section->add(m_fields.area(
+        new TextArea(QStringLiteral("HTML-inhoud (getoond aan bezoekers in hun Webbrowser)"),
+                     kHtmlRows, section),
+        inspector::webHtmlField()));
     bodyColumn(this)->addWidget(section);
     refresh(context);
 }
 
 void WebRoleTab::refresh(const InspectorContext&) {
-    const auto& roles = m_draft.draft().config.serverRoles;
-    m_html->setText(qtText(roles ? model::textOf(roles->webHtml) : std::string()));
+    m_fields.refresh();
 }
 
 } // namespace zyp::app

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "inspector/bound_fields.h"
 #include "inspector/tab_body.h"
 
 namespace zyp::app {
 
 class DraftHolder;
-class TextArea;
 
 // The page the server's web role serves, stored as typed.
 class WebRoleTab : public TabBody {
@@ -15,8 +15,7 @@ public:
     void refresh(const InspectorContext& context) override;
 
 private:
-    DraftHolder& m_draft;
-    TextArea* m_html;
+    DraftBindings m_fields;
 };
 
 } // namespace zyp::app

@@ -76,30 +76,23 @@ model::Network withDevice(const model::Network& network, model::Device device) {
     return next;
 }
 
-std::optional<model::Network> withDeviceSettings(const model::Network& network,
-                                                 const DeviceId& deviceId,
-                                                 const DeviceSettings& values, bool snapping) {
-    return changeDevice(network, deviceId, [&](model::Device& device, model::Network& next) {
-        const auto oldCount = device.portCount;
-        device.label = values.label;
-        device.managed = values.managed;
-        device.portCount = values.portCount;
-        device.portVlans = values.portVlans;
-        device.portModes = values.portModes;
-        device.portAllowedVlans = values.portAllowedVlans;
-        device.managementIp = values.managementIp;
-        device.config = values.config;
-        if (snapping && oldCount != values.portCount) {
+std::optional<model::Network> withDeviceReplaced(const model::Network& network,
+                                                 model::Device device, bool snapping) {
+    const DeviceId id(device.id);
+    return changeDevice(network, id, [&](model::Device& current, model::Network& next) {
+        const bool countChanged = current.portCount != device.portCount;
+        current = std::move(device);
+        if (snapping && countChanged) {
             const auto snapped =
-                snapPosition(device.type, model::portCountOf(device), device.x, device.y);
-            device.x = snapped.x;
-            device.y = snapped.y;
+                snapPosition(current.type, model::portCountOf(current), current.x, current.y);
+            current.x = snapped.x;
+            current.y = snapped.y;
         }
-        if (values.portCount) {
-            const auto count = *values.portCount;
+        if (current.portCount) {
+            const auto count = *current.portCount;
             std::erase_if(next.cables, [&](const model::Cable& cable) {
                 for (const auto* end : {&cable.from, &cable.to}) {
-                    if (model::deviceIdOf(*end) == device.id && model::portIndexOf(*end) >= count)
+                    if (model::deviceIdOf(*end) == current.id && model::portIndexOf(*end) >= count)
                         return true;
                 }
                 return false;
@@ -125,28 +118,6 @@ std::optional<model::Network> withBootFinished(const model::Network& network,
     return changeDevice(network, deviceId, [](model::Device& device, model::Network&) {
         if (model::isBooting(device))
             device.powerState = "on";
-    });
-}
-
-std::optional<model::Network> withSwitchVlans(const model::Network& network,
-                                              const DeviceId& deviceId,
-                                              std::vector<std::optional<std::int64_t>> portVlans,
-                                              std::vector<std::optional<std::string>> portModes) {
-    return changeDevice(network, deviceId, [&](model::Device& device, model::Network&) {
-        device.portVlans = std::move(portVlans);
-        device.portModes = std::move(portModes);
-    });
-}
-
-std::optional<model::Network> withRouterLan(const model::Network& network, const DeviceId& deviceId,
-                                            std::string address, model::DhcpScope scope) {
-    return changeDevice(network, deviceId, [&](model::Device& device, model::Network&) {
-        device.config.ipAddress = std::move(address);
-        model::ServerRoles roles;
-        const auto& current = device.config.serverRoles;
-        roles.dhcpEnabled = current && current->dhcpEnabled ? *current->dhcpEnabled : true;
-        roles.dhcpScope = std::move(scope);
-        device.config.serverRoles = std::move(roles);
     });
 }
 

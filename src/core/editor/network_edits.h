@@ -18,18 +18,6 @@ namespace zyp::editor {
 using model::CableId;
 using model::DeviceId;
 
-// What an Inspector save hands over; every field replaces the device's, also when absent here.
-struct DeviceSettings {
-    std::string label;
-    std::optional<bool> managed;
-    std::optional<std::int64_t> portCount;
-    std::optional<std::vector<std::optional<std::int64_t>>> portVlans;
-    std::optional<std::vector<std::optional<std::string>>> portModes;
-    std::optional<std::vector<std::optional<std::string>>> portAllowedVlans;
-    std::optional<std::string> managementIp;
-    model::DeviceConfig config;
-};
-
 struct PortRef {
     DeviceId deviceId;
     std::int64_t port = 0;
@@ -40,25 +28,17 @@ struct PortRef {
 bool canConnect(const model::Network& network, const PortRef& a, const PortRef& b);
 
 model::Network withDevice(const model::Network& network, model::Device device);
-// `snapping`: a device whose port count changes is put back on the grid for its new width.
-// Cables on ports the new count no longer has are taken away.
-std::optional<model::Network> withDeviceSettings(const model::Network& network,
-                                                 const DeviceId& deviceId,
-                                                 const DeviceSettings& values, bool snapping);
+// `device` in the place of the device with its id. `snapping`: a device whose port count changes
+// is put back on the grid for its new width. Cables on ports the new count no longer has are
+// taken away, at either end.
+std::optional<model::Network> withDeviceReplaced(const model::Network& network,
+                                                 model::Device device, bool snapping);
 // On or booting goes off; off starts booting.
 std::optional<model::Network> withPowerToggled(const model::Network& network,
                                                const DeviceId& deviceId);
 // A booting device is on; any other state stays.
 std::optional<model::Network> withBootFinished(const model::Network& network,
                                                const DeviceId& deviceId);
-std::optional<model::Network> withSwitchVlans(const model::Network& network,
-                                              const DeviceId& deviceId,
-                                              std::vector<std::optional<std::int64_t>> portVlans,
-                                              std::vector<std::optional<std::string>> portModes);
-// The LAN address and DHCP scope of a consumer router; its DHCP server stays as it was, on when
-// it never was set.
-std::optional<model::Network> withRouterLan(const model::Network& network, const DeviceId& deviceId,
-                                            std::string address, model::DhcpScope scope);
 std::optional<model::Network> withEnterpriseRouter(const model::Network& network,
                                                    const DeviceId& deviceId,
                                                    model::EnterpriseRouterConfig router);

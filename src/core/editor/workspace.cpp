@@ -318,23 +318,12 @@ DeviceId Workspace::createDevice(const model::ToolboxItem& item, double x, doubl
     return id;
 }
 
-void Workspace::applyDeviceSettings(const DeviceId& deviceId, const DeviceSettings& values) {
-    commitIf(withDeviceSettings(m_live, deviceId, values, m_settings.snappingEnabled()));
+void Workspace::replaceDevice(model::Device device) {
+    commitIf(withDeviceReplaced(m_live, std::move(device), m_settings.snappingEnabled()));
 }
 
 void Workspace::togglePower(const DeviceId& deviceId) {
     commitIf(withPowerToggled(m_live, deviceId));
-}
-
-void Workspace::applySwitchVlans(const DeviceId& deviceId,
-                                 std::vector<std::optional<std::int64_t>> portVlans,
-                                 std::vector<std::optional<std::string>> portModes) {
-    commitIf(withSwitchVlans(m_live, deviceId, std::move(portVlans), std::move(portModes)));
-}
-
-void Workspace::applyRouterLan(const DeviceId& deviceId, std::string address,
-                               model::DhcpScope scope) {
-    commitIf(withRouterLan(m_live, deviceId, std::move(address), std::move(scope)));
 }
 
 void Workspace::applyEnterpriseRouter(const DeviceId& deviceId,

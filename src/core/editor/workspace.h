@@ -121,12 +121,11 @@ public:
 
     // Operations on the live network: each applies one edit of network_edits and commits it.
     DeviceId createDevice(const model::ToolboxItem& item, double x, double y);
-    void applyDeviceSettings(const DeviceId& deviceId, const DeviceSettings& values);
+    // Puts `device` in the place of the device with its id, as one step: what a device window's
+    // Save and a device page's save button write. A changed port count re-snaps the device and
+    // removes the cables on ports it no longer has, at either end.
+    void replaceDevice(model::Device device);
     void togglePower(const DeviceId& deviceId);
-    void applySwitchVlans(const DeviceId& deviceId,
-                          std::vector<std::optional<std::int64_t>> portVlans,
-                          std::vector<std::optional<std::string>> portModes);
-    void applyRouterLan(const DeviceId& deviceId, std::string address, model::DhcpScope scope);
     void applyEnterpriseRouter(const DeviceId& deviceId, model::EnterpriseRouterConfig router);
     // None, and nothing changes, when `canConnect` refuses the two ends.
     std::optional<CableId> addCable(const PortRef& from, const PortRef& to);

@@ -10,7 +10,7 @@ namespace {
 
 // The draft's firewall, created off and without rules when the device has none.
 model::FirewallConfig& firewallOf(Draft& draft) {
-    auto& firewall = draft.config.firewall;
+    auto& firewall = draft.device.config.firewall;
     if (!firewall) {
         firewall.emplace();
         firewall->enabled = false;
@@ -54,13 +54,13 @@ std::string_view firewallStateText(FirewallVariant variant, bool enabled) {
 }
 
 bool draftFirewallEnabled(const Draft& draft) {
-    const auto& firewall = draft.config.firewall;
+    const auto& firewall = draft.device.config.firewall;
     return firewall && firewall->enabled.value_or(false);
 }
 
 const std::vector<model::FirewallRule>& draftFirewallRules(const Draft& draft) {
     static const std::vector<model::FirewallRule> none;
-    const auto& firewall = draft.config.firewall;
+    const auto& firewall = draft.device.config.firewall;
     return firewall && firewall->rules ? *firewall->rules : none;
 }
 

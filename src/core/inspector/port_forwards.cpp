@@ -10,7 +10,7 @@ namespace {
 
 // The draft's NAT record with its rule list, created empty when the router has none.
 model::RouterNat& natOf(Draft& draft) {
-    auto& nat = draft.config.routerNat;
+    auto& nat = draft.device.config.routerNat;
     if (!nat)
         nat.emplace();
     if (!nat->portForwards)
@@ -36,12 +36,12 @@ std::optional<std::string>& forwardMember(model::PortForward& rule, ForwardMembe
 
 const std::vector<model::PortForward>& draftPortForwards(const Draft& draft) {
     static const std::vector<model::PortForward> none;
-    const auto& nat = draft.config.routerNat;
+    const auto& nat = draft.device.config.routerNat;
     return nat && nat->portForwards ? *nat->portForwards : none;
 }
 
 std::string draftDmzHost(const Draft& draft) {
-    const auto& nat = draft.config.routerNat;
+    const auto& nat = draft.device.config.routerNat;
     return nat ? nat->dmzHostIp.value_or("") : std::string();
 }
 

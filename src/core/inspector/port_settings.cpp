@@ -11,18 +11,14 @@ namespace {
 
 // The entry `port` of a list, after filling any gap before it with `fill`.
 template <class T>
-std::optional<T>& entryAt(std::vector<std::optional<T>>& list, std::int64_t port, const T& fill) {
+std::optional<T>& entryAt(std::optional<std::vector<std::optional<T>>>& list, std::int64_t port,
+                          const T& fill) {
+    if (!list)
+        list.emplace();
     const auto index = static_cast<std::size_t>(port);
-    if (index >= list.size())
-        list.resize(index + 1, fill);
-    return list[index];
-}
-
-template <class T>
-const std::optional<T>* entryOf(const std::vector<std::optional<T>>& list, std::int64_t port) {
-    if (port < 0 || port >= static_cast<std::int64_t>(list.size()))
-        return nullptr;
-    return &list[static_cast<std::size_t>(port)];
+    if (index >= list->size())
+        list->resize(index + 1, fill);
+    return (*list)[index];
 }
 
 constexpr std::int64_t kDefaultVlan = 1;
@@ -34,24 +30,24 @@ constexpr std::int64_t kLastLanPort = 4;
 
 Draft withPortVlan(Draft draft, std::int64_t port, std::int64_t vlan) {
     if (port >= 0 && port < model::kMaxPortCount)
-        entryAt(draft.portVlans, port, kDefaultVlan) = vlan;
+        entryAt(draft.device.portVlans, port, kDefaultVlan) = vlan;
     return draft;
 }
 
 Draft withPortMode(Draft draft, std::int64_t port, std::string mode) {
     if (port >= 0 && port < model::kMaxPortCount)
-        entryAt(draft.portModes, port, std::string(kAccess)) = std::move(mode);
+        entryAt(draft.device.portModes, port, std::string(kAccess)) = std::move(mode);
     return draft;
 }
 
 Draft withAllowedVlans(Draft draft, std::int64_t port, std::string text) {
     if (port >= 0 && port < model::kMaxPortCount)
-        entryAt(draft.portAllowedVlans, port, std::string()) = std::move(text);
+        entryAt(draft.device.portAllowedVlans, port, std::string()) = std::move(text);
     return draft;
 }
 
 std::int64_t draftPortVlan(const Draft& draft, std::int64_t port) {
-    const auto* entry = entryOf(draft.portVlans, port);
+    const auto* entry = model::portListEntry(draft.device.portVlans, port);
     // 0 is what an emptied number field leaves behind; it reads as the default VLAN.
     if (!entry || !*entry || **entry == 0)
         return kDefaultVlan;
@@ -60,12 +56,12 @@ std::int64_t draftPortVlan(const Draft& draft, std::int64_t port) {
 
 std::string draftPortMode(const Draft& draft, std::int64_t port) {
     // Only "trunk" changes behaviour; any other text is an access port.
-    const auto* entry = entryOf(draft.portModes, port);
+    const auto* entry = model::portListEntry(draft.device.portModes, port);
     return entry && *entry == "trunk" ? "trunk" : std::string(kAccess);
 }
 
 std::string draftAllowedVlans(const Draft& draft, std::int64_t port) {
-    const auto* entry = entryOf(draft.portAllowedVlans, port);
+    const auto* entry = model::portListEntry(draft.device.portAllowedVlans, port);
     return entry && *entry ? **entry : std::string();
 }
 

@@ -11,6 +11,10 @@
 
 namespace zyp::inspector {
 
+// A file may claim any port count; a grid of port cells stops at this many, so that a wrong
+// number cannot freeze a window.
+inline constexpr std::int64_t kMaxPortCells = 256;
+
 // Setting an entry past the end of a port list first fills the gap with the default (VLAN 1,
 // "access", an empty allowed list); the other lists are not touched.
 Draft withPortVlan(Draft draft, std::int64_t port, std::int64_t vlan);

@@ -52,7 +52,7 @@ template <class Scope> auto& scopeMember(Scope& scope, ScopeMember member) {
 }
 
 const model::DhcpScope* draftScope(const Draft& draft) {
-    const auto& roles = draft.config.serverRoles;
+    const auto& roles = draft.device.config.serverRoles;
     return roles && roles->dhcpScope ? &*roles->dhcpScope : nullptr;
 }
 
@@ -92,7 +92,7 @@ Draft withDhcpStart(Draft draft, std::string text, double poolSize) {
 std::string shownDhcpMask(const Draft& draft) {
     if (const auto* scope = draftScope(draft); scope && scope->subnetMask)
         return *scope->subnetMask;
-    return draft.config.subnetMask.value_or("");
+    return draft.device.config.subnetMask.value_or("");
 }
 
 Draft withRouterDhcpEnabled(Draft draft, bool enabled) {
@@ -100,7 +100,7 @@ Draft withRouterDhcpEnabled(Draft draft, bool enabled) {
     model::ServerRoles roles;
     roles.dhcpEnabled = enabled;
     roles.dhcpScope = scope ? *scope : emptyScope();
-    draft.config.serverRoles = std::move(roles);
+    draft.device.config.serverRoles = std::move(roles);
     return draft;
 }
 
@@ -113,7 +113,7 @@ Draft withServerScopeMember(Draft draft, ScopeMember member, std::string text, d
 }
 
 Draft withRouterScopeMember(Draft draft, ScopeMember member, std::string text) {
-    auto& roles = draft.config.serverRoles;
+    auto& roles = draft.device.config.serverRoles;
     if (!roles)
         roles.emplace();
     orDefault(roles->dhcpEnabled, false);

@@ -13,9 +13,9 @@ model::ServerRoles completedRoles(const std::optional<model::ServerRoles>& roles
 
 // An edit of the draft's completed roles.
 template <class Edit> Draft withRoles(Draft draft, Edit edit) {
-    auto roles = completedRoles(draft.config.serverRoles);
+    auto roles = completedRoles(draft.device.config.serverRoles);
     edit(roles);
-    draft.config.serverRoles = std::move(roles);
+    draft.device.config.serverRoles = std::move(roles);
     return draft;
 }
 

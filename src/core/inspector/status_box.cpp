@@ -19,7 +19,7 @@ StatusBox statusBox(const model::Device& device, const Draft& draft,
     // The device as it would be with the draft's configuration: static mode then follows the
     // typed fields, while DHCP mode still finds the assignment of the saved network by its id.
     model::Device drafted = device;
-    drafted.config = draft.config;
+    drafted.config = draft.device.config;
     const bool isStatic = model::isStaticMode(drafted);
     const auto address = sim::effectiveAddress(drafted, assignments);
 
@@ -52,7 +52,7 @@ StatusBox statusBox(const model::Device& device, const Draft& draft, const model
     if (box.hasAddress || model::isStaticMode(device))
         return box;
     model::Device drafted = device;
-    drafted.config = draft.config;
+    drafted.config = draft.device.config;
     if (model::isStaticMode(drafted))
         return box;
     if (const auto reason = addressReason(network, derived, device)) {
@@ -64,14 +64,14 @@ StatusBox statusBox(const model::Device& device, const Draft& draft, const model
 
 std::vector<StatusBox> staticStatusForms(const model::Device& device, const Draft& draft) {
     model::Device drafted = device;
-    drafted.config = draft.config;
+    drafted.config = draft.device.config;
     if (!model::isStaticMode(drafted))
         return {};
     Draft valid = draft;
-    valid.config.ipAddress = "192.168.100.100";
-    valid.config.subnetMask = "255.255.255.255";
+    valid.device.config.ipAddress = "192.168.100.100";
+    valid.device.config.subnetMask = "255.255.255.255";
     Draft invalid = draft;
-    invalid.config.ipAddress = std::string();
+    invalid.device.config.ipAddress = std::string();
     const sim::Assignments none;
     return {statusBox(device, invalid, none), statusBox(device, valid, none)};
 }

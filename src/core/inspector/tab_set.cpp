@@ -2,6 +2,7 @@
 
 #include "inspector/draft.h"
 #include "model/device_config.h"
+#include "model/device_ports.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ std::vector<TabKey> tabsFor(DeviceType type, const Draft& draft) {
     case DeviceType::Server: {
         std::vector<TabKey> tabs{TabKey::General, TabKey::Network, TabKey::Ping, TabKey::Prompt,
                                  TabKey::Firewall};
-        const auto& roles = draft.config.serverRoles;
+        const auto& roles = draft.device.config.serverRoles;
         if (roles && model::flagOf(roles->webEnabled))
             tabs.push_back(TabKey::RoleWeb);
         if (roles && model::flagOf(roles->dnsEnabled))
@@ -28,7 +29,7 @@ std::vector<TabKey> tabsFor(DeviceType type, const Draft& draft) {
         return tabs;
     }
     case DeviceType::Switch:
-        if (draft.managed)
+        if (model::isManaged(draft.device))
             return {TabKey::General, TabKey::Vlan};
         return {TabKey::General};
     case DeviceType::RouterConsumer:

@@ -2,17 +2,19 @@
 
 #include "editor/scheduler.h"
 #include "editor/workspace.h"
+#include "inspector/bound_fields.h"
+#include "inspector/draft_holder.h"
 #include "model/network.h"
 
 #include <QWidget>
 
 namespace zyp::app {
 
-class Ipv4Field;
 class SaveConfirmation;
 
-// The gateway and DHCP page a consumer router serves on its LAN address. The fields start from the
-// router as it was when the page opened; a save writes the LAN address and a new DHCP scope.
+// The gateway and DHCP page a consumer router serves on its LAN address. The fields edit a draft
+// of the router as it was when the page opened; a save writes the LAN address and a new DHCP
+// scope.
 class RouterPage : public QWidget {
     Q_OBJECT
 public:
@@ -25,9 +27,8 @@ private:
     editor::Workspace& m_workspace;
     model::DeviceId m_deviceId;
     QString m_label;
-    Ipv4Field* m_lanAddress;
-    Ipv4Field* m_startIp;
-    Ipv4Field* m_endIp;
+    DraftHolder m_draft;
+    DraftBindings m_fields;
     SaveConfirmation* m_confirmation;
 };
 

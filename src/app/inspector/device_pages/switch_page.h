@@ -2,20 +2,17 @@
 
 #include "editor/scheduler.h"
 #include "editor/workspace.h"
+#include "inspector/draft_holder.h"
 #include "model/network.h"
 
 #include <QWidget>
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace zyp::app {
 
 class SaveConfirmation;
 
-// The port VLAN page a managed switch serves on its management address. It edits its own copy of
-// the switch's port lists, taken when the page opens, and writes both lists at once on save.
+// The port VLAN page a managed switch serves on its management address. It edits its own draft
+// of the switch, taken when the page opens, and writes both port lists at once on save.
 class SwitchPage : public QWidget {
     Q_OBJECT
 public:
@@ -24,14 +21,12 @@ public:
                QWidget* parent = nullptr);
 
 private:
-    QWidget* portCell(std::int64_t port, bool linked, QWidget* grid);
     void save();
 
     editor::Workspace& m_workspace;
     model::DeviceId m_deviceId;
     QString m_label;
-    std::vector<std::optional<std::int64_t>> m_vlans;
-    std::vector<std::optional<std::string>> m_modes;
+    DraftHolder m_draft;
     SaveConfirmation* m_confirmation = nullptr;
 };
 
