@@ -11,6 +11,7 @@
 #include "files/open_project.h"
 #include "help/knowledge_base.h"
 #include "model/ascii_text.h"
+#include "model/device_kinds.h"
 #include "model/device_ports.h"
 #include "model/global_settings.h"
 #include "model/json_text.h"
@@ -321,7 +322,7 @@ Outcome<CheckResult> prompt(const model::Network& network, const model::GlobalSe
     const auto* named = sim::deviceByName(network.devices, request.arguments[0]);
     if (!named)
         return noDevice(request.arguments[0]);
-    if (named->type != model::DeviceType::Pc && named->type != model::DeviceType::Server)
+    if (!model::isHost(named->type))
         return usage(named->label + " heeft geen opdrachtprompt (alleen pc's en servers).");
     const sim::NetworkEvaluation evaluation(network.devices, network.cables, settings.autoMdix());
     const auto& device = *evaluation.view.device(named->id);

@@ -1,5 +1,5 @@
 #include "icons/line_icons.h"
-#include "model/catalogue.h"
+#include "model/device_kinds.h"
 
 #include <QDir>
 #include <QPainter>
@@ -82,7 +82,7 @@ class LineIconsTest : public QObject {
 private slots:
     void bundlesTheIconOfEveryDevice() {
         QVERIFY2(!bundledIconNames().isEmpty(), "no line icons in the resources");
-        for (const auto& entry : zyp::model::kDeviceCatalogue)
+        for (const auto& entry : zyp::model::kDeviceKinds)
             QVERIFY2(zyp::app::hasLineIcon(entry.icon), entry.icon.data());
         QVERIFY(zyp::app::hasLineIcon(zyp::model::kManagedSwitchIcon));
     }

@@ -1,4 +1,4 @@
-#include "model/catalogue.h"
+#include "model/device_kinds.h"
 #include "model/device_ports.h"
 #include "model/id_counter.h"
 
@@ -135,15 +135,15 @@ TEST(DevicePorts, CableEndsWithoutValuesReadAsNoDeviceAndNoPort) {
     EXPECT_EQ(portIndexOf(end), 3);
 }
 
-TEST(Catalogue, ManagedSwitchIsDrawnApart) {
+TEST(DeviceKinds, ManagedSwitchIsDrawnApart) {
     auto sw = deviceOf(DeviceType::Switch);
     EXPECT_EQ(deviceColor(sw), "#059669");
     EXPECT_EQ(deviceIcon(sw), "network");
     sw.managed = true;
     EXPECT_EQ(deviceColor(sw), "#0891b2");
     EXPECT_EQ(deviceIcon(sw), "sliders");
-    EXPECT_EQ(catalogueEntry(DeviceType::RouterConsumer).label, "Router-consument");
-    EXPECT_EQ(catalogueEntry(DeviceType::RouterEnterprise).namePrefix, "EnterpriseRouter");
+    EXPECT_EQ(kindOf(DeviceType::RouterConsumer).label, "Router-consument");
+    EXPECT_EQ(kindOf(DeviceType::RouterEnterprise).namePrefix, "EnterpriseRouter");
 }
 
 TEST(IdCounter, CountsUpAndContinuesAboveLoadedIds) {

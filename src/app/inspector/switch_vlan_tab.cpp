@@ -1,5 +1,6 @@
 #include "inspector/switch_vlan_tab.h"
 
+#include "host/qt_text.h"
 #include "inspector/draft_holder.h"
 #include "inspector/port_cell_layout.h"
 #include "inspector/port_settings.h"
@@ -26,7 +27,7 @@ SwitchVlanTab::SwitchVlanTab(const InspectorContext& context, DraftHolder& draft
     auto* management = new Section(QStringLiteral("settings-2"), QStringLiteral(" Beheer"), this);
     management->add(
         m_fields.text(new Ipv4Field(QStringLiteral("Beheer-IP (WebGUI, altijd op VLAN 1)"),
-                                    QStringLiteral("192.168.1.254"), management),
+                                    qtText(inspector::kDefaultManagementIp), management),
                       inspector::managementIpField()));
     management->add(hint(
         QStringLiteral("Alleen bereikbaar vanaf poorten die ook in VLAN 1 zitten. Surf er vanaf "

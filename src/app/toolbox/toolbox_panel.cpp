@@ -4,7 +4,7 @@
 #include "editor/toolbox_drop.h"
 #include "host/qt_text.h"
 #include "icons/line_icons.h"
-#include "model/catalogue.h"
+#include "model/device_kinds.h"
 #include "model/placement.h"
 #include "scene/status_look.h"
 #include "style/palette.h"
@@ -149,8 +149,8 @@ public:
 
     ItemRow(const model::ToolboxItem& item, DragStart onDrag, QWidget* parent)
         : QAbstractButton(parent), m_key(qtText(item.itemKey)),
-          m_colour(colourOf(model::catalogueEntry(item.type).color)),
-          m_icon(model::catalogueEntry(item.type).icon), m_onDrag(std::move(onDrag)) {
+          m_colour(colourOf(model::kindOf(item.type).color)), m_icon(model::kindOf(item.type).icon),
+          m_onDrag(std::move(onDrag)) {
         setText(qtText(item.label));
         setToolTip(qtText(editor::kToolboxItemTooltip));
         setCursor(Qt::OpenHandCursor);

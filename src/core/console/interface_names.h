@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/kind_defaults.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -8,8 +10,7 @@
 namespace zyp::console {
 
 // The interfaces every enterprise router has, in the order the console lists them.
-inline constexpr std::array<std::string_view, 3> kInterfaceNames = {
-    "GigabitEthernet0/0", "GigabitEthernet0/1", "GigabitEthernet0/2"};
+inline constexpr const auto& kInterfaceNames = model::kEnterpriseInterfaceNames;
 
 // The full name of the interface a student means after "interface": "g0/1", "Gi 0/1" and
 // "gigabitethernet0/1" all give "GigabitEthernet0/1". Letter case and white space at both ends

@@ -61,14 +61,6 @@ std::optional<std::string_view> showArguments(std::string_view text) {
     return std::nullopt;
 }
 
-model::EnterpriseInterface newInterface() {
-    model::EnterpriseInterface interface;
-    interface.ipAddress = "";
-    interface.subnetMask = "";
-    interface.shutdown = true;
-    return interface;
-}
-
 // The configuration with `change` applied to interface `name`. A record from a file may lack
 // interfaces; they read as a new router's, so the missing ones are added in that state before
 // the change, after the entries the record already has.
@@ -82,11 +74,11 @@ model::EnterpriseRouterConfig changeInterface(model::EnterpriseRouterConfig rout
     };
     for (const auto standard : kInterfaceNames) {
         if (!has(standard)) {
-            interfaces.emplace_back(std::string(standard), newInterface());
+            interfaces.emplace_back(std::string(standard), model::newEnterpriseInterface());
         }
     }
     if (!has(name)) {
-        interfaces.emplace_back(std::string(name), newInterface());
+        interfaces.emplace_back(std::string(name), model::newEnterpriseInterface());
     }
     for (auto& [key, interface] : interfaces) {
         if (key == name) {
@@ -202,7 +194,7 @@ model::EnterpriseRouterConfig newEnterpriseRouterConfig() {
     model::EnterpriseRouterConfig router;
     router.interfaces = model::InterfaceMap{};
     for (const auto name : kInterfaceNames) {
-        router.interfaces->emplace_back(std::string(name), newInterface());
+        router.interfaces->emplace_back(std::string(name), model::newEnterpriseInterface());
     }
     router.staticRoutes = std::vector<model::StaticRoute>{};
     return router;

@@ -5,6 +5,7 @@
 #include "model/address_notation.h"
 #include "model/ascii_text.h"
 #include "model/device_config.h"
+#include "model/device_kinds.h"
 #include "model/device_ports.h"
 #include "sim/ip_conflicts.h"
 
@@ -222,8 +223,7 @@ const sim::Assignment* assignmentOf(const Inputs& inputs, const Device& device) 
 
 std::vector<Finding> addressFindings(const Inputs& inputs, const Device& device) {
     const auto name = nameOf(device);
-    if (device.type == DeviceType::Switch || device.type == DeviceType::Wcd ||
-        device.type == DeviceType::RouterEnterprise)
+    if (!model::isDhcpClient(device.type))
         return {};
     if (inputs.view.address(device))
         return {};

@@ -1,5 +1,7 @@
 #include "grading/feedback_text.h"
 
+#include "model/device_kinds.h"
+
 namespace zyp::grading {
 
 std::string inQuotes(std::string_view text) {
@@ -13,22 +15,7 @@ std::string inQuotes(std::string_view text) {
 }
 
 std::string_view deviceTypeArticle(model::DeviceType type) {
-    using model::DeviceType;
-    switch (type) {
-    case DeviceType::Pc:
-        return "PC";
-    case DeviceType::Server:
-        return "Servers en rollen";
-    case DeviceType::Switch:
-        return "Switch";
-    case DeviceType::RouterConsumer:
-        return "Router-consument";
-    case DeviceType::RouterEnterprise:
-        return "Enterprise Router";
-    case DeviceType::Wcd:
-        return "WAN-poort";
-    }
-    return "Het instellingenvenster";
+    return model::kindOf(type).helpArticle;
 }
 
 std::string feedbackSentence(std::string_view description, std::string_view happened,

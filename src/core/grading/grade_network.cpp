@@ -5,6 +5,7 @@
 #include "help/knowledge_base.h"
 #include "model/ascii_text.h"
 #include "model/device_config.h"
+#include "model/device_kinds.h"
 #include "model/device_ports.h"
 #include "sim/ip_table.h"
 #include "sim/network_evaluation.h"
@@ -249,8 +250,7 @@ public:
         if (!device)
             return missing(check.device);
         using model::DeviceType;
-        if (device->type == DeviceType::Switch || device->type == DeviceType::Wcd ||
-            device->type == DeviceType::RouterEnterprise)
+        if (!model::hasFirewall(device->type))
             return fail(happened::noFirewall(device->label), {articles::kFirewall});
         const auto port = check.port ? std::optional<std::string_view>(*check.port) : std::nullopt;
         const auto decision = device->type == DeviceType::RouterConsumer
@@ -265,9 +265,7 @@ public:
     }
 
 private:
-    static bool hasAddressMode(model::DeviceType type) {
-        return type == model::DeviceType::Pc || type == model::DeviceType::Server;
-    }
+    static bool hasAddressMode(model::DeviceType type) { return model::isHost(type); }
 
     // Traffic to a device without an address cannot arrive; a rule that expects it to fail
     // passes, unless it asks for another reason.

@@ -4,6 +4,7 @@
 #include "model/address_notation.h"
 #include "model/ascii_text.h"
 #include "model/device_config.h"
+#include "model/device_kinds.h"
 #include "sim/ip_table.h"
 #include "sim/network_evaluation.h"
 #include "sim/ping_lines.h"
@@ -23,11 +24,15 @@ struct Named {
     std::string name; // as the rules name it: the label, or the id when the label is ambiguous
 };
 
-std::vector<Named> namedDevices(const sim::Devices& devices,
-                                std::initializer_list<DeviceType> types) {
+constexpr bool isPc(DeviceType type) {
+    return type == DeviceType::Pc;
+}
+
+// The devices of the kinds `keep` accepts, by the name the rules give them.
+std::vector<Named> namedDevices(const sim::Devices& devices, bool (*keep)(DeviceType)) {
     std::vector<Named> named;
     for (const auto& device : devices) {
-        if (std::find(types.begin(), types.end(), device.type) == types.end())
+        if (!keep(device.type))
             continue;
         const bool labelFindsIt = sim::deviceByName(devices, device.label) == &device &&
                                   !model::trimWhiteSpace(device.label).empty();
@@ -71,7 +76,7 @@ std::string pairOf(std::string_view key, std::string_view first, std::string_vie
 
 // Both ends by name: a student's DHCP may hand the addresses out in another order.
 void pingRules(const sim::NetworkEvaluation& evaluation, RulesText& out) {
-    const auto ends = namedDevices(evaluation.devices, {DeviceType::Pc, DeviceType::Server});
+    const auto ends = namedDevices(evaluation.devices, model::isHost);
     std::vector<bool> reachable;
     for (const auto& target : ends) {
         reachable.push_back(reachableAddress(evaluation.view, *target.device).has_value());
@@ -106,7 +111,7 @@ void pingRules(const sim::NetworkEvaluation& evaluation, RulesText& out) {
 // Every PC that reaches the internet in the model.
 void internetRules(const sim::NetworkEvaluation& evaluation, const model::GlobalSettings& settings,
                    RulesText& out) {
-    for (const auto& pc : namedDevices(evaluation.devices, {DeviceType::Pc})) {
+    for (const auto& pc : namedDevices(evaluation.devices, isPc)) {
         const auto result = sim::evaluateWebRequest(evaluation.view, *pc.device, "internet",
                                                     settings.allowEnterpriseRouterWebGui());
         if (result && result->page.isInternet) {
@@ -154,7 +159,7 @@ std::vector<std::string> dnsNames(const sim::NetworkEvaluation& evaluation) {
 // the name leads to.
 void nameRules(const sim::NetworkEvaluation& evaluation, RulesText& out) {
     const auto names = dnsNames(evaluation);
-    for (const auto& pc : namedDevices(evaluation.devices, {DeviceType::Pc})) {
+    for (const auto& pc : namedDevices(evaluation.devices, isPc)) {
         for (const auto& name : names) {
             const auto address = sim::resolveName(evaluation.view, *pc.device, name);
             if (!address)
@@ -181,7 +186,7 @@ std::vector<std::string> webHostNames(const sim::NetworkEvaluation& evaluation) 
 void browseRules(const sim::NetworkEvaluation& evaluation, const model::GlobalSettings& settings,
                  RulesText& out) {
     const auto hosts = webHostNames(evaluation);
-    for (const auto& pc : namedDevices(evaluation.devices, {DeviceType::Pc})) {
+    for (const auto& pc : namedDevices(evaluation.devices, isPc)) {
         for (const auto& host : hosts) {
             const auto result = sim::evaluateWebRequest(evaluation.view, *pc.device, host,
                                                         settings.allowEnterpriseRouterWebGui());
@@ -203,8 +208,7 @@ void browseRules(const sim::NetworkEvaluation& evaluation, const model::GlobalSe
 }
 
 void dhcpRules(const sim::NetworkEvaluation& evaluation, RulesText& out) {
-    const auto all = namedDevices(evaluation.devices,
-                                  {DeviceType::Pc, DeviceType::Server, DeviceType::RouterConsumer});
+    const auto all = namedDevices(evaluation.devices, model::isDhcpClient);
     for (const auto& client : all) {
         if (hasDhcpAddress(evaluation, *client.device))
             out.rule(client.name + " krijgt een adres via DHCP",

@@ -36,7 +36,7 @@ namespace {
 constexpr std::string_view kInternet = "internet";
 
 std::optional<std::string> firstInterfaceAddress(const model::Device& router) {
-    for (std::int64_t port = 0; port < 3; ++port) {
+    for (std::int64_t port = 0; port < model::portCountOf(router); ++port) {
         const auto* interface = model::enterpriseInterfaceAt(router, port);
         if (interface && !model::flagOf(interface->shutdown) &&
             model::isValidAddress(textOf(interface->ipAddress)))

@@ -13,7 +13,7 @@ using model::DeviceType;
 
 namespace {
 
-constexpr std::int64_t kLanListEntries = 5;
+constexpr std::int64_t kLanListEntries = model::kindOf(DeviceType::RouterConsumer).portCount;
 
 template <class T>
 std::vector<T> firstEntries(const std::optional<std::vector<T>>& list, std::int64_t count) {
@@ -126,7 +126,10 @@ Draft draftFrom(const model::Device& device) {
 }
 
 std::int64_t draftPortCount(const Draft& draft) {
-    return draft.device.portCount.value_or(draft.device.type == DeviceType::Wcd ? 1 : 8);
+    // A kind without an adjustable port count reads as a switch; its window shows no count.
+    const auto& kind = model::kindOf(draft.device.type);
+    return draft.device.portCount.value_or(
+        kind.adjustablePortCount ? kind.portCount : model::kindOf(DeviceType::Switch).portCount);
 }
 
 std::string draftManagementIp(const Draft& draft) {

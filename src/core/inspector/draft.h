@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/device_kinds.h"
 #include "model/network.h"
 
 #include <cstdint>
@@ -8,7 +9,8 @@
 
 namespace zyp::inspector {
 
-inline constexpr std::string_view kDefaultManagementIp = "192.168.1.254";
+inline constexpr std::string_view kDefaultManagementIp =
+    model::kindOf(model::DeviceType::Switch).managementIp;
 
 // What a device window edits: a copy of the device taken when the window opens. It is not merged
 // with later changes to the device; Save writes it over them. The window's own state (the chosen

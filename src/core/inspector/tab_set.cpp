@@ -2,6 +2,7 @@
 
 #include "inspector/draft.h"
 #include "model/device_config.h"
+#include "model/device_kinds.h"
 #include "model/device_ports.h"
 
 #include <algorithm>
@@ -10,41 +11,40 @@ namespace zyp::inspector {
 
 using model::DeviceType;
 
+namespace {
+
+bool isShown(model::TabShown shown, const Draft& draft) {
+    const auto& roles = draft.device.config.serverRoles;
+    switch (shown) {
+    case model::TabShown::Always:
+        return true;
+    case model::TabShown::Managed:
+        return model::isManaged(draft.device);
+    case model::TabShown::WebRole:
+        return roles && model::flagOf(roles->webEnabled);
+    case model::TabShown::DnsRole:
+        return roles && model::flagOf(roles->dnsEnabled);
+    case model::TabShown::DhcpRole:
+        return roles && model::flagOf(roles->dhcpEnabled);
+    case model::TabShown::FileRole:
+        return roles && model::flagOf(roles->fileEnabled);
+    }
+    return false;
+}
+
+} // namespace
+
 std::vector<TabKey> tabsFor(DeviceType type, const Draft& draft) {
-    switch (type) {
-    case DeviceType::Pc:
-        return {TabKey::Network, TabKey::Ping, TabKey::Prompt, TabKey::Browser, TabKey::Firewall};
-    case DeviceType::Server: {
-        std::vector<TabKey> tabs{TabKey::General, TabKey::Network, TabKey::Ping, TabKey::Prompt,
-                                 TabKey::Firewall};
-        const auto& roles = draft.device.config.serverRoles;
-        if (roles && model::flagOf(roles->webEnabled))
-            tabs.push_back(TabKey::RoleWeb);
-        if (roles && model::flagOf(roles->dnsEnabled))
-            tabs.push_back(TabKey::RoleDns);
-        if (roles && model::flagOf(roles->dhcpEnabled))
-            tabs.push_back(TabKey::RoleDhcp);
-        if (roles && model::flagOf(roles->fileEnabled))
-            tabs.push_back(TabKey::RoleFile);
-        return tabs;
+    std::vector<TabKey> tabs;
+    for (const auto& tab : model::kindOf(type).tabs) {
+        if (isShown(tab.shown, draft))
+            tabs.push_back(tab.key);
     }
-    case DeviceType::Switch:
-        if (model::isManaged(draft.device))
-            return {TabKey::General, TabKey::Vlan};
-        return {TabKey::General};
-    case DeviceType::RouterConsumer:
-        return {TabKey::Network, TabKey::Dhcp, TabKey::Vlan, TabKey::Firewall, TabKey::PortForward};
-    case DeviceType::RouterEnterprise:
-        return {TabKey::Network, TabKey::Ping, TabKey::Console};
-    case DeviceType::Wcd:
-        return {TabKey::Network};
-    }
-    return {TabKey::Network};
+    return tabs;
 }
 
 TabKey initialTab(DeviceType type) {
-    return type == DeviceType::Server || type == DeviceType::Switch ? TabKey::General
-                                                                    : TabKey::Network;
+    return model::kindOf(type).firstTab;
 }
 
 TabKey shownTab(const std::vector<TabKey>& tabs, TabKey remembered) {
@@ -87,6 +87,10 @@ std::string_view tabLabel(TabKey key) {
 }
 
 std::string_view tabIcon(DeviceType type, TabKey key) {
+    for (const auto& tab : model::kindOf(type).tabs) {
+        if (tab.key == key && !tab.icon.empty())
+            return tab.icon;
+    }
     switch (key) {
     case TabKey::Network:
         return "wifi";
@@ -98,7 +102,7 @@ std::string_view tabIcon(DeviceType type, TabKey key) {
     case TabKey::Firewall:
         return "shield";
     case TabKey::General:
-        return type == DeviceType::Switch ? "settings" : "server";
+        return "server";
     case TabKey::Vlan:
         return "layers";
     case TabKey::Dhcp:

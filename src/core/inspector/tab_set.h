@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/device_tab.h"
 #include "model/network.h"
 
 #include <string_view>
@@ -9,23 +10,7 @@ namespace zyp::inspector {
 
 struct Draft;
 
-// The tabs of a device window.
-enum class TabKey {
-    Network,
-    Ping,
-    Prompt,
-    Browser,
-    Firewall,
-    General,
-    Vlan,
-    Dhcp,
-    PortForward,
-    Console,
-    RoleWeb,
-    RoleDns,
-    RoleDhcp,
-    RoleFile
-};
+using model::TabKey;
 
 // The tabs in the order the tab bar lists them; server role tabs and the switch's VLAN tab follow
 // the draft, not the saved device.

@@ -1,5 +1,7 @@
 #include "inspector/window_placement.h"
 
+#include "model/device_kinds.h"
+
 #include <algorithm>
 
 namespace zyp::inspector {
@@ -12,14 +14,7 @@ constexpr double kMaxHeightShare = 0.85;
 } // namespace
 
 int floatingWidthFor(model::DeviceType type) {
-    switch (type) {
-    case model::DeviceType::RouterConsumer:
-        return 880; // the WAN and LAN halves side by side
-    case model::DeviceType::Server:
-        return 680;
-    default:
-        return 440;
-    }
+    return model::kindOf(type).floatingWidth;
 }
 
 PixelRect floatingRect(model::DeviceType type, PixelPoint floatPos, int contentHeight,

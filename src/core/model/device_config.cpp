@@ -51,7 +51,7 @@ const DhcpScope* dhcpScopeOf(const Device& device) {
 }
 
 const EnterpriseInterface* enterpriseInterfaceAt(const Device& device, std::int64_t port) {
-    if (device.type != DeviceType::RouterEnterprise || port < 0 || port > 2 ||
+    if (device.type != DeviceType::RouterEnterprise || port < 0 || port >= portCountOf(device) ||
         !device.enterpriseRouter || !device.enterpriseRouter->interfaces)
         return nullptr;
     const auto name = interfaceName(device, port);

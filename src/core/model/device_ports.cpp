@@ -1,6 +1,7 @@
 #include "model/device_ports.h"
 
 #include "model/address_notation.h"
+#include "model/device_kinds.h"
 
 namespace zyp::model {
 
@@ -36,54 +37,27 @@ bool isManaged(const Device& device) {
 }
 
 bool originatesTraffic(const Device& device) {
-    return device.type != DeviceType::Switch && device.type != DeviceType::Wcd;
+    return !forwardsFramesOnly(device.type);
 }
 
 std::int64_t portCountOf(const Device& device) {
-    switch (device.type) {
-    case DeviceType::Pc:
-        return 1;
-    case DeviceType::Server:
-        return 2;
-    case DeviceType::Switch:
-        return storedPortCount(device, 8);
-    case DeviceType::RouterConsumer:
-        return 5;
-    case DeviceType::RouterEnterprise:
-        return 3;
-    case DeviceType::Wcd:
-        return storedPortCount(device, 1);
-    }
-    return 1;
+    const auto& kind = kindOf(device.type);
+    return kind.adjustablePortCount ? storedPortCount(device, kind.portCount) : kind.portCount;
 }
 
 std::string interfaceName(const Device& device, std::int64_t port) {
-    const bool inRange = port >= 0 && port < portCountOf(device);
-    if (inRange) {
-        const auto n = std::to_string(port);
-        switch (device.type) {
-        case DeviceType::Pc:
-            return "eth0";
-        case DeviceType::Server:
-            return port == 0 ? "eth0" : "mgmt0";
-        case DeviceType::Switch:
-            return "Fa0/" + std::to_string(port + 1);
-        case DeviceType::RouterConsumer:
-            return port == 0 ? "WAN" : "Fa0/" + n;
-        case DeviceType::RouterEnterprise:
-            return "GigabitEthernet0/" + n;
-        case DeviceType::Wcd:
-            return "ISP" + std::to_string(port + 1);
-        }
-    }
+    if (port >= 0 && port < portCountOf(device))
+        return kindOf(device.type).portName(port);
     return "if" + std::to_string(port);
 }
 
 bool isVlanPort(const Device& device, std::int64_t port) {
+    if (!kindOf(device.type).hasVlans)
+        return false;
     if (device.type == DeviceType::Switch)
         return isManaged(device) && port >= 0 && port < portCountOf(device);
     if (device.type == DeviceType::RouterConsumer)
-        return port >= 1 && port <= 4;
+        return port >= 1 && port < portCountOf(device);
     return false;
 }
 

@@ -23,7 +23,7 @@ inline const Device* deviceById(const Network& network, const DeviceId& id) {
 bool isPoweredOn(const Device& device);
 bool isBooting(const Device& device);
 bool isManaged(const Device& device);
-// Switches and WAN ports only pass traffic on; every other type can start a ping or a web request.
+// Kinds that only pass traffic on (forwardsFramesOnly) start no ping or web request; others can.
 bool originatesTraffic(const Device& device);
 
 std::int64_t portCountOf(const Device& device);

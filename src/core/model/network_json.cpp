@@ -1,38 +1,19 @@
 #include "model/network_json.h"
 
+#include "model/device_kinds.h"
 #include "model/record_codec.h"
 
 #include <array>
 
 namespace zyp::model {
 
-namespace {
-
-constexpr std::array<std::pair<DeviceType, std::string_view>, 6> kTypeKeys{{
-    {DeviceType::Pc, "PC"},
-    {DeviceType::Switch, "SWITCH"},
-    {DeviceType::RouterConsumer, "ROUTER_CONSUMER"},
-    {DeviceType::RouterEnterprise, "ROUTER_ENTERPRISE"},
-    {DeviceType::Wcd, "WCD"},
-    {DeviceType::Server, "SERVER"},
-}};
-
-} // namespace
-
 std::string_view typeKey(DeviceType type) {
-    for (const auto& [t, key] : kTypeKeys) {
-        if (t == type)
-            return key;
-    }
-    return "PC";
+    return kindOf(type).key;
 }
 
 std::optional<DeviceType> deviceTypeFromKey(std::string_view key) {
-    for (const auto& [t, k] : kTypeKeys) {
-        if (k == key)
-            return t;
-    }
-    return std::nullopt;
+    const auto* kind = kindByKey(key);
+    return kind ? std::optional(kind->type) : std::nullopt;
 }
 
 namespace codec {

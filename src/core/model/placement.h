@@ -2,6 +2,7 @@
 
 #include "model/global_settings.h"
 #include "model/id_counter.h"
+#include "model/kind_defaults.h"
 #include "model/network.h"
 
 #include <optional>
@@ -10,19 +11,6 @@
 #include <string_view>
 
 namespace zyp::model {
-
-// The configuration a new device gets, by the toolbox item it came from.
-enum class ItemConfiguration {
-    Pc,
-    Switch,
-    WanPort,
-    ConsumerRouter,
-    EnterpriseRouter,
-    WebServer,
-    DnsServer,
-    DhcpServer,
-    GenericServer,
-};
 
 struct ToolboxItem {
     std::string_view itemKey;
@@ -41,8 +29,6 @@ struct ToolboxCategory {
 
 std::span<const ToolboxCategory> toolboxCategories();
 const ToolboxItem* itemByKey(std::string_view itemKey);
-
-DeviceConfig defaultConfiguration(ItemConfiguration configuration, const GlobalSettings& settings);
 
 // "{prefix}-{n}" with n one more than the devices whose label starts with "{prefix}-".
 std::string nextLabel(std::string_view namePrefix, const Network& network);

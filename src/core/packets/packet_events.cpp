@@ -3,6 +3,7 @@
 #include "model/address_notation.h"
 #include "model/ascii_text.h"
 #include "model/device_config.h"
+#include "model/device_kinds.h"
 #include "model/device_ports.h"
 #include "model/mac_address.h"
 #include "sim/ping_lines.h"
@@ -344,7 +345,7 @@ private:
                      std::string(model::kBroadcastMac), 0, drop, drop ? cut->text : "");
             if (drop)
                 return stop();
-            if (i < leg.last && path[i].to->type == DeviceType::Switch)
+            if (i < leg.last && model::bridgesFrames(path[i].to->type))
                 flood(path[i], path[i + 1], vlanAt(path, leg, i), question, senderMac);
         }
         const auto receiverMac = model::macAddress(last.to->id, last.toPort);
@@ -644,7 +645,7 @@ std::map<std::string, std::vector<LearnedAddress>> macTables(const std::vector<P
     const sim::DeviceIndex index(devices);
     for (const auto& event : events) {
         const auto* sw = index.find(event.toId);
-        if (!sw || sw->type != DeviceType::Switch || event.cableId.empty())
+        if (!sw || !model::bridgesFrames(sw->type) || event.cableId.empty())
             continue;
         auto& table = tables[sw->id];
         const auto vlan = event.link.vlanTag.value_or(

@@ -7,6 +7,7 @@
 #include "editor/derive.h"
 #include "editor/ping_session.h"
 #include "editor/workspace.h"
+#include "model/device_kinds.h"
 #include "model/global_settings.h"
 #include "model/network.h"
 #include "scene/display_list.h"
@@ -29,7 +30,8 @@ inline constexpr std::string_view kEmptyNetworkHint =
 // machine has a font for.
 inline constexpr std::string_view kIpTableButtonText = "Genereer IP-tabel";
 // A managed switch whose management address is empty still shows where it would answer.
-inline constexpr std::string_view kDefaultManagementIp = "192.168.1.254";
+inline constexpr std::string_view kDefaultManagementIp =
+    model::kindOf(model::DeviceType::Switch).managementIp;
 
 // The cable being drawn: from a port to the pointer (world).
 struct DrawingCable {

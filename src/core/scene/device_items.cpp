@@ -2,8 +2,8 @@
 // and port areas of a switch), the status dot and the badges and buttons on its edges.
 
 #include "editor/device_geometry.h"
-#include "model/catalogue.h"
 #include "model/device_config.h"
+#include "model/device_kinds.h"
 #include "model/device_ports.h"
 #include "model/shown_text.h"
 #include "scene/scene_builder.h"

@@ -3,6 +3,7 @@
 #include "model/address_notation.h"
 #include "model/ascii_text.h"
 #include "model/device_config.h"
+#include "model/device_kinds.h"
 #include "model/device_ports.h"
 
 #include <algorithm>
@@ -45,8 +46,7 @@ std::optional<std::string> clientKey(const Device& device, const ReachSet& reach
     std::string key;
     if (device.type == DeviceType::RouterConsumer)
         key = routerWanNode(device.id);
-    else if (device.type == DeviceType::Switch || device.type == DeviceType::Wcd ||
-             !model::isDhcpMode(device))
+    else if (model::forwardsFramesOnly(device.type) || !model::isDhcpMode(device))
         return std::nullopt;
     else
         key = device.id;

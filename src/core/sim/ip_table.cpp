@@ -1,5 +1,6 @@
 #include "sim/ip_table.h"
 
+#include "model/device_kinds.h"
 #include "model/device_ports.h"
 #include "model/network_json.h"
 
@@ -14,7 +15,7 @@ using model::DeviceType;
 namespace {
 
 AddressRow passiveRow(const Device& device) {
-    if (device.type == DeviceType::Switch)
+    if (model::bridgesFrames(device.type))
         return {"", device.id, "-", "-", "Passief (Layer 2)"};
     if (device.type == DeviceType::RouterEnterprise)
         return {"", std::nullopt, "-", "-", "Geen interface ingesteld"};

@@ -2,6 +2,7 @@
 
 #include "model/address_notation.h"
 #include "model/device_config.h"
+#include "model/device_kinds.h"
 #include "model/device_ports.h"
 
 #include <array>
@@ -140,7 +141,7 @@ Status deviceStatus(const Device& device, const Devices& devices, const Cables& 
                     const Cables& usable, const SegmentGraph& graph, const NetworkStatus& status) {
     if (!hasCableAt(device.id, std::nullopt, allCables))
         return Status::None;
-    if (device.type == DeviceType::Switch || device.type == DeviceType::Wcd) {
+    if (model::forwardsFramesOnly(device.type)) {
         for (const auto& id : segmentDevices(device.id, devices, usable, graph)) {
             if (id != device.id && status.activeDeviceIds.contains(id))
                 return Status::Active;
@@ -149,7 +150,7 @@ Status deviceStatus(const Device& device, const Devices& devices, const Cables& 
     }
     if (device.type == DeviceType::RouterEnterprise) {
         Status best = Status::None;
-        for (std::int64_t port = 0; port < 3; ++port) {
+        for (std::int64_t port = 0; port < model::portCountOf(device); ++port) {
             const auto s = enterprisePortStatus(device, port, allCables);
             if (s == Status::Active)
                 return Status::Active;
@@ -245,7 +246,7 @@ deviceStatuses(const Devices& devices, const Cables& allCables, const Cables& us
         Status s = Status::None;
         if (cabled.at(first).empty())
             s = Status::None;
-        else if (device.type == DeviceType::Switch || device.type == DeviceType::Wcd)
+        else if (model::forwardsFramesOnly(device.type))
             s = segmentHasOtherActive(device) ? Status::Active : Status::Warning;
         else if (device.type == DeviceType::RouterEnterprise)
             s = deviceStatus(device, devices, allCables, usable, graph, status);

@@ -164,7 +164,7 @@ std::optional<EnterpriseRoute> enterpriseRouting(const NetworkView& view, const 
     for (const auto& router : view.devices()) {
         if (router.type != DeviceType::RouterEnterprise)
             continue;
-        for (std::int64_t port = 0; port < 3; ++port) {
+        for (std::int64_t port = 0; port < model::portCountOf(router); ++port) {
             const auto* interface = upInterface(router, port);
             if (!interface)
                 continue;
@@ -376,7 +376,7 @@ std::optional<InterfaceRef> interfaceByAddress(std::string_view address, const D
     for (const auto& device : devices) {
         if (device.type != DeviceType::RouterEnterprise)
             continue;
-        for (std::int64_t port = 0; port < 3; ++port) {
+        for (std::int64_t port = 0; port < model::portCountOf(device); ++port) {
             const auto* interface = model::enterpriseInterfaceAt(device, port);
             if (interface && !model::flagOf(interface->shutdown) && interface->ipAddress == wanted)
                 return InterfaceRef{&device, port};
