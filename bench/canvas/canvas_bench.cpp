@@ -1,5 +1,6 @@
 // Painting the canvas as the window does, on generated school networks laid out as a teacher would
 // draw them: the scene built from the workspace and painted into an image the size of a canvas.
+#include "canvas/canvas_widget.h"
 #include "canvas/scene_painter.h"
 #include "canvas/static_layer.h"
 #include "editor/route_worker.h"
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <mutex>
 #include <optional>
 
@@ -80,24 +82,32 @@ void paintBuiltScene(benchmark::State& state) {
     }
 }
 
-// One frame of the traffic animation as the window paints it while nothing else changes: the
-// dots moved one frame on, and only where they were and are repainted from the kept pictures.
-void paintDotsFrame(benchmark::State& state) {
-    const OpenNetwork open(static_cast<int>(state.range(0)));
-    const auto& ws = open.workspace;
-    auto scene = open.build();
+// The traffic animation as the window runs it while nothing else changes: the dots' paths
+// measured with the scene, then on every frame the dots moved on and only where they were and
+// are repainted from the kept pictures.
+struct DotsFrames {
+    const OpenNetwork& open;
+    scene::Scene scene;
+    scene::DotPlan plan;
     app::StaticLayer layer;
-    layer.rebuild(scene, ws.view(), QSize(kCanvasWidth, kCanvasHeight), 1);
-    QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image{kCanvasWidth, kCanvasHeight, QImage::Format_ARGB32_Premultiplied};
     double timeMs = 0;
     double area = 0;
-    for (auto _ : state) {
-        timeMs += 16;
-        const auto before = app::dotRects(scene, ws.view());
-        scene::setDots(
-            scene, scene::movingDots({ws.live(), ws.derived(), ws.settings(), nullptr}, timeMs));
-        const QRegion dirty = app::movedDotsRegion(before, app::dotRects(scene, ws.view())) &
-                              image.rect(); // as a widget clips its update region
+    std::int64_t frames = 0;
+
+    explicit DotsFrames(const OpenNetwork& network) : open(network), scene(network.build()) {
+        const auto& ws = open.workspace;
+        plan = scene::planDots({ws.live(), ws.derived(), ws.settings(), nullptr});
+        layer.rebuild(scene, ws.view(), QSize(kCanvasWidth, kCanvasHeight), 1);
+    }
+    void frame(double stepMs) {
+        const auto& view = open.workspace.view();
+        timeMs += stepMs;
+        const auto before = app::dotRects(scene, view);
+        scene::setDots(scene, scene::dotsAt(plan, timeMs));
+        // As a widget's update region: clipped to the canvas.
+        const QRegion dirty =
+            app::movedDotsRegion(before, app::dotRects(scene, view), image.rect());
         QPainter painter(&image);
         painter.setClipRegion(dirty);
         layer.paint(painter, scene, dirty);
@@ -105,10 +115,40 @@ void paintDotsFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(image.constBits());
         for (const QRect& rect : dirty)
             area += rect.width() * rect.height();
+        ++frames;
     }
-    state.counters["dots"] = static_cast<double>(scene.dotsCount);
-    state.counters["repaintedShare"] =
-        area / static_cast<double>(state.iterations()) / (kCanvasWidth * kCanvasHeight);
+    void count(benchmark::State& state) const {
+        state.counters["dots"] = static_cast<double>(scene.dotsCount);
+        state.counters["repaintedShare"] =
+            area / static_cast<double>(frames) / (kCanvasWidth * kCanvasHeight);
+    }
+};
+
+// One frame of the traffic animation, 16 ms after the last.
+void paintDotsFrame(benchmark::State& state) {
+    const OpenNetwork open(static_cast<int>(state.range(0)));
+    DotsFrames frames(open);
+    for (auto _ : state)
+        frames.frame(16);
+    frames.count(state);
+}
+
+// One second of the traffic animation at the canvas's frame rate: the time of one iteration,
+// over a second, is the share of a core the idle window spends on it (coreShare).
+void animationSecond(benchmark::State& state) {
+    const OpenNetwork open(static_cast<int>(state.range(0)));
+    DotsFrames frames(open);
+    constexpr int kFramesPerSecond = 1000 / app::CanvasWidget::kFrameIntervalMs;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFramesPerSecond; ++i)
+            frames.frame(app::CanvasWidget::kFrameIntervalMs);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    frames.count(state);
+    state.counters["framesPerSecond"] = kFramesPerSecond;
+    state.counters["coreShare"] = seconds / static_cast<double>(state.iterations());
 }
 
 // What a change of the network costs on top of building the scene: drawing the kept pictures.
@@ -173,6 +213,7 @@ BENCHMARK(paintWholeCanvas)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMill
 BENCHMARK(buildScene)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(paintBuiltScene)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(paintDotsFrame)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(animationSecond)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(rebuildStaticLayer)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(moveAndRepaint)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(moveAndRepaintRoutesOnWorker)

@@ -21,12 +21,12 @@ using namespace zyp;
 struct Window : bench::BenchWindow {
     app::FloatingDialog* frame = nullptr;
 
-    Window() : BenchWindow(1280, 900) {
-        frame = window->findChild<app::FloatingDialog*>(QStringLiteral("helpFrame"));
-    }
+    Window() : BenchWindow(1280, 900) {}
     void open() {
         window->commands().run(editor::CommandId::Help);
         QApplication::processEvents();
+        // Built by its first opening.
+        frame = window->findChild<app::FloatingDialog*>(QStringLiteral("helpFrame"));
     }
     void close() {
         frame->dismiss();
@@ -35,7 +35,7 @@ struct Window : bench::BenchWindow {
     app::HelpDialog& help() { return window->help(); }
 };
 
-// The body as the window builds it at start: every tree row and the first article.
+// The body as the window builds it on first use: every tree row and the first article.
 void buildHelpBody(benchmark::State& state) {
     editor::ManualScheduler clock;
     for (auto _ : state) {

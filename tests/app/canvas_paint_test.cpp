@@ -3,6 +3,7 @@
 // than drawing everything again would.
 #include "canvas/canvas_widget.h"
 #include "canvas/scene_painter.h"
+#include "canvas/static_layer.h"
 #include "editor/manual_scheduler.h"
 #include "files/open_project.h"
 #include "host/main_window.h"
@@ -208,6 +209,47 @@ private slots:
         };
         QVERIFY(std::all_of(before.begin(), before.end(), covered));
         QVERIFY(std::all_of(after.begin(), after.end(), covered));
+    }
+
+    // A frame draws only around the dots that moved: a dot that kept its place on the canvas,
+    // or lies beyond it, adds nothing. Thousands of dots are joined tile by tile, never into
+    // one rectangle over everything between them.
+    void aFrameRepaintsOnlyAroundMovedDots() {
+        const QRect canvas(0, 0, 1000, 700);
+        const std::vector<QRect> before{{10, 10, 12, 12}, {200, 200, 12, 12}, {990, 10, 12, 12},
+                                        {2000, 10, 12, 12}};
+        auto after = before;
+        QVERIFY(app::movedDotsRegion(before, after, canvas).isEmpty());
+        after[1].translate(5, 0); // moved
+        after[3].translate(5, 0); // moved, but off the canvas
+        QCOMPARE(app::movedDotsRegion(before, after, canvas),
+                 QRegion(before[1]).united(after[1]));
+        // Another number of dots: every old and new place, inside the canvas.
+        after.pop_back();
+        after.pop_back();
+        QCOMPARE(app::movedDotsRegion(before, after, canvas),
+                 QRegion(before[0]) + before[1] + (before[2] & canvas) + after[1]);
+
+        // Two crowds of dots in opposite corners.
+        std::vector<QRect> many;
+        for (int i = 0; i < 300; ++i)
+            many.push_back(QRect((i % 20) * 7, (i / 20) * 7, 10, 10));
+        for (int i = 0; i < 300; ++i)
+            many.push_back(QRect(850 + (i % 20) * 7, 550 + (i / 20) * 7, 10, 10));
+        std::vector<QRect> moved;
+        for (const QRect& rect : many)
+            moved.push_back(rect.translated(2, 1));
+        const QRegion region = app::movedDotsRegion(many, moved, canvas);
+        for (std::size_t i = 0; i < many.size(); ++i) {
+            QVERIFY(region.contains(many[i]));
+            QVERIFY(region.contains(moved[i]));
+        }
+        QVERIFY(canvas.contains(region.boundingRect()));
+        QVERIFY(!region.intersects(QRect(300, 200, 400, 300))); // between the crowds
+        long area = 0;
+        for (const QRect& rect : region)
+            area += long(rect.width()) * rect.height();
+        QVERIFY(area < 2 * 160 * 130); // each crowd's own extent, with a tile around it
     }
 
     // The canvas on screen keeps what earlier paints left outside a frame's region, as a window's

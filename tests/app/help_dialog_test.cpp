@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -98,6 +99,33 @@ struct OpenHelp {
         const QRect card = help.frame->card()->geometry();
         return QPoint(card.left() / 2, card.top() / 2 + 1);
     }
+};
+
+// Counts the events of one type that reach a widget.
+struct EventCounter : QObject {
+    EventCounter(QWidget& widget, QEvent::Type type) : m_type(type) {
+        widget.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == m_type)
+            ++count;
+        return false;
+    }
+    int count = 0;
+
+private:
+    QEvent::Type m_type;
+};
+
+// Everything a widget was asked to paint, in its own coordinates.
+struct RegionSpy : QObject {
+    explicit RegionSpy(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion painted;
 };
 
 QList<HelpTableBlock*> tablesOf(ArticleView& view) {
@@ -338,11 +366,64 @@ private slots:
         QCOMPARE(boldParts, bold);
     }
 
+    // Laying out an article's wrapped text is the costly part of showing it: each article is
+    // laid out the first time it shows and kept, through searches, other articles and closing.
+    void anArticleIsLaidOutOnceAndKept() {
+        OpenHelp open;
+        QCOMPARE(open.view().builtArticles(), 1u);
+        QWidget* first = open.view().blocks();
+        EventCounter layouts(*first, QEvent::LayoutRequest);
+        // Searches that keep the article on view leave it as it was laid out.
+        for (const char* query : {"s", "snel", "snelstart", "snel", ""})
+            open.type(QString::fromLatin1(query));
+        QCOMPARE(open.shownTitle(), QStringLiteral("Snelstartgids"));
+        QCOMPARE(layouts.count, 0);
+        QCOMPARE(open.view().builtArticles(), 1u);
+
+        open.clickCategory("theorie");
+        open.clickArticle("ip-klassen");
+        QCOMPARE(open.view().builtArticles(), 2u);
+        QVERIFY(!first->isVisibleTo(&open.view()));
+        QVERIFY(open.view().blocks() != first);
+        QCOMPARE(tablesOf(open.view()).size(), 1);
+        open.clickArticle("snelstartgids");
+        QCOMPARE(open.view().blocks(), first);
+        QVERIFY(first->isVisibleTo(&open.view()));
+        QVERIFY(tablesOf(open.view()).isEmpty());
+
+        // A new opening starts on the first article again, at its top, still as laid out.
+        open.view().verticalScrollBar()->setValue(open.view().verticalScrollBar()->maximum());
+        open.help.frame->dismiss();
+        open.help.frame->open();
+        open.settle();
+        QCOMPARE(open.view().blocks(), first);
+        QCOMPARE(open.view().verticalScrollBar()->value(), 0);
+        QCOMPARE(open.view().builtArticles(), 2u);
+    }
+
+    // A keystroke in the search field repaints the sidebar it changes; the backdrop, the shadow
+    // and the article stay as they were painted.
+    void aKeystrokeRepaintsOnlyTheSidebar() {
+        OpenHelp open;
+        open.type(QStringLiteral("s"));
+        RegionSpy frame(*open.help.frame);
+        RegionSpy article(*open.view().viewport());
+        // Every step of these keeps "Snelstartgids" on view; the last finds nothing.
+        open.type(QStringLiteral("snel"));
+        open.type(QStringLiteral("snelx"));
+        QVERIFY(open.tree().emptyText()->isVisibleTo(&open.tree()));
+        QVERIFY(!frame.painted.isEmpty());
+        const QWidget* sidebar = open.body().searchField()->parentWidget();
+        const QRect sidebarOnFrame(sidebar->mapTo(open.help.frame, QPoint(0, 0)), sidebar->size());
+        QVERIFY2(frame.painted.subtracted(sidebarOnFrame).isEmpty(), "painted beyond the sidebar");
+        QVERIFY(article.painted.isEmpty());
+    }
+
     void theHelpMenuOpensTheDialog() {
         apptest::Harness harness;
+        harness.window->help().openArticle(QStringLiteral("vlans"));
         auto* frame = harness.window->findChild<FloatingDialog*>(QStringLiteral("helpFrame"));
         QVERIFY(frame);
-        harness.window->help().openArticle(QStringLiteral("vlans"));
         QVERIFY(harness.window->commands().run(editor::CommandId::Help));
         QApplication::processEvents();
         QVERIFY(frame->isOpen());

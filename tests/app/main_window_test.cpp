@@ -3,6 +3,7 @@
 #include "editor/device_geometry.h"
 #include "editor/host_services.h"
 #include "editor/manual_scheduler.h"
+#include "editor/workspace.h"
 #include "host/key_router.h"
 #include "host/main_window.h"
 #include "host/workspace_controller.h"
@@ -11,6 +12,8 @@
 #include "model/id_counter.h"
 #include "model/placement.h"
 #include "model/settings_store.h"
+#include "shell/command_table.h"
+#include "shell/floating_dialog.h"
 #include "shell/menu_bar.h"
 #include "shell/unsaved_changes_prompt.h"
 #include "window_harness.h"
@@ -43,6 +46,51 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
         QCOMPARE(h.window->windowTitle(), QStringLiteral("ZYP-tool v0.3.2"));
         QCOMPARE(h.window->size(), QSize(800, 600));
+    }
+
+    // The settings, help and About dialogs cost nothing at start: each is built when it first
+    // opens, on its own command, and the same dialog opens every later time.
+    void dialogsAreBuiltOnFirstUse_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("settings") << int(editor::CommandId::Settings)
+                                  << int(editor::Dialog::Settings) << "settingsDialog";
+        QTest::newRow("help") << int(editor::CommandId::Help) << int(editor::Dialog::Help)
+                              << "helpDialog";
+        QTest::newRow("about") << int(editor::CommandId::About) << int(editor::Dialog::About)
+                               << "aboutDialog";
+    }
+    void dialogsAreBuiltOnFirstUse() {
+        QFETCH(int, command);
+        QFETCH(int, dialog);
+        QFETCH(QString, body);
+        Harness h;
+        QCoreApplication::processEvents();
+        for (const char* name : {"settingsDialog", "helpDialog", "aboutDialog"})
+            QVERIFY2(!h.window->findChild<QWidget*>(QString::fromLatin1(name)), name);
+        const auto which = static_cast<editor::Dialog>(dialog);
+        QVERIFY(!h.window->builtDialog(which));
+
+        QVERIFY(h.window->commands().run(static_cast<editor::CommandId>(command)));
+        QCoreApplication::processEvents();
+        auto* frame = h.window->builtDialog(which);
+        QVERIFY(frame && frame->isOpen());
+        auto* built = h.window->findChild<QWidget*>(body);
+        QVERIFY(built && frame->isAncestorOf(built));
+        QCOMPARE(h.window->findChildren<QWidget*>(body).size(), 1);
+        // Only the dialog asked for was built.
+        for (const char* name : {"settingsDialog", "helpDialog", "aboutDialog"})
+            QCOMPARE(h.window->findChild<QWidget*>(QString::fromLatin1(name)) != nullptr,
+                     body == QLatin1String(name));
+
+        frame->dismiss();
+        QVERIFY(!h.ws().isOpen(which));
+        QVERIFY(h.window->commands().run(static_cast<editor::CommandId>(command)));
+        QCoreApplication::processEvents();
+        QCOMPARE(h.window->builtDialog(which), frame);
+        QVERIFY(frame->isOpen());
+        QCOMPARE(h.window->findChild<QWidget*>(body), built);
     }
 
     // In the 800 x 600 window: the IP-table button draws its chart as the program's own icon and

@@ -8,16 +8,19 @@
 #include "shell/floating_dialog.h"
 #include "shell/toast_area.h"
 #include "shell/unsaved_changes_prompt.h"
+#include "style/palette.h"
 
 #include <QAccessible>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextDocumentFragment>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 using namespace zyp;
@@ -264,6 +267,71 @@ private slots:
         QCOMPARE(closed.count(), 2);
         dialog->close(); // already closed: nothing more to report
         QCOMPARE(closed.count(), 2);
+    }
+
+    // The soft shadow is stretched from one picture kept per look; it must look as layering
+    // the whole shape on every paint did.
+    void theSoftShadowIsOnePictureStretched_data() {
+        QTest::addColumn<QRect>("shape");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<int>("spread");
+        QTest::newRow("help dialog card") << QRect(180, 90, 920, 720) << 14.0 << 18;
+        QTest::newRow("small card") << QRect(40, 30, 120, 60) << 14.0 << 18;
+        QTest::newRow("toast") << QRect(60, 50, 300, 44) << 10.0 << 8;
+        QTest::newRow("smaller than its corners") << QRect(60, 50, 20, 20) << 14.0 << 18;
+    }
+    void theSoftShadowIsOnePictureStretched() {
+        QFETCH(QRect, shape);
+        QFETCH(double, radius);
+        QFETCH(int, spread);
+        const QSize canvas(shape.right() + 60, shape.bottom() + 60);
+        auto paint = [&](auto&& shadow) {
+            QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
+            image.fill(palette::kBackdrop);
+            QPainter painter(&image);
+            shadow(painter);
+            return image;
+        };
+        const QImage stretched =
+            paint([&](QPainter& p) { paintSoftShadow(p, QRectF(shape), radius, spread); });
+        const QImage layered = paint([&](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(palette::withAlpha(palette::kSlate900, 3));
+            const QRectF lowered = QRectF(shape).translated(0, spread / 3.0);
+            for (int grow = spread; grow >= 1; --grow)
+                p.drawRoundedRect(lowered.adjusted(-grow, -grow, grow, grow), radius + grow,
+                                  radius + grow);
+        });
+        int largest = 0;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x) {
+                const QRgb a = stretched.pixel(x, y);
+                const QRgb b = layered.pixel(x, y);
+                largest =
+                    std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+            }
+        // Layered on the backdrop each layer is rounded again; in the picture they add up first.
+        // That differs by a few levels of 255 in the shade at most.
+        QVERIFY2(largest <= 8, qPrintable(QString::number(largest)));
+        // Under an opaque card the middle is left out; what shows around the card is the same.
+        if (shape.width() > 2 * (radius + spread)) {
+            auto underCard = [&](ShadowInside inside) {
+                return paint([&](QPainter& p) {
+                    paintSoftShadow(p, QRectF(shape), radius, spread, inside);
+                    p.setRenderHint(QPainter::Antialiasing);
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(Qt::white);
+                    p.drawRoundedRect(QRectF(shape), radius, radius);
+                });
+            };
+            QCOMPARE(underCard(ShadowInside::Covered), underCard(ShadowInside::Shown));
+        }
+        // Drawn once, then the same picture.
+        const auto key = softShadowPicture(radius, spread, 1).cacheKey();
+        paint([&](QPainter& p) { paintSoftShadow(p, QRectF(shape), radius, spread); });
+        QCOMPARE(softShadowPicture(radius, spread, 1).cacheKey(), key);
     }
 
     void cardSizeFollowsTheWindow() {

@@ -1,6 +1,7 @@
 #include "scene/traffic_dots.h"
 #include "scene_fixture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace zyp::scene {
@@ -158,6 +159,26 @@ TEST(SceneTrafficDotsOnCanvas, DotsRunInTheCableLayerWhileTrafficFlows) {
     }
 }
 
+// A frame places the dots on the paths measured once; that must put them exactly where walking
+// the path each time does, also past a point repeated in a route and with a ping running.
+TEST_F(SceneTrafficDots, MeasuredPathsPlaceTheDotsAsTheWalkDoes) {
+    derived.routes["c2"] = editor::Route{{{100, 100}, {100, 50}, {100, 50}, {100, 0}}, {}, false};
+    ping = editor::PingSession{1, "C", "A", std::vector<sim::Hop>{{"c2", "C", "B"}}, {}, {}};
+    const DotSources sources{network, derived, settings, &*ping};
+    const auto plan = planDots(sources);
+    const auto path = trafficPath(hopsAToC, network.cables, derived.routes);
+    for (double ms = 0; ms < 4000; ms += 37) {
+        SCOPED_TRACE(ms);
+        const auto planned = scene::dotsAt(plan, ms);
+        EXPECT_EQ(planned, movingDots(sources, ms));
+        ASSERT_EQ(planned.size(), 5u);
+        const double fraction = std::fmod(ms / 1800, 1.0);
+        expectNear(planned[0].center, pointAlong(path, fraction));
+    }
+    settings = model::GlobalSettings{}.merged({{"packetAnimationSpeed", "off"}});
+    EXPECT_TRUE(scene::dotsAt(planDots(sources), 900).empty());
+}
+
 TEST(SceneTrafficDotsOnCanvas, NextFrameReplacesOnlyTheDots) {
     Canvas c;
     const auto sw = c.place(c.net.add("switch", "Switch-1"), 400, 400);
@@ -170,6 +191,7 @@ TEST(SceneTrafficDotsOnCanvas, NextFrameReplacesOnlyTheDots) {
     const auto later = c.draw();
     setDots(scene, movingDots({c.net.network, c.derived, c.net.settings, nullptr}, 900));
     EXPECT_EQ(scene.world, later.world);
+    // Fewer dots than before: the items after them close up.
     setDots(scene, {});
     EXPECT_EQ(scene.world.size(), later.world.size() - 3);
     EXPECT_FALSE(scene.animating);

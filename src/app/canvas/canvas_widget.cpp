@@ -102,9 +102,7 @@ CanvasWidget::CanvasWidget(WorkspaceController& controller, QWidget* parent)
     setAttribute(Qt::WA_AcceptTouchEvents);
     m_keyTimer.setInterval(16);
     connect(&m_keyTimer, &QTimer::timeout, this, &CanvasWidget::keyFrame);
-    // Traffic dots move a few pixels a frame at 30 frames a second too, for half the work of an
-    // idle window.
-    m_frameTimer.setInterval(33);
+    m_frameTimer.setInterval(kFrameIntervalMs);
     connect(&m_frameTimer, &QTimer::timeout, this, &CanvasWidget::animationFrame);
     QElapsedTimer clock;
     clock.start();
@@ -231,16 +229,22 @@ void CanvasWidget::animationFrame() {
     moveDots(now);
 }
 
-void CanvasWidget::moveDots(qint64 now) {
-    m_dotsTimeMs = now;
+scene::DotSources CanvasWidget::dotSources(qint64 now) const {
     const auto& ws = m_controller.workspace();
     const auto* ping = ws.pingSession() ? &*ws.pingSession() : nullptr;
-    const auto dots =
-        scene::movingDots({ws.live(), ws.derived(), m_controller.settings(), ping, stepDot(now)},
-                          static_cast<double>(now));
-    const auto before = dotRects(m_scene, ws.view());
+    return {ws.live(), ws.derived(), m_controller.settings(), ping, stepDot(now)};
+}
+
+void CanvasWidget::moveDots(qint64 now) {
+    m_dotsTimeMs = now;
+    const auto& view = m_controller.workspace().view();
+    // The paths were measured with the scene; a frame only places the dots on them.
+    auto dots = scene::dotsAt(m_dotPlan, static_cast<double>(now));
+    if (const auto step = scene::stepDotOf(dotSources(now)))
+        dots.push_back(*step);
+    const auto before = dotRects(m_scene, view);
     scene::setDots(m_scene, dots);
-    update(movedDotsRegion(before, dotRects(m_scene, ws.view())));
+    update(movedDotsRegion(before, dotRects(m_scene, view), rect()));
     if (m_scene.animating && !m_frameTimer.isActive())
         m_frameTimer.start();
 }
@@ -253,6 +257,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
         if (m_sceneStale || !m_staticLayer.fits(size(), ratio, view)) {
             m_dotsTimeMs = m_animationClock();
             m_scene = buildScene();
+            m_dotPlan = scene::planDots(dotSources(m_dotsTimeMs));
             m_staticLayer.rebuild(m_scene, view, size(), ratio);
             m_sceneStale = false;
         }

@@ -5,6 +5,7 @@
 #include "editor/canvas_gestures.h"
 #include "editor/canvas_view.h"
 #include "scene/canvas_scene.h"
+#include "scene/traffic_dots.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -28,6 +29,10 @@ class CanvasWidget : public QWidget {
     Q_OBJECT
 public:
     explicit CanvasWidget(WorkspaceController& controller, QWidget* parent = nullptr);
+
+    // Traffic dots move a few pixels a frame at 30 frames a second too, for half the work of an
+    // idle window at 60.
+    static constexpr int kFrameIntervalMs = 33;
 
     // The scene as last built; tests hit-test against it.
     const scene::Scene& scene() const { return m_scene; }
@@ -138,6 +143,8 @@ private:
     PingLook pingLook() const;
     // The dots moved to `now`, repainting only where they were and are.
     void moveDots(qint64 now);
+    scene::DotSources dotSources(qint64 now) const;
+    scene::DotPlan m_dotPlan; // the paths of the scene's dots
     PingLook m_pingLook;
     // The step of the "Pakketten" view whose dot runs, and when it began on the animation clock.
     std::uint64_t m_stepMoves = 0;

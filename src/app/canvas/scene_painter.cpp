@@ -484,16 +484,28 @@ void paintScene(QPainter& painter, const scene::Scene& scene, const editor::Canv
     }
 }
 
-void paintDots(QPainter& painter, const scene::Scene& scene, const editor::CanvasView& view) {
+void paintDots(QPainter& painter, const scene::Scene& scene, const editor::CanvasView& view,
+               const std::optional<QRect>& within) {
     if (scene.dotsCount == 0)
         return;
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.save();
     painter.translate(view.panX, view.panY);
     painter.scale(view.zoom, view.zoom);
+    // The same area in world units, a little larger for the dots' antialiased edges.
+    std::optional<QRectF> area;
+    if (within) {
+        const double slack = 2 / view.zoom;
+        area = QRectF((within->left() - view.panX) / view.zoom,
+                      (within->top() - view.panY) / view.zoom, within->width() / view.zoom,
+                      within->height() / view.zoom)
+                   .adjusted(-slack, -slack, slack, slack);
+    }
     const auto begin = scene.world.begin() + static_cast<std::ptrdiff_t>(scene.dotsBegin);
-    for (auto it = begin; it != begin + static_cast<std::ptrdiff_t>(scene.dotsCount); ++it)
-        paintItem(painter, *it);
+    for (auto it = begin; it != begin + static_cast<std::ptrdiff_t>(scene.dotsCount); ++it) {
+        if (!area || area->intersects(itemBounds(*it)))
+            paintItem(painter, *it);
+    }
     painter.restore();
 }
 

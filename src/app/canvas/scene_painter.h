@@ -5,7 +5,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QRectF>
+#include <optional>
 
 class QPainter;
 
@@ -25,8 +27,10 @@ enum class ScenePart { All, BelowDots };
 // Paints a scene: background, grid, the world items inside the view transform, then the overlay.
 void paintScene(QPainter& painter, const scene::Scene& scene, const editor::CanvasView& view,
                 double width, double height, ScenePart part = ScenePart::All);
-// The moving dots alone, inside the view transform.
-void paintDots(QPainter& painter, const scene::Scene& scene, const editor::CanvasView& view);
+// The moving dots alone, inside the view transform; with `within` (canvas pixels), only those
+// that reach into it.
+void paintDots(QPainter& painter, const scene::Scene& scene, const editor::CanvasView& view,
+               const std::optional<QRect>& within = std::nullopt);
 // One item in the painter's current coordinates.
 void paintItem(QPainter& painter, const scene::Item& item);
 

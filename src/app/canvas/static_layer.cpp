@@ -67,6 +67,40 @@ QRegion unionOf(const std::vector<QRect>& rects, std::size_t begin, std::size_t 
     return unionOf(rects, begin, middle).united(unionOf(rects, middle, end));
 }
 
+// The tiles of the canvas that the rectangles meet, as a region of one band per row of tiles.
+QRegion tilesAround(const std::vector<QRect>& rects, const QRect& canvas) {
+    constexpr int kTile = 16;
+    const int columns = (canvas.width() + kTile - 1) / kTile;
+    const int rows = (canvas.height() + kTile - 1) / kTile;
+    std::vector<char> marked(static_cast<std::size_t>(columns * rows), 0);
+    for (const QRect& rect : rects) {
+        const QRect at = rect.translated(-canvas.topLeft());
+        for (int row = at.top() / kTile; row <= at.bottom() / kTile; ++row) {
+            for (int column = at.left() / kTile; column <= at.right() / kTile; ++column)
+                marked[static_cast<std::size_t>(row * columns + column)] = 1;
+        }
+    }
+    std::vector<QRect> runs;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns;) {
+            if (!marked[static_cast<std::size_t>(row * columns + column)]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns && marked[static_cast<std::size_t>(row * columns + column)])
+                ++column;
+            runs.push_back(QRect(canvas.left() + first * kTile, canvas.top() + row * kTile,
+                                 (column - first) * kTile, kTile) &
+                           canvas);
+        }
+    }
+    // The runs are already sorted into bands of equal height that do not overlap.
+    QRegion region;
+    region.setRects(runs.data(), static_cast<int>(runs.size()));
+    return region;
+}
+
 // Copies the part of a picture under `rect` (logical pixels) to the same place on the canvas.
 void copyBack(QPainter& painter, const QPixmap& picture, const QRect& rect) {
     const qreal ratio = picture.devicePixelRatio();
@@ -114,7 +148,7 @@ bool StaticLayer::fits(QSize size, qreal ratio, const editor::CanvasView& view) 
 void StaticLayer::paint(QPainter& painter, const scene::Scene& scene, const QRegion& region) const {
     for (const QRect& rect : region)
         copyBack(painter, m_below, rect);
-    paintDots(painter, scene, m_view);
+    paintDots(painter, scene, m_view, region.boundingRect());
     const auto above = m_above.meeting(region);
     const std::size_t dotsEnd = scene.dotsBegin + scene.dotsCount;
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -144,18 +178,32 @@ std::vector<QRect> dotRects(const scene::Scene& scene, const editor::CanvasView&
     return rects;
 }
 
-QRegion movedDotsRegion(std::vector<QRect> before, const std::vector<QRect>& after) {
-    before.insert(before.end(), after.begin(), after.end());
-    // Thousands of dots cover much of the canvas: joining their rectangles and painting them one
-    // by one would cost more than repainting their whole extent from the picture.
-    constexpr std::size_t kMostRects = 400;
-    if (before.size() > kMostRects) {
-        QRect extent;
-        for (const QRect& rect : before)
-            extent |= rect;
-        return extent;
+QRegion movedDotsRegion(const std::vector<QRect>& before, const std::vector<QRect>& after,
+                        const QRect& canvas) {
+    // A dot whose place on the canvas stayed the same needs nothing drawn, nor does one beside it.
+    std::vector<QRect> changed;
+    changed.reserve(before.size() + after.size());
+    auto add = [&](const QRect& rect) {
+        const QRect inside = rect & canvas;
+        if (!inside.isEmpty())
+            changed.push_back(inside);
+    };
+    const bool paired = before.size() == after.size();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (!paired || before[i] != after[i])
+            add(before[i]);
     }
-    return unionOf(before, 0, before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (!paired || before[i] != after[i])
+            add(after[i]);
+    }
+    // Beyond a few dozen, joining the rectangles exactly costs more than drawing a little beyond
+    // them, and every rectangle is another copy and another piece sent to the screen: then whole
+    // tiles around the dots are repainted, row by row.
+    constexpr std::size_t kMostRects = 64;
+    if (changed.size() <= kMostRects)
+        return unionOf(changed, 0, changed.size());
+    return tilesAround(changed, canvas);
 }
 
 } // namespace zyp::app

@@ -48,7 +48,10 @@ private:
 
 // Where the scene's dots lie on the canvas, one rectangle a dot, their antialiased edges included.
 std::vector<QRect> dotRects(const scene::Scene& scene, const editor::CanvasView& view);
-// What a frame repaints when the dots moved from `before` to `after`.
-QRegion movedDotsRegion(std::vector<QRect> before, const std::vector<QRect>& after);
+// What a frame repaints on a canvas of the given rectangle when the dots moved from `before` to
+// `after`: where a dot was and is, leaving out the dots that stayed in place (with lists of one
+// length, a dot is the one at the same position in both).
+QRegion movedDotsRegion(const std::vector<QRect>& before, const std::vector<QRect>& after,
+                        const QRect& canvas);
 
 } // namespace zyp::app

@@ -64,32 +64,57 @@ ArticleView::ArticleView(editor::Scheduler& scheduler, QWidget* parent) : QScrol
     m_blocks->setObjectName(QStringLiteral("helpBlocks"));
     m_column = new QVBoxLayout(m_blocks);
     m_column->setContentsMargins(0, 0, 0, 0);
-    m_column->setSpacing(kBlockSpacing);
+    m_column->setSpacing(0);
     column->addWidget(m_blocks);
     column->addStretch(1);
     showArticle(std::nullopt);
 }
 
 void ArticleView::showArticle(const std::optional<help::ArticleEntry>& entry) {
-    m_article = entry ? entry->article : nullptr;
-    // The old blocks go at once, so that nothing of them is seen or found any more.
-    while (auto* item = m_column->takeAt(0)) {
-        delete item->widget();
-        delete item;
+    const help::Article* article = entry ? entry->article : nullptr;
+    m_header->setVisible(article != nullptr);
+    m_hint->setVisible(article == nullptr);
+    if (article != m_article) {
+        if (auto* shown = pageOf(m_article))
+            shown->hide();
+        m_article = article;
+        if (m_article) {
+            m_category->setText(qtText(entry->category->label).toUpper());
+            m_title->setText(qtText(m_article->title));
+            page(*m_article)->show();
+        }
     }
-    m_header->setVisible(m_article != nullptr);
     m_blocks->setVisible(m_article != nullptr);
-    m_hint->setVisible(m_article == nullptr);
-    if (m_article) {
-        m_category->setText(qtText(entry->category->label).toUpper());
-        m_title->setText(qtText(m_article->title));
-        // Built hidden and shown together: one layout pass instead of one per block.
-        m_blocks->hide();
-        for (const auto& block : m_article->content)
-            m_column->addWidget(makeBlockWidget(block, m_blocks));
-        m_blocks->show();
-    }
     verticalScrollBar()->setValue(0);
+}
+
+QWidget* ArticleView::blocks() const {
+    auto* shown = pageOf(m_article);
+    return shown ? shown : m_blocks;
+}
+
+QWidget* ArticleView::pageOf(const help::Article* article) const {
+    const auto it = m_pages.find(article);
+    return it == m_pages.end() ? nullptr : it->second;
+}
+
+QWidget* ArticleView::page(const help::Article& article) {
+    if (auto* built = pageOf(&article))
+        return built;
+    // Laid out once and kept: wrapping rich text is the costly part of showing an article, and
+    // an article comes back often (every opening starts on the first one, a search returns to
+    // the one it left).
+    auto* built = new QWidget(m_blocks);
+    built->setObjectName(QStringLiteral("helpArticle_%1").arg(qtText(article.slug)));
+    built->hide();
+    auto* column = new QVBoxLayout(built);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(kBlockSpacing);
+    for (const auto& block : article.content)
+        column->addWidget(makeBlockWidget(block, built));
+    m_column->addWidget(built);
+    m_pages.emplace(&article, built);
+    return built;
 }
 
 } // namespace zyp::app

@@ -4,6 +4,7 @@
 #include "help/knowledge_base.h"
 
 #include <QScrollArea>
+#include <map>
 #include <optional>
 
 class QLabel;
@@ -28,11 +29,17 @@ public:
     QLabel* titleLabel() const { return m_title; }
     QLabel* hintText() const { return m_hint; }
     CopyArticleButton* copyButton() const { return m_copy; }
-    // The widgets of the blocks, in order.
-    QWidget* blocks() const { return m_blocks; }
+    // The widgets of the shown article's blocks, in order.
+    QWidget* blocks() const;
+    // How many articles have been laid out: each once, the first time it is shown.
+    std::size_t builtArticles() const { return m_pages.size(); }
 
 private:
+    QWidget* pageOf(const help::Article* article) const;
+    QWidget* page(const help::Article& article);
+
     const help::Article* m_article = nullptr;
+    std::map<const help::Article*, QWidget*> m_pages; // the blocks of each article shown so far
     QWidget* m_header = nullptr;
     QLabel* m_category = nullptr;
     QLabel* m_title = nullptr;

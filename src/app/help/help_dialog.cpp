@@ -90,8 +90,9 @@ void HelpDialog::openArticle(const QString& slug) {
         m_search->clear();
     }
     m_article->copyButton()->reset();
-    m_article->showArticle(std::nullopt);
     showState();
+    // From its top, also when the article stays the one already laid out.
+    m_article->showArticle(m_browser.selected());
 }
 
 void HelpDialog::searchEdited(const QString& text) {
@@ -103,7 +104,7 @@ void HelpDialog::showState() {
     m_tree->showTree(m_browser.tree(), m_browser.selectedSlug());
     const auto selected = m_browser.selected();
     const help::Article* shown = selected ? selected->article : nullptr;
-    // Rebuilding the article costs more than the tree: only when another one is selected.
+    // Only another article changes the view; a search that keeps the article leaves it be.
     if (shown != m_article->article())
         m_article->showArticle(selected);
 }

@@ -142,7 +142,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
     connect(m_controller.get(), &WorkspaceController::changed, this, &MainWindow::changed);
     connect(m_controller.get(), &WorkspaceController::settingsChanged, this,
             [this] { changed(editor::ChangeSet::all()); });
-    buildOverlays(*services.scheduler);
+    m_scheduler = services.scheduler;
+    buildOverlays();
     // After the overlays: the device windows lie beneath them.
     m_inspectors =
         new InspectorWindows(*m_controller, *services.scheduler, *m_inspectorPanel, *this);
@@ -207,23 +208,13 @@ void MainWindow::showDeviceTraffic() {
                           ws.live().devices, *m_trafficDeviceId);
 }
 
-void MainWindow::buildOverlays(editor::Scheduler& scheduler) {
+void MainWindow::buildOverlays() {
     auto& ws = m_controller->workspace();
     const auto ipTable = createIpTableWindow(this);
     m_ipTableFrame = ipTable.frame;
     m_ipTable = ipTable.body;
     connect(m_ipTableFrame, &FloatingDialog::closed, this,
             [&ws] { ws.setOpen(editor::Dialog::IpTable, false); });
-    auto closes = [this, &ws](FloatingDialog* frame, editor::Dialog dialog) {
-        connect(frame, &FloatingDialog::closed, this, [&ws, dialog] { ws.setOpen(dialog, false); });
-        return frame;
-    };
-    m_settingsFrame = closes(createSettingsWindow(this, *m_controller, scheduler).frame,
-                             editor::Dialog::Settings);
-    const auto help = createHelpWindow(this, scheduler);
-    m_helpFrame = closes(help.frame, editor::Dialog::Help);
-    m_help = help.body;
-    m_aboutFrame = closes(createAboutWindow(this).frame, editor::Dialog::About);
     m_makeAssignment = createMakeAssignmentWindow(this, *m_host);
     connect(m_makeAssignment.saveButton, &QPushButton::clicked, this, [this, &ws] {
         const auto member = m_makeAssignment.body->member();
@@ -311,14 +302,11 @@ void MainWindow::showDialogs() {
     } else if (m_ipTableFrame->isOpen()) {
         m_ipTableFrame->dismiss();
     }
-    const std::pair<FloatingDialog*, editor::Dialog> titled[] = {
-        {m_settingsFrame, editor::Dialog::Settings},
-        {m_helpFrame, editor::Dialog::Help},
-        {m_aboutFrame, editor::Dialog::About}};
-    for (const auto& [frame, dialog] : titled) {
+    for (const auto dialog :
+         {editor::Dialog::Settings, editor::Dialog::Help, editor::Dialog::About}) {
         if (ws.isOpen(dialog))
-            frame->open();
-        else if (frame->isOpen())
+            builtFrame(dialog)->open();
+        else if (auto* frame = builtDialog(dialog); frame && frame->isOpen())
             frame->dismiss();
     }
     if (ws.exitPromptShown()) {
@@ -357,7 +345,39 @@ void MainWindow::changed(editor::ChangeSet changes) {
 
 void MainWindow::openHelpArticle(const QString& slug) {
     m_controller->workspace().setOpen(editor::Dialog::Help, true);
-    m_help->openArticle(slug);
+    help().openArticle(slug);
+}
+
+HelpDialog& MainWindow::help() {
+    builtFrame(editor::Dialog::Help);
+    return *m_help;
+}
+
+FloatingDialog* MainWindow::builtFrame(editor::Dialog dialog) {
+    auto*& frame = m_builtFrames[dialog];
+    if (frame)
+        return frame;
+    // Built on first use: most sessions never open these, and the About window's logo alone is
+    // a good part of what a start would cost.
+    switch (dialog) {
+    case editor::Dialog::Settings:
+        frame = createSettingsWindow(this, *m_controller, *m_scheduler).frame;
+        break;
+    case editor::Dialog::Help: {
+        const auto help = createHelpWindow(this, *m_scheduler);
+        frame = help.frame;
+        m_help = help.body;
+        break;
+    }
+    case editor::Dialog::About:
+        frame = createAboutWindow(this).frame;
+        break;
+    case editor::Dialog::IpTable:
+        return nullptr; // built with the window: its table follows every change
+    }
+    auto& ws = m_controller->workspace();
+    connect(frame, &FloatingDialog::closed, this, [&ws, dialog] { ws.setOpen(dialog, false); });
+    return frame;
 }
 
 void MainWindow::placeClickedItem(const QString& itemKey) {

@@ -7,12 +7,14 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zyp::editor {
+enum class Dialog;
 class HostServices;
 class Scheduler;
 class ToastStack;
@@ -78,8 +80,15 @@ public:
     InspectorWindows& inspectors() { return *m_inspectors; }
     AssignmentPanel& assignmentPanel() { return *m_assignment; }
     const MakeAssignmentWindow& makeAssignmentWindow() const { return m_makeAssignment; }
-    // The help dialog's body; opening an article shows it once the help dialog is open.
-    HelpDialog& help() { return *m_help; }
+    // The help dialog's body, built on first use; opening an article shows it once the help
+    // dialog is open.
+    HelpDialog& help();
+    // The settings, help or About dialog when it has been built, else none: they are built the
+    // first time they open.
+    FloatingDialog* builtDialog(editor::Dialog dialog) const {
+        const auto it = m_builtFrames.find(dialog);
+        return it == m_builtFrames.end() ? nullptr : it->second;
+    }
     // Opens the help dialog on the article with this slug (the first article when empty).
     void openHelpArticle(const QString& slug);
 
@@ -107,7 +116,8 @@ private:
     void changed(editor::ChangeSet changes);
     void placeClickedItem(const QString& itemKey);
     void buildCommands();
-    void buildOverlays(editor::Scheduler& scheduler);
+    void buildOverlays();
+    FloatingDialog* builtFrame(editor::Dialog dialog);
     void showDialogs();
     void showDeviceTraffic();
     void answerPrompt(int answer);
@@ -133,9 +143,8 @@ private:
     UnsavedChangesPrompt* m_prompt = nullptr;
     FloatingDialog* m_ipTableFrame = nullptr;
     IpTableDialog* m_ipTable = nullptr;
-    FloatingDialog* m_settingsFrame = nullptr;
-    FloatingDialog* m_helpFrame = nullptr;
-    FloatingDialog* m_aboutFrame = nullptr;
+    editor::Scheduler* m_scheduler = nullptr;
+    std::map<editor::Dialog, FloatingDialog*> m_builtFrames; // settings, help, About
     FloatingDialog* m_trafficFrame = nullptr;
     DeviceTrafficView* m_traffic = nullptr;
     std::optional<std::string> m_trafficDeviceId; // whose traffic the open list shows

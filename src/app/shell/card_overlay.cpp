@@ -82,7 +82,7 @@ void CardOverlay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), kBackdrop);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintSoftShadow(painter, QRectF(m_card->geometry()), kRadius, kShadow);
+    paintSoftShadow(painter, QRectF(m_card->geometry()), kRadius, kShadow, ShadowInside::Covered);
 }
 
 void CardOverlay::mousePressEvent(QMouseEvent* event) {

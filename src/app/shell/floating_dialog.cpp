@@ -16,6 +16,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <qdrawutil.h>
+#include <tuple>
 
 namespace zyp::app {
 
@@ -237,7 +241,8 @@ void FloatingDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), kBackdrop);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintSoftShadow(painter, QRectF(m_card->geometry()), kCardRadius, kCardShadow);
+    paintSoftShadow(painter, QRectF(m_card->geometry()), kCardRadius, kCardShadow,
+                    ShadowInside::Covered);
 }
 
 void FloatingDialog::mousePressEvent(QMouseEvent* event) {
@@ -288,7 +293,12 @@ void FloatingDialog::placeCard() {
     m_card->ensurePolished();
     const QSize card = cardSizeFor(size());
     const QPoint centred((width() - card.width()) / 2, (height() - card.height()) / 2);
-    m_card->setGeometry(QRect(centred + QPoint(m_drag.offset.x, m_drag.offset.y), card));
+    const QRect placed(centred + QPoint(m_drag.offset.x, m_drag.offset.y), card);
+    // A body that only rearranged itself inside the card leaves the backdrop and the shadow as
+    // they were.
+    if (placed == m_card->geometry())
+        return;
+    m_card->setGeometry(placed);
     update();
 }
 
@@ -312,10 +322,13 @@ void applyThinScrollBars(QAbstractScrollArea* area) {
     area->setStyleSheet(area->styleSheet() + thinScrollBarStyleSheet());
 }
 
-void paintSoftShadow(QPainter& painter, const QRectF& rect, qreal radius, int spread) {
-    // Layers that grow outwards add up to a shade fading with the distance from the edge,
-    // a little lower than the shape as if lit from above.
+namespace {
+
+// The layers themselves: each grows outwards by one pixel, so together they add up to a shade
+// fading with the distance from the edge, a little lower than the shape as if lit from above.
+void paintShadowLayers(QPainter& painter, const QRectF& rect, qreal radius, int spread) {
     painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette::withAlpha(palette::kSlate900, 3));
     const QRectF lowered = rect.translated(0, spread / 3.0);
@@ -323,6 +336,66 @@ void paintSoftShadow(QPainter& painter, const QRectF& rect, qreal radius, int sp
         painter.drawRoundedRect(lowered.adjusted(-grow, -grow, grow, grow), radius + grow,
                                 radius + grow);
     }
+    painter.restore();
+}
+
+// The picture is the shadow of a shape just large enough for its rounded corners, with one pixel
+// of straight edge between them; stretching that pixel gives the shadow of any larger shape.
+int shadowCore(qreal radius) {
+    return 2 * (static_cast<int>(std::ceil(radius)) + 2) + 1;
+}
+
+int shadowMargin(qreal radius, int spread) {
+    return spread + 1 + static_cast<int>(std::ceil(radius)) + 2;
+}
+
+} // namespace
+
+QPixmap softShadowPicture(qreal radius, int spread, qreal ratio) {
+    static std::map<std::tuple<qreal, int, qreal>, QPixmap> pictures;
+    auto& picture = pictures[{radius, spread, ratio}];
+    if (!picture.isNull())
+        return picture;
+    const int core = shadowCore(radius);
+    const int side = core + 2 * (spread + 1);
+    // Taller than wide by the shadow's drop, so that the shape's edges stay whole pixels.
+    const int drop = static_cast<int>(std::ceil(spread / 3.0));
+    picture = QPixmap(QSize(static_cast<int>(std::ceil(side * ratio)),
+                            static_cast<int>(std::ceil((side + drop) * ratio))));
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    paintShadowLayers(painter, QRectF(spread + 1, spread + 1, core, core), radius, spread);
+    return picture;
+}
+
+void paintSoftShadow(QPainter& painter, const QRectF& rect, qreal radius, int spread,
+                     ShadowInside inside) {
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    const int core = shadowCore(radius);
+    const QSize size(static_cast<int>(std::lround(rect.width())),
+                     static_cast<int>(std::lround(rect.height())));
+    if (size.width() < core || size.height() < core) {
+        paintShadowLayers(painter, rect, radius, spread);
+        return;
+    }
+    // Drawn once as a picture and stretched between its corners, instead of layering the whole
+    // shape again on every paint.
+    const QPixmap picture = softShadowPicture(radius, spread, ratio);
+    const int margin = shadowMargin(radius, spread);
+    const int drop = static_cast<int>(std::ceil(spread / 3.0));
+    // The drop moves the shape's straight edges down: the top corners reach that much lower.
+    const QMargins corners(margin, margin + drop, margin, margin);
+    painter.save();
+    painter.translate(rect.topLeft());
+    const QRect target(-(spread + 1), -(spread + 1), size.width() + 2 * (spread + 1),
+                       size.height() + 2 * (spread + 1) + drop);
+    if (inside == ShadowInside::Covered) {
+        // The shape hides the stretched middle, the largest piece to blend: it is left out.
+        const QRect middle = target.marginsRemoved(corners);
+        painter.setClipRegion(QRegion(target).subtracted(middle), Qt::IntersectClip);
+    }
+    qDrawBorderPixmap(&painter, target, corners, picture);
     painter.restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/dialog_drag.h"
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -89,7 +90,13 @@ private:
 QString thinScrollBarStyleSheet();
 void applyThinScrollBars(QAbstractScrollArea* area);
 
-// The soft shadow under a card or toast with rounded corners, painted outside `rect`.
-void paintSoftShadow(QPainter& painter, const QRectF& rect, qreal radius, int spread);
+// The soft shadow under a card or toast with rounded corners, painted outside `rect`. Under an
+// opaque shape drawn over it (a dialog's card), the shade well inside the shape may be left out.
+enum class ShadowInside { Shown, Covered };
+void paintSoftShadow(QPainter& painter, const QRectF& rect, qreal radius, int spread,
+                     ShadowInside inside = ShadowInside::Shown);
+// The picture that shadow is stretched from: drawn once for each radius, spread and pixel
+// ratio, and the same picture on every later call.
+QPixmap softShadowPicture(qreal radius, int spread, qreal ratio);
 
 } // namespace zyp::app

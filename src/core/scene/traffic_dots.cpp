@@ -87,6 +87,8 @@ Position deviceCentre(const model::Network& network, std::string_view id) {
     return {};
 }
 
+} // namespace
+
 std::optional<Dot> stepDotOf(const DotSources& sources) {
     if (!sources.step || !sources.step->event)
         return std::nullopt;
@@ -109,6 +111,44 @@ std::optional<Dot> stepDotOf(const DotSources& sources) {
     dot.center = pointAlong(pathOf({hop}, lookupOf(sources.network.cables), sources.derived.routes),
                             fraction);
     return dot;
+}
+
+namespace {
+
+DotTrack trackOf(std::vector<Position> points) {
+    DotTrack track;
+    track.along.reserve(points.size());
+    double total = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i > 0)
+            total += distance(points[i - 1], points[i]);
+        track.along.push_back(total);
+    }
+    track.points = std::move(points);
+    return track;
+}
+
+// pointAlong() on a measured path: the segment is looked up instead of walked to.
+Position pointOnTrack(const DotTrack& track, double fraction) {
+    const auto& points = track.points;
+    if (points.empty())
+        return {};
+    const double wanted = std::clamp(fraction, 0.0, 1.0) * track.along.back();
+    // A path through points no number can measure ends the walk at its last point too.
+    if (!std::isfinite(wanted))
+        return points.back();
+    // The first point at least as far as wanted ends the segment the dot is on; a segment of no
+    // length is passed over, as the walk does.
+    auto it = std::lower_bound(track.along.begin() + 1, track.along.end(), wanted);
+    while (it != track.along.end() && *it == *(it - 1))
+        ++it;
+    if (it == track.along.end())
+        return points.back();
+    const auto i = static_cast<std::size_t>(it - track.along.begin());
+    const double length = track.along[i] - track.along[i - 1];
+    const double t = (wanted - track.along[i - 1]) / length;
+    return {points[i - 1].x + (points[i].x - points[i - 1].x) * t,
+            points[i - 1].y + (points[i].y - points[i - 1].y) * t};
 }
 
 } // namespace
@@ -152,33 +192,49 @@ Position pointAlong(const std::vector<Position>& path, double fraction) {
     return path.back();
 }
 
-std::vector<Dot> movingDots(const DotSources& sources, double timeMs) {
-    const auto speed = model::animationSpeed(sources.settings);
-    std::vector<Dot> dots;
-    const auto step = stepDotOf(sources);
-    if (!speed) {
-        if (step)
-            dots.push_back(*step);
-        return dots;
+DotPlan planDots(const DotSources& sources) {
+    DotPlan plan;
+    plan.speed = model::animationSpeed(sources.settings);
+    if (!plan.speed)
+        return plan;
+    auto paths = pathsOf(sources);
+    plan.traffic.reserve(paths.traffic.size());
+    for (auto& path : paths.traffic)
+        plan.traffic.push_back(trackOf(std::move(path)));
+    if (!paths.ping.empty()) {
+        plan.ping = trackOf(std::move(paths.ping));
+        plan.pingColor =
+            colorOf(editor::succeeded(*sources.ping) ? kPingReplyColor : kPingWaitingColor);
     }
-    const auto paths = pathsOf(sources);
+    return plan;
+}
+
+std::vector<Dot> dotsAt(const DotPlan& plan, double timeMs) {
+    std::vector<Dot> dots;
+    if (!plan.speed)
+        return dots;
+    dots.reserve(plan.traffic.size() * kTrafficDots + (plan.ping ? kPingDots : 0) + 1);
     const Color traffic = colorOf(kTrafficDotColor);
-    for (const auto& path : paths.traffic) {
+    for (const auto& track : plan.traffic) {
         for (int i = 0; i < kTrafficDots; ++i) {
             const double fraction =
-                passFraction(timeMs, i * kTrafficPhaseSeconds, speed->trafficSeconds);
-            dots.push_back({pointAlong(path, fraction), kDotRadius, traffic, false});
+                passFraction(timeMs, i * kTrafficPhaseSeconds, plan.speed->trafficSeconds);
+            dots.push_back({pointOnTrack(track, fraction), kDotRadius, traffic, false});
         }
     }
-    if (!paths.ping.empty()) {
-        const Color color =
-            colorOf(editor::succeeded(*sources.ping) ? kPingReplyColor : kPingWaitingColor);
+    if (plan.ping) {
         for (int i = 0; i < kPingDots; ++i) {
-            const double fraction = passFraction(timeMs, i * kPingPhaseSeconds, speed->pingSeconds);
-            dots.push_back({pointAlong(paths.ping, fraction), kDotRadius, color, true});
+            const double fraction =
+                passFraction(timeMs, i * kPingPhaseSeconds, plan.speed->pingSeconds);
+            dots.push_back({pointOnTrack(*plan.ping, fraction), kDotRadius, plan.pingColor, true});
         }
     }
-    if (step)
+    return dots;
+}
+
+std::vector<Dot> movingDots(const DotSources& sources, double timeMs) {
+    auto dots = dotsAt(planDots(sources), timeMs);
+    if (const auto step = stepDotOf(sources))
         dots.push_back(*step);
     return dots;
 }
@@ -192,31 +248,44 @@ bool dotsShown(const DotSources& sources) {
     return !paths.traffic.empty() || !paths.ping.empty();
 }
 
+namespace {
+
+Item dotItem(const Dot& dot) {
+    const auto role = dot.packet ? Role::PacketDot : dot.ping ? Role::PingDot : Role::TrafficDot;
+    // The step dot has a white rim, so it stands out from the ping's dots on the same cable.
+    const auto rim =
+        dot.packet ? std::optional(Stroke{colorOf(look::kWhite), 2, {}}) : std::nullopt;
+    return {Layer::Cables,
+            role,
+            CircleShape{dot.center, dot.radius, dot.color, rim, std::nullopt},
+            1,
+            {},
+            -1};
+}
+
+} // namespace
+
 void setDots(Scene& scene, const std::vector<Dot>& dots) {
     auto& world = scene.world;
     const auto begin = world.begin() + static_cast<std::ptrdiff_t>(scene.dotsBegin);
+    bool moving = false;
+    for (const auto& dot : dots)
+        moving = moving || !dot.resting;
+    scene.animating = moving;
+    if (dots.size() == scene.dotsCount) {
+        // As many dots as before, as on every frame: replaced where they are, so that the many
+        // items after them stay in place.
+        for (std::size_t i = 0; i < dots.size(); ++i)
+            *(begin + static_cast<std::ptrdiff_t>(i)) = dotItem(dots[i]);
+        return;
+    }
     const auto at = world.erase(begin, begin + static_cast<std::ptrdiff_t>(scene.dotsCount));
     std::vector<Item> items;
     items.reserve(dots.size());
-    bool moving = false;
-    for (const auto& dot : dots) {
-        const auto role = dot.packet ? Role::PacketDot
-                          : dot.ping ? Role::PingDot
-                                     : Role::TrafficDot;
-        // The step dot has a white rim, so it stands out from the ping's dots on the same cable.
-        const auto rim =
-            dot.packet ? std::optional(Stroke{colorOf(look::kWhite), 2, {}}) : std::nullopt;
-        items.push_back({Layer::Cables,
-                         role,
-                         CircleShape{dot.center, dot.radius, dot.color, rim, std::nullopt},
-                         1,
-                         {},
-                         -1});
-        moving = moving || !dot.resting;
-    }
+    for (const auto& dot : dots)
+        items.push_back(dotItem(dot));
     world.insert(at, std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
     scene.dotsCount = dots.size();
-    scene.animating = moving;
 }
 
 } // namespace zyp::scene

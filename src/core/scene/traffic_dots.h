@@ -68,6 +68,28 @@ struct DotSources {
 // animations are off.
 std::vector<Dot> movingDots(const DotSources& sources, double timeMs);
 
+// A path a dot runs along, with each point's distance from the start.
+struct DotTrack {
+    std::vector<Position> points;
+    std::vector<double> along;
+};
+
+// The traffic and ping dots' paths, measured once for a network: a frame of the animation then
+// only places the dots on them. Empty while animations are off.
+struct DotPlan {
+    std::optional<model::AnimationSpeed> speed;
+    std::vector<DotTrack> traffic;
+    std::optional<DotTrack> ping;
+    Color pingColor;
+};
+DotPlan planDots(const DotSources& sources);
+
+// The traffic and ping dots of movingDots() at `timeMs`, from their measured paths; the step dot
+// is not part of a plan.
+std::vector<Dot> dotsAt(const DotPlan& plan, double timeMs);
+// The step dot of movingDots(), if one shows.
+std::optional<Dot> stepDotOf(const DotSources& sources);
+
 // Whether any dot would be drawn; the app runs its frame timer only while this holds.
 bool dotsShown(const DotSources& sources);
 
