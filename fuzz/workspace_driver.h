@@ -177,9 +177,9 @@ private:
         return ids;
     }
 
-    model::CableEnd cableEnd(const DeviceId& device) {
+    editor::PortRef portOf(const DeviceId& device) {
         // Now and then a port the device does not have.
-        return {device.str(), m_in.between(-1, 25), {}};
+        return {device, m_in.between(-1, 25)};
     }
 
     Workspace::DevicePlaces places() {
@@ -218,7 +218,7 @@ private:
             const auto from = anyDevice();
             const auto to = anyDevice();
             if (from && to)
-                m_ws.addCable(cableEnd(*from), cableEnd(*to));
+                m_ws.addCable(portOf(*from), portOf(*to));
             break;
         }
         case Op::Waypoints:

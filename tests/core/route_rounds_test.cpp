@@ -307,8 +307,10 @@ TEST_F(WorkspaceRoutes, EqualFreshRoutesAfterEveryOperation) {
             if (devices.size() > 1) {
                 const auto& a = devices[dice.pick(devices)];
                 const auto& b = devices[dice.pick(devices)];
-                ws.addCable({a.id, dice.roll(0, static_cast<int>(model::portCountOf(a)) - 1), {}},
-                            {b.id, dice.roll(0, static_cast<int>(model::portCountOf(b)) - 1), {}});
+                ws.addCable({editor::DeviceId(a.id),
+                             dice.roll(0, static_cast<int>(model::portCountOf(a)) - 1)},
+                            {editor::DeviceId(b.id),
+                             dice.roll(0, static_cast<int>(model::portCountOf(b)) - 1)});
             }
             break;
         case 6:
