@@ -30,7 +30,7 @@ struct OpenWorkspace {
         }
         workspace.replaceActiveNetwork(std::move(generated.network));
     }
-    const model::Device& device(const std::string& id) const {
+    const model::Device& device(const editor::DeviceId& id) const {
         return *model::deviceById(workspace.live(), id);
     }
 

@@ -83,16 +83,19 @@ void routeAllCablesDuringDrag(benchmark::State& state) {
     editor::SearchScratch scratch; // kept across moves, as the workspace keeps it
     std::size_t filled = 0;
     std::size_t searched = 0;
+    std::size_t spared = 0;
     for (auto _ : state) {
         dragged.x = homeX + ((step++ % 40) - 20) * editor::kGridSize;
         auto result = editor::routeAll(room.devices, room.cables, scratch);
         filled += scratch.windowsFilled;
         searched += scratch.searchesRun;
+        spared += scratch.searchesSpared;
         benchmark::DoNotOptimize(result);
     }
     const auto moves = static_cast<double>(state.iterations());
     state.counters["windowsFilled"] = static_cast<double>(filled) / moves;
     state.counters["searches"] = static_cast<double>(searched) / moves;
+    state.counters["spared"] = static_cast<double>(spared) / moves;
 }
 
 BENCHMARK(routeAllCables)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);

@@ -15,14 +15,6 @@
 
 namespace zyp::fuzz {
 
-namespace detail {
-
-inline model::CableEnd cableEnd(const model::DeviceId& device, std::int64_t port) {
-    return {std::string(device), port, {}};
-}
-
-} // namespace detail
-
 inline void driveRouterConsole(std::string_view input) {
     editor::ManualScheduler clock;
     editor::Workspace workspace(model::GlobalSettings{}, clock);
@@ -30,9 +22,9 @@ inline void driveRouterConsole(std::string_view input) {
     const auto left = workspace.createDevice(*model::itemByKey("pc"), 100, 400);
     const auto right = workspace.createDevice(*model::itemByKey("pc"), 500, 400);
     const auto server = workspace.createDevice(*model::itemByKey("server-web"), 300, 500);
-    workspace.addCable(detail::cableEnd(router, 0), detail::cableEnd(left, 0));
-    workspace.addCable(detail::cableEnd(router, 1), detail::cableEnd(right, 0));
-    workspace.addCable(detail::cableEnd(router, 2), detail::cableEnd(server, 0));
+    workspace.addCable({router, 0}, {left, 0});
+    workspace.addCable({router, 1}, {right, 0});
+    workspace.addCable({router, 2}, {server, 0});
 
     const auto* device = model::deviceById(workspace.live(), router);
     require(device != nullptr, "the router was placed");
@@ -55,7 +47,7 @@ inline void driveRouterConsole(std::string_view input) {
 
     // The configuration the lines built is one the file format keeps.
     exerciseNetwork(workspace.live(), workspace.settings());
-    workspace.startPing(left, std::string(right), fixedReplyTime);
+    workspace.startPing(left, right.str(), fixedReplyTime);
     clock.advance(10'000);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 // The editor on a sequence of operations decoded from the input: place, move, drag, connect,
-// reroute, delete, undo, redo, copy, cut, paste, select, switch tabs and ping. After every
-// operation positions must be finite and the selection must name devices that exist; now and
-// then the live network is written as a file and must open again as the same network.
+// reroute, delete, undo, redo, copy, cut, paste, select, zoom and pan, switch tabs and ping. After
+// every operation positions and the routes drawn must be finite and the selection must name
+// devices that exist (a look at each record); at the end the workspace is written as a file and
+// must open again as the same tabs. That costs as much as the whole sequence, and any state the
+// sequence passed through is the end of a shorter input.
 //
 // An input that starts with "{" starts from the network document up to its first NUL byte (the
 // seeds are the scenario networks), the operations follow it; any other input starts empty.
@@ -11,7 +13,7 @@
 // search goes deep rather than slow.
 
 #include "byte_reader.h"
-#include "editor/cable_routing.h"
+#include "editor/canvas_view.h"
 #include "editor/manual_scheduler.h"
 #include "editor/workspace.h"
 #include "files/document_text.h"
@@ -23,6 +25,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <map>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,15 +39,41 @@ using editor::Workspace;
 using model::CableId;
 using model::DeviceId;
 
-// Enough devices for crowded routes, few enough that one input stays quick.
+// Enough devices for crowded routes, few enough that one input stays quick. A start network
+// keeps fewer: a lesson's devices carry whole configurations, each costs as much as several new
+// ones in every step and in the save at the end.
 constexpr std::size_t kMaxDevices = 8;
+constexpr std::size_t kMaxStartDevices = 6;
 constexpr std::size_t kMaxCables = 2 * kMaxDevices;
 // Every step derives the network again; a longer sequence finds nothing a shorter one does not.
-constexpr std::size_t kMaxSteps = 24;
+constexpr std::size_t kMaxSteps = 12;
 
 constexpr std::array<std::string_view, 9> kItems{"pc",          "server-web",        "server-dns",
                                                  "server-dhcp", "server-generic",    "switch",
                                                  "router",      "enterprise-router", "wcd"};
+
+// The network of a start document, cut to the size every other start has; null when the
+// document holds none. Nearly every input starts from one of a few documents, so each is opened
+// once; reading documents is what fuzz_open_file searches.
+inline const model::Network* startNetwork(std::string_view document) {
+    static std::map<std::string, model::Network, std::less<>> opened;
+    if (const auto it = opened.find(document); it != opened.end())
+        return &it->second;
+    auto result = files::readDocumentText(document);
+    auto* network = std::get_if<files::OpenedNetwork>(&result);
+    if (!network)
+        return nullptr;
+    auto& devices = network->network.devices;
+    auto& cables = network->network.cables;
+    if (devices.size() > kMaxStartDevices)
+        devices.resize(kMaxStartDevices);
+    if (cables.size() > kMaxCables)
+        cables.resize(kMaxCables);
+    // Mutated documents that still open would fill the memory in a long run.
+    if (opened.size() >= 64)
+        opened.clear();
+    return &opened.emplace(std::string(document), std::move(network->network)).first->second;
+}
 
 enum class Op {
     Place,
@@ -53,7 +82,7 @@ enum class Op {
     Connect,
     Waypoints,
     ResetRoute,
-    RouteAll,
+    View,
     DeleteDevices,
     DeleteCables,
     DeleteSelection,
@@ -69,8 +98,7 @@ enum class Op {
     Settings,
     Time,
     Ping,
-    SaveAndOpen,
-    kMaxValue = SaveAndOpen,
+    kMaxValue = Ping,
 };
 
 class WorkspaceSession {
@@ -87,18 +115,10 @@ public:
 
     // A start from a document: its network, cut to the size every other start has.
     void start(std::string_view document) {
-        auto opened = files::readDocumentText(document);
-        auto* network = std::get_if<files::OpenedNetwork>(&opened);
-        if (!network)
-            return;
-        auto& devices = network->network.devices;
-        auto& cables = network->network.cables;
-        if (devices.size() > kMaxDevices)
-            devices.resize(kMaxDevices);
-        if (cables.size() > kMaxCables)
-            cables.resize(kMaxCables);
-        m_ws.replaceActiveNetwork(std::move(network->network));
-        check();
+        if (const auto* network = startNetwork(document)) {
+            m_ws.replaceActiveNetwork(*network);
+            check();
+        }
     }
 
 private:
@@ -157,9 +177,9 @@ private:
         return ids;
     }
 
-    model::CableEnd cableEnd(const DeviceId& device) {
+    editor::PortRef portOf(const DeviceId& device) {
         // Now and then a port the device does not have.
-        return {device.str(), m_in.between(-1, 25), {}};
+        return {device, m_in.between(-1, 25)};
     }
 
     Workspace::DevicePlaces places() {
@@ -198,7 +218,7 @@ private:
             const auto from = anyDevice();
             const auto to = anyDevice();
             if (from && to)
-                m_ws.addCable(cableEnd(*from), cableEnd(*to));
+                m_ws.addCable(portOf(*from), portOf(*to));
             break;
         }
         case Op::Waypoints:
@@ -214,12 +234,12 @@ private:
             if (const auto cable = anyCable())
                 m_ws.setCableWaypoints(*cable, std::nullopt);
             break;
-        case Op::RouteAll: {
-            const auto routing = editor::routeAll(live().devices, live().cables);
-            for (const auto& [id, route] : routing.routes) {
-                for (const auto& p : route.points)
-                    require(std::isfinite(p.x) && std::isfinite(p.y), "route point finite");
-            }
+        case Op::View: {
+            // Zoom and pan are shared by the tabs and kept apart from the undo steps.
+            constexpr std::array<double, 4> zooms{editor::kMinZoom, 0.75, 1, editor::kMaxZoom};
+            const auto zoom = zooms[m_in.below(zooms.size())];
+            const double panX = coordinate();
+            m_ws.setView({zoom, panX, coordinate()});
             break;
         }
         case Op::DeleteDevices:
@@ -286,9 +306,6 @@ private:
                 m_ws.startPing(*from, to->str(), fixedReplyTime);
             break;
         }
-        case Op::SaveAndOpen:
-            saveAndOpen();
-            break;
         }
     }
 
@@ -311,14 +328,22 @@ private:
         }
     }
 
-    // Cheap enough for every step: what a save would write must be representable.
+    // Cheap enough for every step: what a save would write must be representable, the routes the
+    // canvas draws must be places on it.
     void check() const {
         requireFinitePositions(live());
         for (const auto& id : m_ws.selection().devices)
             require(model::deviceById(live(), id) != nullptr, "selected devices exist");
+        for (const auto& [id, route] : m_ws.derived().routes) {
+            for (const auto& p : route.points)
+                require(std::isfinite(p.x) && std::isfinite(p.y), "route point finite");
+        }
     }
 
-    // The workspace as a save writes it opens again as the same tabs.
+    // The workspace as a save writes it opens again as the same tabs. Told the fingerprints of
+    // the tabs that opened, as a save tells it those of the tabs it wrote, the workspace must hold
+    // no unsaved tab: it keeps the fingerprint of every tab's network as it edits, so the network
+    // saved is not fingerprinted once more.
     void saveAndOpen() {
         std::vector<files::NamedNetwork> saved;
         for (const auto& tab : m_ws.tabs())
@@ -328,10 +353,12 @@ private:
         const auto* workspace = std::get_if<files::OpenedWorkspace>(&opened);
         require(workspace != nullptr, "a saved workspace opens");
         require(workspace->tabs.size() == saved.size(), "every tab opens again");
+        std::vector<std::pair<std::string, std::string>> fingerprints;
         for (std::size_t i = 0; i < saved.size(); ++i)
-            require(files::fingerprint(workspace->tabs[i].network) ==
-                        files::fingerprint(saved[i].network),
-                    "a tab opens as it was saved");
+            fingerprints.emplace_back(m_ws.tabs()[i].id,
+                                      files::fingerprint(workspace->tabs[i].network));
+        m_ws.markSaved(fingerprints);
+        require(!m_ws.anyDirty(), "a tab opens as it was saved");
     }
 
     ByteReader& m_in;
@@ -341,14 +368,24 @@ private:
 
 } // namespace detail
 
-inline void driveWorkspace(std::string_view input) {
+// An input as its start document (empty for none) and the operations after it.
+struct SplitInput {
     std::string_view document;
-    if (input.starts_with('{')) {
-        const auto end = input.find('\0');
-        document = input.substr(0, end);
-        input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
-    }
-    ByteReader in(input);
+    std::string_view operations;
+};
+
+inline SplitInput splitInput(std::string_view input) {
+    if (!input.starts_with('{'))
+        return {{}, input};
+    const auto end = input.find('\0');
+    if (end == std::string_view::npos)
+        return {input, input.substr(input.size())};
+    return {input.substr(0, end), input.substr(end + 1)};
+}
+
+inline void driveWorkspace(std::string_view input) {
+    const auto [document, operations] = splitInput(input);
+    ByteReader in(operations);
     detail::WorkspaceSession session(in);
     if (!document.empty())
         session.start(document);

@@ -9,12 +9,12 @@
 #include "grading/assignment.h"
 #include "host/workspace_controller.h"
 #include "inspector/inspector_panel.h"
-#include "inspector/why_box.h"
 #include "model/json_text.h"
 #include "model/whole_file.h"
 #include "shell/command_table.h"
 #include "shell/floating_dialog.h"
 #include "toolbox/toolbox_panel.h"
+#include "widgets/why_box.h"
 #include "window_harness.h"
 
 #include <QLabel>

@@ -11,8 +11,8 @@
 #include "model/settings_store.h"
 #include "office_network.h"
 #include "scene/traffic_dots.h"
-#include "toolbox/panel_shadow.h"
 #include "toolbox/toolbox_panel.h"
+#include "widgets/panel_shadow.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -44,7 +44,7 @@ struct Harness {
     void placeTwoJoinedPcs() {
         pc1 = ws().createDevice(*model::itemByKey("pc"), 200, 160);
         pc2 = ws().createDevice(*model::itemByKey("pc"), 420, 160);
-        cable = *ws().addCable({pc1, 0, {}}, {pc2, 0, {}});
+        cable = *ws().addCable({pc1, 0}, {pc2, 0});
         ws().select({}, {});
     }
 

@@ -62,8 +62,9 @@ struct Lab {
         });
     }
     std::unique_ptr<app::TabBody> page(sim::PageStatus status, const std::string& id) {
-        const auto context = app::liveContext(ws(), ws().settings(), &h.clock, id);
-        std::unique_ptr<app::TabBody> body(app::createDevicePage(status, id, context, nullptr));
+        const auto context = app::liveContext(ws(), ws().settings(), &h.clock, model::DeviceId(id));
+        std::unique_ptr<app::TabBody> body(
+            app::createDevicePage(status, model::DeviceId(id), context, nullptr));
         if (body) {
             body->resize(560, 700);
             body->show();

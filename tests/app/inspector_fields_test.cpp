@@ -1,4 +1,4 @@
-#include "inspector/fields.h"
+#include "widgets/fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>

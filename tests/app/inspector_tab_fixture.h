@@ -7,9 +7,9 @@
 #include "../core/network_builder.h"
 #include "editor/derive.h"
 #include "inspector/draft_holder.h"
-#include "inspector/fields.h"
-#include "inspector/tab_body.h"
+#include "inspector/tab_factory.h"
 #include "model/device_ports.h"
+#include "widgets/fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -291,7 +291,7 @@ private slots:
         const auto sw = h.ws().createDevice(*model::itemByKey("switch"), 300, 200);
         h.repaint();
         const auto* device = model::deviceById(h.ws().live(), sw);
-        const auto port = h.portPoint(sw, 0);
+        const auto port = h.portPoint(sw.str(), 0);
         auto hit = h.canvas().regionAt(port);
         QVERIFY(hit && hit->kind == scene::HitKind::Port && hit->deviceId == sw);
         hit = h.canvas().regionAt(h.screenOf({device->x, device->y}));
@@ -370,8 +370,8 @@ private slots:
         const auto sw = h.ws().createDevice(*model::itemByKey("switch"), 420, 360);
         h.repaint();
         // Draw from the PC's port to the switch's first port.
-        const auto from = h.portPoint(pc, 0);
-        const auto to = h.portPoint(sw, 0);
+        const auto from = h.portPoint(pc.str(), 0);
+        const auto to = h.portPoint(sw.str(), 0);
         QTest::mousePress(&h.canvas(), Qt::LeftButton, {}, from);
         QTest::mouseMove(&h.canvas(), (from + to) / 2);
         QTest::mouseMove(&h.canvas(), to);

@@ -3,13 +3,13 @@
 #include "inspector/inspector_window.h"
 #include "inspector/inspector_windows.h"
 #include "inspector/mac_table_section.h"
-#include "inspector/packet_table.h"
 #include "inspector/packets_panel.h"
 #include "inspector/ping_tab.h"
 #include "inspector/switch_general_tab.h"
 #include "model/mac_address.h"
 #include "shell/command_table.h"
 #include "shell/floating_dialog.h"
+#include "widgets/packet_table.h"
 #include "window_harness.h"
 
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "../core/network_builder.h"
 #include "inspector/console_view.h"
-#include "inspector/fields.h"
 #include "inspector/inspector_window.h"
 #include "inspector/inspector_windows.h"
 #include "inspector/ping_tab.h"
 #include "inspector/send_row.h"
 #include "inspector/typed_target.h"
 #include "inspector_tab_fixture.h"
+#include "widgets/fields.h"
 #include "window_harness.h"
 
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "inspector/ping_tab.h"
 #include "inspector/prompt_tab.h"
 #include "inspector/send_row.h"
-#include "inspector/why_box.h"
+#include "widgets/why_box.h"
 #include "window_harness.h"
 
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "host/qt_settings_store.h"
 #include "host/qt_translations.h"
 #include "model/settings_store.h"
-#include "shell/dialog_card.h"
 #include "shell/message_card.h"
+#include "widgets/dialog_card.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "editor/settings_form.h"
 #include "host/show_request.h"
-#include "inspector/fields.h"
 #include "settings/number_field.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_pages.h"
 #include "shell/floating_dialog.h"
 #include "shell/menu_bar.h"
+#include "widgets/fields.h"
 #include "window_harness.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "../core/network_builder.h"
 #include "editor/derive.h"
 #include "inspector/draft_holder.h"
-#include "inspector/tab_body.h"
+#include "inspector/tab_factory.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,9 +9,9 @@
 #include "inspector/inspector_window.h"
 #include "inspector/inspector_windows.h"
 #include "inspector/ping_tab.h"
-#include "inspector/why_box.h"
 #include "inspector/why_finding.h"
 #include "inspector_tab_fixture.h"
+#include "widgets/why_box.h"
 #include "window_harness.h"
 
 #include <QLabel>

@@ -825,6 +825,8 @@ TEST(RouteAll, RepeatedCallsDuringADragMatchTheLiteralSearch) {
         auto net = randomNetwork(seed, 30, 50, 700);
         auto& dragged = net.devices[3];
         editor::SearchScratch kept;
+        editor::SearchScratch keptLevels; // shows changes harmless wherever it can
+        keptLevels.keepLevelsFrom = 0;
         for (int step = 0; step < 12; ++step) {
             dragged.x += (step < 6 ? 20 : -20);
             dragged.y += (step % 3 == 0 ? 20 : 0);
@@ -836,6 +838,8 @@ TEST(RouteAll, RepeatedCallsDuringADragMatchTheLiteralSearch) {
             const auto actual = editor::routeAll(net.devices, net.cables, kept);
             ASSERT_EQ(actual.routes, expected.routes) << "seed " << seed << " step " << step;
             EXPECT_EQ(actual.log, expected.log);
+            ASSERT_EQ(editor::routeAll(net.devices, net.cables, keptLevels).routes, expected.routes)
+                << "seed " << seed << " step " << step << ", all levels kept";
         }
     }
 }

@@ -13,7 +13,7 @@ protected:
     DeviceId place(std::string_view item, double x, double y) {
         return ws.createDevice(*model::itemByKey(item), x, y);
     }
-    const model::Device& device(std::string_view id) { return *model::deviceById(ws.live(), id); }
+    const model::Device& device(const DeviceId& id) { return *model::deviceById(ws.live(), id); }
 
     ManualScheduler clock;
     Workspace ws{model::GlobalSettings{}, clock};
@@ -22,10 +22,10 @@ protected:
 
 TEST_F(GesturesTest, DraggingAGroupMovesItsCablesWaypointsAndIsOneStep) {
     const auto a = place("pc", 200, 200);
-    const auto b = place("pc", 400, 200);
+    const auto b = place("switch", 400, 200);
     const auto c = place("pc", 600, 200);
-    const auto inside = *ws.addCable({a, 0, {}}, {b, 0, {}});
-    const auto outside = *ws.addCable({b, 0, {}}, {c, 0, {}});
+    const auto inside = *ws.addCable({a, 0}, {b, 0});
+    const auto outside = *ws.addCable({b, 1}, {c, 0});
     ws.setCableWaypoints(inside, std::vector<model::Point>{{300, 300, {}}});
     ws.setCableWaypoints(outside, std::vector<model::Point>{{500, 300, {}}});
     ws.select({a, b}, {});
@@ -123,7 +123,7 @@ TEST_F(GesturesTest, MarqueeSelectsTouchingDevices) {
     const auto a = place("pc", 100, 100);
     const auto b = place("pc", 300, 100);
     const auto c = place("pc", 500, 100);
-    const auto cable = *ws.addCable({a, 0, {}}, {b, 0, {}});
+    const auto cable = *ws.addCable({a, 0}, {b, 0});
     ws.select({c}, {cable});
 
     auto shifted = Marquee::press(ws, {0, 0}, true);
@@ -154,7 +154,7 @@ namespace {
 TEST_F(GesturesTest, SegmentDragMakesTheCableManualInOneStep) {
     const auto a = place("pc", 100, 100);
     const auto b = place("pc", 500, 300);
-    const auto cable = *ws.addCable({a, 0, {}}, {b, 0, {}});
+    const auto cable = *ws.addCable({a, 0}, {b, 0});
     // A route down from a, across, and down to b; its middle segment (k = 1) is horizontal.
     const std::vector<Position> anchors{{100, 160}, {100, 200}, {500, 200}, {500, 360}};
     auto drag = SegmentDrag::press(ws, cable, 1, true, anchors, false);

@@ -28,7 +28,7 @@ struct Fixture {
     void build() {
         pc1 = ws.createDevice(*model::itemByKey("pc"), 100, 100);
         pc2 = ws.createDevice(*model::itemByKey("pc"), 300, 100);
-        cable = *ws.addCable({pc1, 0, {}}, {pc2, 0, {}});
+        cable = *ws.addCable({pc1, 0}, {pc2, 0});
         ws.select({}, {});
     }
 };

@@ -25,7 +25,7 @@ const ToolboxItem* itemOf(const DeviceKind& kind) {
     return nullptr;
 }
 
-class EveryKind : public testing::TestWithParam<DeviceKind> {};
+class EveryKind : public ::testing::TestWithParam<DeviceKind> {};
 
 TEST_P(EveryKind, RoundTripsThroughItsRecordKey) {
     const auto& kind = GetParam();
@@ -124,8 +124,8 @@ TEST_P(EveryKind, AnswersTheRolePredicatesByItsRole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DeviceKinds, EveryKind, testing::ValuesIn(kDeviceKinds),
-                         [](const testing::TestParamInfo<DeviceKind>& row) {
+INSTANTIATE_TEST_SUITE_P(DeviceKinds, EveryKind, ::testing::ValuesIn(kDeviceKinds),
+                         [](const ::testing::TestParamInfo<DeviceKind>& row) {
                              std::string name;
                              for (const char c : row.param.key) {
                                  if (c != '_')

@@ -25,10 +25,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kRules = "titel = \"Klas\"\n\n[[regel]]\nomschrijving = \"PC-1 pingt de "
-                               "server\"\nping = [\"PC-1\", \"Webserver-1\"]\nverwacht = \"ok\"\n";
+constexpr const char* kClassRules =
+    "titel = \"Klas\"\n\n[[regel]]\nomschrijving = \"PC-1 pingt de "
+    "server\"\nping = [\"PC-1\", \"Webserver-1\"]\nverwacht = \"ok\"\n";
 
-std::string homeNetworkText() {
+std::string homeRouterNetworkText() {
     return model::readWholeFile(fs::path(ZYP_TEST_SOURCE_DIR) /
                                 "scenarios/home-router/network.json")
         .value();
@@ -69,7 +70,7 @@ protected:
         key.bytes.fill(7);
         environment = localEnvironment();
         environment.projectKey = [this]() -> const files::ProjectKey* { return &key; };
-        writeText(root / "regels.toml", kRules);
+        writeText(root / "regels.toml", kClassRules);
     }
     ~GradingFolder() override { fs::remove_all(root); }
 
@@ -83,11 +84,11 @@ protected:
 
 TEST_F(GradingFolder, EveryEntryGetsARowAndNothingButRegularFilesIsRead) {
     const auto klas = root / "klas";
-    writeText(klas / "anna.json", homeNetworkText());
+    writeText(klas / "anna.json", homeRouterNetworkText());
     files::ProjectKey other;
     other.bytes.fill(8);
     writeText(klas / "andere-sleutel.zyp",
-              files::encryptProjectText(homeNetworkText(), &other).container.value());
+              files::encryptProjectText(homeRouterNetworkText(), &other).container.value());
     ASSERT_EQ(::mkfifo((klas / "pijp.zyp").c_str(), 0600), 0);
     fs::create_symlink(klas / "weg.json", klas / "los.json");
     fs::create_symlink(klas / "rond2.zyp", klas / "rond1.zyp");
@@ -95,8 +96,9 @@ TEST_F(GradingFolder, EveryEntryGetsARowAndNothingButRegularFilesIsRead) {
     fs::create_symlink("/dev/zero", klas / "nul.zyp");
     fs::create_symlink(klas / "anna.json", klas / "koppeling.json");
     fs::create_directories(klas / "map.zyp");
-    writeText(klas / "map.zyp" / "binnen.json", homeNetworkText());
-    writeText(klas / "fran\xE7ois.json", homeNetworkText()); // Latin-1, as an old stick writes it
+    writeText(klas / "map.zyp" / "binnen.json", homeRouterNetworkText());
+    writeText(klas / "fran\xE7ois.json",
+              homeRouterNetworkText()); // Latin-1, as an old stick writes it
     const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -141,7 +143,7 @@ TEST_F(GradingFolder, EveryEntryGetsARowAndNothingButRegularFilesIsRead) {
 }
 
 TEST_F(GradingFolder, ARulesFileThatIsNoRegularFileIsNotRead) {
-    writeText(root / "klas" / "anna.json", homeNetworkText());
+    writeText(root / "klas" / "anna.json", homeRouterNetworkText());
     ASSERT_EQ(::mkfifo(at("pijp.toml").c_str(), 0600), 0);
     fs::create_symlink(root / "weg.toml", root / "los.toml");
     const std::pair<const char*, const char*> cases[] = {
@@ -159,7 +161,7 @@ TEST_F(GradingFolder, ARulesFileThatIsNoRegularFileIsNotRead) {
 // A write that fails halfway (here a file-size limit, as a full disk would) leaves the old
 // gradebook whole, leaves no temporary file behind and says why.
 TEST_F(GradingFolder, AFailedWriteKeepsTheOldGradebookAndGivesTheReason) {
-    writeText(root / "klas" / "anna.json", homeNetworkText());
+    writeText(root / "klas" / "anna.json", homeRouterNetworkText());
     const auto csv = root / "cijfers.csv";
     writeText(csv, "oude cijfers\n");
     ::chmod(csv.c_str(), 0640);
@@ -192,8 +194,8 @@ TEST_F(GradingFolder, AFailedWriteKeepsTheOldGradebookAndGivesTheReason) {
 // be made is named with the reason.
 TEST_F(GradingFolder, FeedbackPagesAreWrittenWholeIntoTheirFolder) {
     const auto klas = root / "klas";
-    writeText(klas / "anna.json", homeNetworkText());
-    writeText(klas / "fran\xE7ois.json", homeNetworkText());
+    writeText(klas / "anna.json", homeRouterNetworkText());
+    writeText(klas / "fran\xE7ois.json", homeRouterNetworkText());
     ASSERT_EQ(::mkfifo((klas / "pijp.zyp").c_str(), 0600), 0);
     const auto pages = root / "uit" / "feedback";
 
@@ -235,7 +237,7 @@ TEST_F(GradingFolder, FeedbackPagesAreWrittenWholeIntoTheirFolder) {
 // one thread gives.
 TEST_F(GradingFolder, ManyAtOnceGradeAsOneByOne) {
     const auto klas = root / "klas";
-    auto network = files::readNetwork(*model::parseJsonText(homeNetworkText()));
+    auto network = files::readNetwork(*model::parseJsonText(homeRouterNetworkText()));
     files::ProjectKey other;
     other.bytes.fill(8);
     for (int i = 0; i < 12; ++i) {

@@ -289,10 +289,10 @@ TEST_F(SaveInWorkspace, FewerSwitchPortsRemoveExactlyTheCablesOnLostPortsAndUndo
     std::vector<model::DeviceId> pcs;
     for (int i = 0; i < 4; ++i)
         pcs.push_back(place("pc", 100 + 100 * i, 100));
-    const auto kept1 = ws.addCable({pcs[0], 0, {}}, {sw, 0, {}});
-    const auto kept2 = ws.addCable({sw, 3, {}}, {pcs[1], 0, {}});
-    ws.addCable({pcs[2], 0, {}}, {sw, 4, {}}); // port 5
-    ws.addCable({sw, 6, {}}, {pcs[3], 0, {}}); // port 7
+    const auto kept1 = ws.addCable({pcs[0], 0}, {sw, 0});
+    const auto kept2 = ws.addCable({sw, 3}, {pcs[1], 0});
+    ws.addCable({pcs[2], 0}, {sw, 4}); // port 5
+    ws.addCable({sw, 6}, {pcs[3], 0}); // port 7
     const auto before = cableIds();
 
     auto draft = draftFrom(device(sw));
@@ -316,9 +316,9 @@ TEST_F(SaveInWorkspace, FewerWanPortsRemoveCablesAtEitherEnd) {
     const auto router = place("router", 100, 500);
     const auto pc = place("pc", 500, 500);
     const auto pc2 = place("pc", 600, 500);
-    const auto kept = ws.addCable({router, 0, {}}, {wan, 0, {}});
-    ws.addCable({wan, 1, {}}, {pc, 0, {}});  // port 2, this device at the start
-    ws.addCable({pc2, 0, {}}, {wan, 2, {}}); // port 3, this device at the end
+    const auto kept = ws.addCable({router, 0}, {wan, 0});
+    ws.addCable({wan, 1}, {pc, 0});  // port 2, this device at the start
+    ws.addCable({pc2, 0}, {wan, 2}); // port 3, this device at the end
     EXPECT_EQ(looseCableCount(ws.derived().usableCables, wan.str(), 1), 2);
 
     saveWithPortCount(wan, 1);

@@ -13,7 +13,7 @@ namespace {
 
 using model::DeviceType;
 
-model::Device deviceOf(std::string_view item) {
+model::Device builtDevice(std::string_view item) {
     testing::NetworkBuilder network;
     return network.device(network.add(item, "Apparaat-1"));
 }
@@ -60,7 +60,7 @@ class SavedByKind : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(SavedByKind, KeepsWhatSaveNeverWritesAndTakesTheRestFromTheDraft) {
     const auto& c = GetParam();
-    auto saved = deviceOf(c.item);
+    auto saved = builtDevice(c.item);
     saved.x = 120;
     saved.y = 240;
     saved.powerState = "booting";
@@ -119,7 +119,7 @@ TEST(SavedByWindow, AnUneditedDraftWritesTheReadingDefaults) {
         std::optional<std::string> managementIp;
     } cases[] = {{"switch", 8, "192.168.1.254"}, {"wcd", 1, {}}, {"pc", {}, {}}};
     for (const auto& c : cases) {
-        auto saved = deviceOf(c.item);
+        auto saved = builtDevice(c.item);
         saved.portCount.reset();
         saved.managed.reset();
         const auto device = savedDevice(saved, draftFrom(saved));
@@ -132,7 +132,7 @@ TEST(SavedByWindow, AnUneditedDraftWritesTheReadingDefaults) {
 // ---- The switch page ----
 
 TEST(SavedBySwitchPage, WritesOneEntryPerPortAndNothingElse) {
-    auto saved = deviceOf("switch");
+    auto saved = builtDevice("switch");
     saved.portCount = 4;
     saved.portVlans = {{10}, std::nullopt, {0}};
     saved.portModes = {std::nullopt, {"other"}};
@@ -154,7 +154,7 @@ TEST(SavedBySwitchPage, WritesOneEntryPerPortAndNothingElse) {
 }
 
 TEST(SavedBySwitchPage, ASwitchWithoutPortCountHasEightPorts) {
-    auto saved = deviceOf("switch");
+    auto saved = builtDevice("switch");
     saved.portCount.reset();
     const auto device = savedDevice(saved, draftFrom(saved), SaveForm::SwitchPage);
     EXPECT_EQ(device.portVlans->size(), 8u);
@@ -176,7 +176,7 @@ class SavedByRouterPage : public ::testing::TestWithParam<ScopeCase> {};
 
 TEST_P(SavedByRouterPage, BuildsTheScopeFromTheLanAddressAndTheCurrentScope) {
     const auto& c = GetParam();
-    auto opened = deviceOf("router");
+    auto opened = builtDevice("router");
     // The draft was taken when the page opened; the router changed afterwards.
     auto draft = draftFrom(opened);
     draft = configField(&model::DeviceConfig::ipAddress).write(draft, "10.0.0.1");
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Fields bound to the draft ----
 
 TEST(DraftFields, WhatAFieldWritesItReadsBack) {
-    const auto draft = draftFrom(deviceOf("switch"));
+    const auto draft = draftFrom(builtDevice("switch"));
     const std::pair<const char*, DraftText> texts[] = {
         {"label", labelField()},
         {"portCount", portCountField()},
@@ -274,7 +274,7 @@ TEST(DraftFields, TheServerPoolStartFillsTheEndWithThePoolSizeOfTheMoment) {
     double poolSize = 50;
     const auto start = serverScopeField(ScopeMember::StartIp, poolSize);
     const auto end = serverScopeField(ScopeMember::EndIp, poolSize);
-    auto draft = start.write(draftFrom(deviceOf("server-dhcp")), "10.0.0.100");
+    auto draft = start.write(draftFrom(builtDevice("server-dhcp")), "10.0.0.100");
     EXPECT_EQ(end.read(draft), "10.0.0.149");
     poolSize = 10;
     draft = start.write(draft, "10.0.0.20");

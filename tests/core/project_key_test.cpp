@@ -44,10 +44,10 @@ unsigned modeOf(const fs::path& path) {
     return info.st_mode & 07777;
 }
 
-class ProjectKeyTest : public testing::Test {
+class ProjectKeyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         m_root = fs::temp_directory_path() /
                  ("zyp-key-test-" + std::to_string(::getpid()) + "-" + test->name());
         fs::remove_all(m_root);

@@ -107,6 +107,7 @@ void changeNetwork(Dice& dice, RandomNetwork& net, int& counter, double extent) 
 }
 
 TEST(RouteRounds, KeptRoutesEqualFreshRoutesAfterRandomChanges) {
+    std::size_t spared = 0;
     struct Shape {
         int devices;
         int cables;
@@ -120,6 +121,10 @@ TEST(RouteRounds, KeptRoutesEqualFreshRoutesAfterRandomChanges) {
             Dice dice(seed * 7919);
             int counter = 0;
             editor::SearchScratch kept;
+            // A third keeps the levels of every search, however small, so that the changes are
+            // shown not to matter where they can be instead of searched again.
+            editor::SearchScratch keptLevels;
+            keptLevels.keepLevelsFrom = 0;
             // A second owner hands its routes back each round, as the workspace does; now and
             // then it hands routes of another network, which must not leak into the result.
             editor::SearchScratch keptReusing;
@@ -130,6 +135,10 @@ TEST(RouteRounds, KeptRoutesEqualFreshRoutesAfterRandomChanges) {
                 const auto actual = editor::routeAll(net.devices, net.cables, kept);
                 ASSERT_EQ(actual.routes, expected.routes) << "seed " << seed << " step " << step;
                 ASSERT_EQ(actual.log, expected.log);
+                ASSERT_EQ(editor::routeAll(net.devices, net.cables, keptLevels).routes,
+                          expected.routes)
+                    << "seed " << seed << " step " << step << ", all levels kept";
+                spared += keptLevels.searchesSpared;
                 if (step % 9 == 4)
                     shown = editor::routeAll(net.devices, {net.cables.rbegin(), net.cables.rend()})
                                 .routes;
@@ -139,6 +148,80 @@ TEST(RouteRounds, KeptRoutesEqualFreshRoutesAfterRandomChanges) {
             }
         }
     }
+    EXPECT_GT(spared, 50u); // the changes were shown not to matter often enough to count
+}
+
+// A cable into a room walled on three sides, from far away on the walled side: its search floods
+// the space before the walls and gives up at the expansion limit. Devices moved in the flooded
+// space, and cables laid through it, must leave it failing exactly when a fresh search fails.
+TEST(RouteRounds, SearchesAtTheExpansionLimitFollowChangesInTheFloodedSpace) {
+    auto device = [](std::string id, model::DeviceType type, double x, double y) {
+        model::Device d;
+        d.id = std::move(id);
+        d.type = type;
+        if (type == model::DeviceType::Switch)
+            d.portCount = 48;
+        d.x = x;
+        d.y = y;
+        return d;
+    };
+    auto cable = [](std::string id, std::string from, std::string to) {
+        model::Cable c;
+        c.id = std::move(id);
+        c.from = {std::move(from), 0, {}};
+        c.to = {std::move(to), 0, {}};
+        return c;
+    };
+    std::vector<model::Device> devices;
+    for (int i = 0; i < 3; ++i) { // top and bottom walls
+        devices.push_back(
+            device("t" + std::to_string(i), model::DeviceType::Switch, -1000 + i * 500.0, -400));
+        devices.push_back(
+            device("b" + std::to_string(i), model::DeviceType::Switch, -1000 + i * 500.0, 400));
+    }
+    for (int i = 0; i < 14; ++i) // the wall on the far side, open towards the right
+        devices.push_back(
+            device("w" + std::to_string(i), model::DeviceType::Switch, -1500, -400 + i * 60.0));
+    devices.push_back(device("goal", model::DeviceType::Pc, 0, 0));
+    devices.push_back(device("start", model::DeviceType::Pc, -6400, -800));
+    const std::size_t firstMover = devices.size();
+    for (int i = 0; i < 12; ++i)
+        devices.push_back(device("m" + std::to_string(i), model::DeviceType::Pc,
+                                 -3200 + (i % 4) * 400.0, -900 + (i / 4) * 500.0));
+    std::vector<model::Cable> cables;
+    cables.push_back(cable("k0", "m0", "m5")); // through the flooded space, before the long one
+    cables.push_back(cable("long", "start", "goal"));
+    cables.push_back(cable("k1", "m3", "m10"));
+
+    editor::SearchScratch kept;
+    kept.keepLevelsFrom = 0;
+    Dice dice(4242);
+    bool limitKept = false;
+    std::size_t spared = 0;
+    editor::Route longBefore;
+    for (int step = 0; step < 30; ++step) {
+        auto& d = devices[firstMover + dice.pick(std::vector<int>(12))];
+        d.x += dice.roll(-2, 2) * 20.0;
+        d.y += dice.roll(-1, 1) * 20.0;
+        if (step % 10 == 9) // now and then a wall piece moves too
+            devices[static_cast<std::size_t>(dice.roll(0, 13)) + 6].x += 20;
+        if (step == 20 || step == 24) { // the far wall opens and closes again
+            for (std::size_t i = 8; i < 18; ++i)
+                devices[i].y += step == 20 ? 3000 : -3000;
+        }
+        const auto expected = editor::routeAll(devices, cables);
+        ASSERT_EQ(editor::routeAll(devices, cables, kept).routes, expected.routes)
+            << "step " << step;
+        if (step == 20) { // through the opening at last
+            EXPECT_NE(expected.routes.at("long"), longBefore);
+        }
+        longBefore = expected.routes.at("long");
+        spared += kept.searchesSpared;
+        for (const auto& record : kept.cables)
+            limitKept |= !record.levels.closedAt.empty() && !record.levels.found;
+    }
+    EXPECT_TRUE(limitKept);
+    EXPECT_GT(spared, 0u);
 }
 
 // A round that runs out of its search budget leaves the caller's routes as they were, also the
@@ -224,8 +307,10 @@ TEST_F(WorkspaceRoutes, EqualFreshRoutesAfterEveryOperation) {
             if (devices.size() > 1) {
                 const auto& a = devices[dice.pick(devices)];
                 const auto& b = devices[dice.pick(devices)];
-                ws.addCable({a.id, dice.roll(0, static_cast<int>(model::portCountOf(a)) - 1), {}},
-                            {b.id, dice.roll(0, static_cast<int>(model::portCountOf(b)) - 1), {}});
+                ws.addCable({editor::DeviceId(a.id),
+                             dice.roll(0, static_cast<int>(model::portCountOf(a)) - 1)},
+                            {editor::DeviceId(b.id),
+                             dice.roll(0, static_cast<int>(model::portCountOf(b)) - 1)});
             }
             break;
         case 6:

@@ -31,7 +31,7 @@ std::vector<unsigned char> payloadOf(std::string_view container) {
     return decodeBase64(base64LineOf(container)).value_or(std::vector<unsigned char>{});
 }
 
-class SecureContainerTest : public testing::Test {
+class SecureContainerTest : public ::testing::Test {
 protected:
     std::string seal(std::string_view text) {
         const auto result = encryptProjectText(text, &key);

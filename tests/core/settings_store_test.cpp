@@ -92,7 +92,7 @@ TEST(LoadSettings, StoredValuesAreNotValidated) {
     EXPECT_EQ(saved["bootTimeSeconds"], "2");
 }
 
-struct ProviderFixture : testing::Test {
+struct ProviderFixture : ::testing::Test {
     MemorySettingsStore store;
     std::vector<GlobalSettings> notified;
 
@@ -176,7 +176,7 @@ TEST_F(ProviderFixture, FailingStoreOrListenerLeavesTheSettingsInMemory) {
     EXPECT_FALSE(saveSettings(throwing, GlobalSettings()));
 }
 
-struct FileStoreFixture : testing::Test {
+struct FileStoreFixture : ::testing::Test {
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("settings_store_test_" + newUuid());
     std::filesystem::path file = folder / "settings.json";

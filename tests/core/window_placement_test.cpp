@@ -26,7 +26,7 @@ struct FloatCase {
     int top = 0; // the first row below the menu bar
 };
 
-class FloatingRect : public testing::TestWithParam<FloatCase> {};
+class FloatingRect : public ::testing::TestWithParam<FloatCase> {};
 
 TEST_P(FloatingRect, FollowsTypeContentAndWindow) {
     const auto& c = GetParam();
@@ -35,7 +35,7 @@ TEST_P(FloatingRect, FollowsTypeContentAndWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FloatingRect,
-    testing::Values(
+    ::testing::Values(
         FloatCase{"pc", DeviceType::Pc, {420, 90}, 500, {1280, 900}, {420, 90, 440, 500}},
         FloatCase{"server", DeviceType::Server, {420, 90}, 500, {1280, 900}, {420, 90, 680, 500}},
         FloatCase{"consumerRouter",

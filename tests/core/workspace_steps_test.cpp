@@ -22,9 +22,13 @@ struct StepFixture {
         pc2 = place("pc", 100, 300);
         sw = place("switch", 400, 200);
         server = place("server-generic", 700, 200);
-        pc1Cable = *ws.addCable({pc1, 0, {}}, {sw, 0, {}});
-        pc2Cable = *ws.addCable({pc2, 0, {}}, {sw, 6, {}});
-        serverCable = *ws.addCable({server, 0, {}}, {sw, 1, {}});
+        // Eight ports, so that fewer ports can take a cable away.
+        auto eight = *model::deviceById(ws.live(), sw);
+        eight.portCount = 8;
+        ws.replaceDevice(eight);
+        pc1Cable = *ws.addCable({pc1, 0}, {sw, 0});
+        pc2Cable = *ws.addCable({pc2, 0}, {sw, 6});
+        serverCable = *ws.addCable({server, 0}, {sw, 1});
         ws.setCableWaypoints(pc1Cable, std::vector<model::Point>{{250, 60, {}}});
     }
     DeviceId place(std::string_view item, double x, double y) {
@@ -82,53 +86,54 @@ TEST_P(OneActionOneStep, UndoesInOneStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Workspace, OneActionOneStep,
-    ::testing::Values(
-        StepCase{"DeleteDevicesAndAnUnrelatedCable",
-                 [](StepFixture& f) {
-                     f.ws.select({f.pc1, f.pc2}, {f.serverCable});
-                 },
-                 [](StepFixture& f) { f.ws.deleteSelection(); }},
-        StepCase{"DeleteCablesOnly",
-                 [](StepFixture& f) {
-                     f.ws.select({}, {f.pc1Cable, f.serverCable});
-                 },
-                 [](StepFixture& f) { f.ws.deleteSelection(); }},
-        StepCase{"DeleteDeviceWithItsCables", nothing,
-                 [](StepFixture& f) { f.ws.deleteDevices({f.sw}); }},
-        StepCase{"CutDevicesWithTheirCables",
-                 [](StepFixture& f) {
-                     f.ws.select({f.pc1, f.sw}, {f.serverCable});
-                 },
-                 [](StepFixture& f) { f.ws.cut(); }},
-        StepCase{"PasteDevicesWithTheCableBetweenThem",
-                 [](StepFixture& f) {
-                     f.ws.select({f.pc1, f.sw}, {});
-                     f.ws.copy();
-                 },
-                 [](StepFixture& f) { f.ws.paste(); }},
-        StepCase{"FewerPortsRemoveTheirCables", nothing, [](StepFixture& f) { fewerPorts(f); }},
-        StepCase{"MoveDevicesWithTheirHandLaidRoutes", nothing,
-                 [](StepFixture& f) {
-                     f.ws.moveDevices({{f.pc1, {120, 100, {}}}, {f.sw, {420, 200, {}}}},
-                                      {{f.pc1Cable, {{270, 60, {}}}}});
-                 }},
-        StepCase{"DragOfManyPointerMoves", nothing,
-                 [](StepFixture& f) {
-                     f.ws.beginDrag();
-                     for (int i = 1; i <= 5; ++i)
-                         f.ws.moveDevices({{f.server, {700.0 + 20 * i, 200, {}}}});
-                     f.ws.endDrag();
-                 },
-                 false},
-        StepCase{"BatchOfSeveralOperationsNested", nothing,
-                 [](StepFixture& f) {
-                     f.ws.batch([&] {
-                         const auto pc = f.place("pc", 100, 500);
-                         f.ws.batch([&] { f.ws.addCable({pc, 0, {}}, {f.sw, 2, {}}); });
-                         f.ws.togglePower(f.server);
-                         f.ws.select({pc}, {});
-                     });
-                 }}),
+    ::testing::Values(StepCase{"DeleteDevicesAndAnUnrelatedCable",
+                               [](StepFixture& f) {
+                                   f.ws.select({f.pc1, f.pc2}, {f.serverCable});
+                               },
+                               [](StepFixture& f) { f.ws.deleteSelection(); }},
+                      StepCase{"DeleteCablesOnly",
+                               [](StepFixture& f) {
+                                   f.ws.select({}, {f.pc1Cable, f.serverCable});
+                               },
+                               [](StepFixture& f) { f.ws.deleteSelection(); }},
+                      StepCase{"DeleteDeviceWithItsCables", nothing,
+                               [](StepFixture& f) { f.ws.deleteDevices({f.sw}); }},
+                      StepCase{"CutDevicesWithTheirCables",
+                               [](StepFixture& f) {
+                                   f.ws.select({f.pc1, f.sw}, {f.serverCable});
+                               },
+                               [](StepFixture& f) { f.ws.cut(); }},
+                      StepCase{"PasteDevicesWithTheCableBetweenThem",
+                               [](StepFixture& f) {
+                                   f.ws.select({f.pc1, f.sw}, {});
+                                   f.ws.copy();
+                               },
+                               [](StepFixture& f) { f.ws.paste(); }},
+                      StepCase{"FewerPortsRemoveTheirCables", nothing,
+                               [](StepFixture& f) { fewerPorts(f); }},
+                      StepCase{"MoveDevicesWithTheirHandLaidRoutes", nothing,
+                               [](StepFixture& f) {
+                                   f.ws.moveDevices(
+                                       {{f.pc1, {120, 100, {}}}, {f.sw, {420, 200, {}}}},
+                                       {{f.pc1Cable, {{270, 60, {}}}}});
+                               }},
+                      StepCase{"DragOfManyPointerMoves", nothing,
+                               [](StepFixture& f) {
+                                   f.ws.beginDrag();
+                                   for (int i = 1; i <= 5; ++i)
+                                       f.ws.moveDevices({{f.server, {700.0 + 20 * i, 200, {}}}});
+                                   f.ws.endDrag();
+                               },
+                               false},
+                      StepCase{"BatchOfSeveralOperationsNested", nothing,
+                               [](StepFixture& f) {
+                                   f.ws.batch([&] {
+                                       const auto pc = f.place("pc", 100, 500);
+                                       f.ws.batch([&] { f.ws.addCable({pc, 0}, {f.sw, 2}); });
+                                       f.ws.togglePower(f.server);
+                                       f.ws.select({pc}, {});
+                                   });
+                               }}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Inside a batch the operations see each other's networks; references to what went away are let

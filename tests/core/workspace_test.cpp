@@ -20,7 +20,7 @@ protected:
     DeviceId place(std::string_view item, double x = 100, double y = 100) {
         return ws.createDevice(*model::itemByKey(item), x, y);
     }
-    const model::Device& device(std::string_view id) { return *model::deviceById(ws.live(), id); }
+    const model::Device& device(const DeviceId& id) { return *model::deviceById(ws.live(), id); }
     std::vector<std::string> tabNames() {
         std::vector<std::string> names;
         for (const auto& t : ws.tabs())
@@ -140,7 +140,7 @@ TEST_F(WorkspaceTest, HundredStepsOfUndoAndDragsAsOneStep) {
 TEST_F(WorkspaceTest, DeletingAndUndoingKeepsReferencesHonest) {
     const auto pc = place("pc");
     const auto sw = place("switch", 300, 100);
-    const auto cable = *ws.addCable({pc, 0, {}}, {sw, 0, {}});
+    const auto cable = *ws.addCable({pc, 0}, {sw, 0});
     ws.openDevice(pc);
     ws.select({pc, sw}, {cable});
     ws.showCableInfo(cable);
@@ -163,15 +163,15 @@ TEST_F(WorkspaceTest, RoutesFollowTheLiveNetwork) {
     const auto pc = place("pc", 100, 300);
     const auto sw = place("switch", 300, 100);
     const auto server = place("server-web", 500, 300);
-    const auto first = *ws.addCable({pc, 0, {}}, {sw, 0, {}});
-    const auto second = *ws.addCable({server, 0, {}}, {sw, 1, {}});
+    const auto first = *ws.addCable({pc, 0}, {sw, 0});
+    const auto second = *ws.addCable({server, 0}, {sw, 1});
     auto expectFreshRoutes = [&](const char* when) {
         SCOPED_TRACE(when);
         EXPECT_EQ(ws.derived().routes, routeAll(ws.live().devices, ws.live().cables).routes);
         EXPECT_EQ(ws.derived().routes.size(), ws.live().cables.size());
     };
     expectFreshRoutes("after cabling");
-    const auto before = ws.derived().routes.at(first);
+    const auto before = ws.derived().routes.at(first.str());
 
     ws.beginDrag();
     for (int step = 1; step <= 6; ++step) {
@@ -179,14 +179,14 @@ TEST_F(WorkspaceTest, RoutesFollowTheLiveNetwork) {
         expectFreshRoutes("during the drag");
     }
     ws.endDrag();
-    EXPECT_NE(ws.derived().routes.at(first), before);
+    EXPECT_NE(ws.derived().routes.at(first.str()), before);
     ws.setCableWaypoints(second, std::vector<model::Point>{{520, 200, {}}});
-    EXPECT_TRUE(ws.derived().routes.at(second).manual);
+    EXPECT_TRUE(ws.derived().routes.at(second.str()).manual);
     expectFreshRoutes("after laying a route by hand");
     ws.undo();
     ws.undo();
     expectFreshRoutes("after undo");
-    EXPECT_EQ(ws.derived().routes.at(first), before);
+    EXPECT_EQ(ws.derived().routes.at(first.str()), before);
     // An edit the routes are not laid from keeps them; the next move lays them again.
     ws.togglePower(pc);
     expectFreshRoutes("after switching off");
@@ -214,7 +214,7 @@ TEST_F(WorkspaceTest, RoutesFollowTheLiveNetwork) {
 TEST_F(WorkspaceTest, RoutesOfADragComeFromTheRequester) {
     const auto pc = place("pc", 100, 300);
     const auto sw = place("switch", 300, 100);
-    const auto cable = *ws.addCable({pc, 0, {}}, {sw, 0, {}});
+    const auto cable = *ws.addCable({pc, 0}, {sw, 0});
     std::vector<RouteRequest> requests;
     ws.setRouteRequester([&](RouteRequest request) { requests.push_back(std::move(request)); });
     ws.setDragSearchBudget(0);
@@ -260,10 +260,14 @@ TEST_F(WorkspaceTest, RoutesOfADragComeFromTheRequester) {
 // and so do the moves after it until a round, here or on the worker, fits the budget again.
 TEST_F(WorkspaceTest, DragRoutesFollowAtOnceWhenTheyFitTheBudget) {
     const auto sw = place("switch", 400, 100);
+    // Room for six cables.
+    auto roomy = device(sw);
+    roomy.portCount = 8;
+    ws.replaceDevice(roomy);
     DeviceId lastPc;
     for (int i = 0; i < 6; ++i) {
         lastPc = place("pc", 100 + 140 * i, 400);
-        ws.addCable({lastPc, 0, {}}, {sw, i, {}});
+        ws.addCable({lastPc, 0}, {sw, i});
     }
     std::vector<RouteRequest> requests;
     ws.setRouteRequester([&](RouteRequest request) { requests.push_back(std::move(request)); });
@@ -312,7 +316,7 @@ TEST_F(WorkspaceTest, LargeLoadedNetworksAreRoutedByTheRequester) {
     const auto sw = place("switch", 400, 100);
     for (int i = 0; i < 4; ++i) {
         const auto pc = place("pc", 100 + 140 * i, 400);
-        ws.addCable({pc, 0, {}}, {sw, i, {}});
+        ws.addCable({pc, 0}, {sw, i});
     }
     const auto network = ws.live();
     std::vector<RouteRequest> requests;
@@ -383,10 +387,10 @@ TEST_F(WorkspaceTest, DialogsTogglesAndTheTabNameEdit) {
 
 TEST_F(WorkspaceTest, CopyAndPaste) {
     const auto a = place("pc", 100, 100);
-    const auto b = place("pc", 200, 100);
+    const auto b = place("server-generic", 200, 100);
     const auto c = place("switch", 400, 300);
-    const auto ab = *ws.addCable({a, 0, {}}, {b, 0, {}});
-    ws.addCable({b, 0, {}}, {c, 1, {}});
+    const auto ab = *ws.addCable({a, 0}, {b, 0});
+    ws.addCable({b, 1}, {c, 1});
     ws.setCableWaypoints(ab, std::vector<model::Point>{{150, 60, {}}});
     ws.select({b, a}, {});
     ws.copy();
@@ -396,8 +400,8 @@ TEST_F(WorkspaceTest, CopyAndPaste) {
         ASSERT_EQ(pasted.size(), 2u);
         EXPECT_EQ(device(pasted[0]).x, 100 + 20 * i);
         EXPECT_EQ(device(pasted[0]).y, 100 + 20 * i);
-        EXPECT_EQ(device(pasted[0]).label, "PC-" + std::to_string(2 * i + 1));
-        EXPECT_EQ(device(pasted[1]).label, "PC-" + std::to_string(2 * i + 2));
+        EXPECT_EQ(device(pasted[0]).label, "PC-" + std::to_string(i + 1));
+        EXPECT_EQ(device(pasted[1]).label, "Server-" + std::to_string(i + 1));
     }
     EXPECT_EQ(ws.live().devices.size(), 9u);
     EXPECT_EQ(ws.live().cables.size(), 2u + 3u);
@@ -462,7 +466,7 @@ TEST_F(WorkspaceTest, PositionsStayFiniteFarOut) {
     ws.replaceActiveNetwork({});
     const auto pc = place("pc");
     const auto other = place("pc");
-    const auto cable = *ws.addCable({pc, 0, {}}, {other, 0, {}});
+    const auto cable = *ws.addCable({pc, 0}, {other, 0});
     const double inf = std::numeric_limits<double>::infinity();
     ws.moveDevices({{pc, model::Point{-inf, inf, {}}}},
                    {{cable, std::vector<model::Point>{{inf, std::nan(""), {}}}}});
@@ -497,9 +501,9 @@ TEST_F(WorkspaceTest, ReplacedDeviceLosesTheCablesBeyondItsNewPortCount) {
     eight.managementIp = "192.168.1.254";
     ws.replaceDevice(eight);
     const auto pcs = std::vector<DeviceId>{place("pc"), place("pc"), place("pc")};
-    ws.addCable({pcs[0], 0, {}}, {sw, 1, {}});
-    ws.addCable({pcs[1], 0, {}}, {sw, 4, {}});
-    ws.addCable({sw, 7, {}}, {pcs[2], 0, {}});
+    ws.addCable({pcs[0], 0}, {sw, 1});
+    ws.addCable({pcs[1], 0}, {sw, 4});
+    ws.addCable({sw, 7}, {pcs[2], 0});
     auto four = device(sw);
     four.managed = true;
     four.portCount = 4;
@@ -551,7 +555,7 @@ TEST_F(WorkspaceTest, LoadingKeepsIdsAboveEveryOpenNetwork) {
     ws.replaceActiveNetwork(file);
     EXPECT_FALSE(ws.isDirty(ws.activeTabId()));
     EXPECT_TRUE(ws.canUndo()); // the replacement is one step
-    EXPECT_GT(model::idNumber(place("pc")), 51);
+    EXPECT_GT(model::idNumber(place("pc").str()), 51);
 }
 
 } // namespace
@@ -563,7 +567,7 @@ namespace {
 TEST_F(WorkspaceTest, PingSessionsEndWithTheirDevicesCablesOrTab) {
     const auto pc1 = place("pc");
     const auto pc2 = place("pc");
-    const auto cable = *ws.addCable({pc1, 0, {}}, {pc2, 0, {}});
+    const auto cable = *ws.addCable({pc1, 0}, {pc2, 0});
     for (const auto& id : {pc1, pc2}) {
         auto values = device(id);
         values.config.ipMode = "static";
@@ -587,7 +591,7 @@ TEST_F(WorkspaceTest, PingSessionsEndWithTheirDevicesCablesOrTab) {
     EXPECT_FALSE(ws.pingSession().has_value());
 
     ws.undo();
-    ASSERT_TRUE(ws.startPing(pc1, pc2)); // by id, as the browser does
+    ASSERT_TRUE(ws.startPing(pc1, pc2.str())); // by id, as the browser does
     ws.newTab();
     EXPECT_FALSE(ws.pingSession().has_value());
     EXPECT_FALSE(ws.startPing(DeviceId("d404"), "10.0.0.2"));

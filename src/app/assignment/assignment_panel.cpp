@@ -5,11 +5,11 @@
 #include "help/knowledge_base.h"
 #include "host/qt_text.h"
 #include "icons/line_icons.h"
-#include "inspector/why_box.h"
-#include "shell/dialog_parts.h"
 #include "shell/floating_dialog.h"
 #include "shell/prompt_parts.h"
 #include "style/palette.h"
+#include "widgets/dialog_parts.h"
+#include "widgets/why_box.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -5,11 +5,11 @@
 #include "grading/rules_parser.h"
 #include "host/qt_text.h"
 #include "model/ascii_text.h"
-#include "shell/dialog_parts.h"
 #include "shell/floating_dialog.h"
 #include "shell/prompt_parts.h"
 #include "style/palette.h"
 #include "toolbox/toolbox_panel.h"
+#include "widgets/dialog_parts.h"
 
 #include <QFileInfo>
 #include <QFrame>

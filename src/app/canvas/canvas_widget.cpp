@@ -135,7 +135,7 @@ scene::Scene CanvasWidget::buildSceneAt(qint64 now) const {
     if (const auto* g = std::get_if<MarqueeGesture>(&m_gesture))
         marquee = scene::MarqueeRect{g->marquee.start(), g->marquee.current()};
     if (const auto* g = std::get_if<DeviceGesture>(&m_gesture); g && g->drag.live())
-        draggedDevice = g->deviceId;
+        draggedDevice = g->deviceId.str();
     if (const auto* g = std::get_if<SegmentGesture>(&m_gesture))
         draggedSegment = g->segment;
     const scene::SceneInput input{ws.live(),
@@ -756,7 +756,7 @@ void CanvasWidget::refreshCableInfo() {
             m_cableInfo->hide();
         return;
     }
-    const auto info = editor::cableInfoRows(ws.live(), ws.derived(), *id);
+    const auto info = editor::cableInfoRows(ws.live(), ws.derived(), id->str());
     if (!info) {
         if (m_cableInfo)
             m_cableInfo->hide();

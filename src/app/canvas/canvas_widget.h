@@ -93,7 +93,7 @@ private:
     };
     struct DeviceGesture {
         editor::DeviceDrag drag;
-        std::string deviceId;
+        model::DeviceId deviceId;
     };
     struct SegmentGesture {
         editor::SegmentDrag drag;

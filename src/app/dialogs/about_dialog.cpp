@@ -4,9 +4,9 @@
 #include "editor/release_notes.h"
 #include "host/qt_text.h"
 #include "icons/line_icons.h"
-#include "shell/dialog_parts.h"
 #include "shell/floating_dialog.h"
 #include "style/palette.h"
+#include "widgets/dialog_parts.h"
 
 #include <QFrame>
 #include <QGuiApplication>

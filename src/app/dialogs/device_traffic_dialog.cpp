@@ -2,9 +2,9 @@
 
 #include "editor/packet_replay.h"
 #include "host/qt_text.h"
-#include "inspector/packet_table.h"
 #include "shell/floating_dialog.h"
 #include "style/palette.h"
+#include "widgets/packet_table.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

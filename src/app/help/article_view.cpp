@@ -5,8 +5,8 @@
 #include "help/help_browser.h"
 #include "help/help_scroll_area.h"
 #include "host/qt_text.h"
-#include "inspector/text_label.h"
 #include "style/palette.h"
+#include "widgets/text_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -32,8 +32,8 @@
 #include "shell/toast_area.h"
 #include "shell/unsaved_changes_prompt.h"
 #include "style/palette.h"
-#include "toolbox/panel_shadow.h"
 #include "toolbox/toolbox_panel.h"
+#include "widgets/panel_shadow.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "inspector/bound_fields.h"
 
 #include "inspector/draft_holder.h"
-#include "inspector/fields.h"
+#include "widgets/fields.h"
 
 namespace zyp::app {
 

@@ -4,16 +4,16 @@
 #include "host/qt_text.h"
 #include "icons/line_icons.h"
 #include "inspector/device_page.h"
-#include "inspector/fields.h"
 #include "inspector/packets_panel.h"
 #include "inspector/shortcut_buttons.h"
 #include "inspector/typed_target.h"
 #include "inspector/web_page_box.h"
-#include "inspector/why_box.h"
 #include "inspector/why_finding.h"
 #include "model/device_ports.h"
 #include "model/shown_text.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
+#include "widgets/why_box.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -127,7 +127,7 @@ BrowserTab::BrowserTab(const InspectorContext& context, QWidget* parent)
     m_why = new WhyBox(section);
     connect(m_why, &WhyBox::articleRequested, this, &TabBody::helpArticleRequested);
     section->add(m_why);
-    m_packets = new PacketsPanel(m_workspace, m_deviceId, section);
+    m_packets = new PacketsPanel(m_workspace, m_deviceId.str(), section);
     section->add(m_packets);
 
     column->addWidget(section);
@@ -176,7 +176,7 @@ void BrowserTab::navigate(const QString& text) {
     const auto& ws = *m_workspace;
     const sim::NetworkView view(ws.live().devices, ws.derived().usableCables,
                                 ws.derived().status.assignments);
-    const auto* source = view.device(m_deviceId);
+    const auto* source = view.device(m_deviceId.str());
     if (!source)
         return;
     const bool webGui = ws.settings().allowEnterpriseRouterWebGui();
@@ -188,17 +188,17 @@ void BrowserTab::navigate(const QString& text) {
     const diagnosis::Inputs inputs{view, ws.live().cables, webGui};
     auto why = diagnosis::explainBrowse(inputs, *source, *typed);
     auto sent = packets::browseEvents(inputs, *source, *typed);
-    m_timers->after(sim::kWebRequestDelayMs, [this, answer = std::move(*answer),
-                                              why = std::move(why),
-                                              sent = std::move(sent)]() mutable {
-        inspector::answerNavigation(m_state, answer.page);
-        if (answer.pingTargetId)
-            m_workspace->startPing(model::DeviceId(m_deviceId), *answer.pingTargetId);
-        // After the ping: the page's explanation and messages replace the ping's.
-        m_workspace->showBrowseDiagnosis(model::DeviceId(m_deviceId), std::move(why));
-        m_workspace->showPageTraffic(model::DeviceId(m_deviceId), std::move(sent));
-        showPage(nullptr);
-    });
+    m_timers->after(sim::kWebRequestDelayMs,
+                    [this, answer = std::move(*answer), why = std::move(why),
+                     sent = std::move(sent)]() mutable {
+                        inspector::answerNavigation(m_state, answer.page);
+                        if (answer.pingTargetId)
+                            m_workspace->startPing(m_deviceId, *answer.pingTargetId);
+                        // After the ping: the page's explanation and messages replace the ping's.
+                        m_workspace->showBrowseDiagnosis(m_deviceId, std::move(why));
+                        m_workspace->showPageTraffic(m_deviceId, std::move(sent));
+                        showPage(nullptr);
+                    });
 }
 
 void BrowserTab::showShortcuts(const model::Network& network) {
@@ -234,9 +234,10 @@ void BrowserTab::showPage(const InspectorContext* context) {
 void BrowserTab::showWhy(const editor::Workspace& workspace) {
     const bool failed =
         m_state.phase == BrowserPhase::Answered && m_state.page.status == PageStatus::Fail;
-    m_why->showFinding(
-        failed ? inspector::whyFinding(workspace, editor::ShownDiagnosis::Test::Browse, m_deviceId)
-               : nullptr);
+    m_why->showFinding(failed
+                           ? inspector::whyFinding(workspace, editor::ShownDiagnosis::Test::Browse,
+                                                   m_deviceId.str())
+                           : nullptr);
 }
 
 void BrowserTab::showPageContent(const InspectorContext* context) {
@@ -291,7 +292,8 @@ void BrowserTab::showPageContent(const InspectorContext* context) {
                 : liveContext(*m_workspace, m_workspace->settings(), m_scheduler, m_deviceId);
     if (!model::deviceById(*pageContext.network, page.deviceId))
         return;
-    m_devicePage = createDevicePage(page.status, page.deviceId, pageContext, m_frame);
+    m_devicePage =
+        createDevicePage(page.status, model::DeviceId(page.deviceId), pageContext, m_frame);
     if (m_devicePage)
         m_frameColumn->addWidget(m_devicePage);
 }

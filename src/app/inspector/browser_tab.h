@@ -3,6 +3,7 @@
 #include "editor/scheduler.h"
 #include "inspector/browser_page.h"
 #include "inspector/tab_body.h"
+#include "model/ids.h"
 
 #include <memory>
 #include <vector>
@@ -49,7 +50,7 @@ private:
     editor::Workspace* m_workspace = nullptr;
     editor::Scheduler* m_scheduler = nullptr;
     std::unique_ptr<editor::TimerGroup> m_timers;
-    std::string m_deviceId;
+    model::DeviceId m_deviceId;
     inspector::BrowserState m_state;
     std::vector<inspector::BrowserShortcut> m_shortcuts;
 

@@ -4,10 +4,10 @@
 #include "host/app_fonts.h"
 #include "host/qt_text.h"
 #include "inspector/console_view.h"
-#include "inspector/fields.h"
 #include "inspector/send_row.h"
 #include "model/device_ports.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -93,7 +93,7 @@ void ConsoleTab::submit(const QString& line) {
         return;
     const auto* saved = model::deviceById(m_workspace->live(), m_deviceId);
     if (saved && saved->enterpriseRouter != m_state.router)
-        m_workspace->applyEnterpriseRouter(model::DeviceId(m_deviceId), m_state.router);
+        m_workspace->applyEnterpriseRouter(m_deviceId, m_state.router);
 }
 
 void ConsoleTab::showState() {

@@ -3,6 +3,7 @@
 #include "console/router_console.h"
 #include "inspector/line_recall.h"
 #include "inspector/tab_body.h"
+#include "model/ids.h"
 
 #include <optional>
 #include <string>
@@ -39,7 +40,7 @@ private:
     void showState();
 
     editor::Workspace* m_workspace;
-    std::string m_deviceId;
+    model::DeviceId m_deviceId;
     std::string m_host;
     console::ConsoleState m_state;
     LineRecall m_recall;

@@ -32,11 +32,11 @@ const model::Device* findDevice(const model::Network& network, const std::string
 
 } // namespace
 
-TabBody* createDevicePage(sim::PageStatus status, const std::string& deviceId,
+TabBody* createDevicePage(sim::PageStatus status, const model::DeviceId& deviceId,
                           const InspectorContext& context, QWidget* parent) {
     if (!context.network || !context.workspace || !context.scheduler)
         return nullptr;
-    const model::Device* device = findDevice(*context.network, deviceId);
+    const model::Device* device = findDevice(*context.network, deviceId.str());
     if (!device)
         return nullptr;
     editor::Workspace& workspace = *context.workspace;

@@ -13,7 +13,7 @@ namespace zyp::app {
 // The browser calls `refresh` on the page after every change of the saved network, and drops the
 // page when its device no longer exists. Apply operations go through `context.workspace`.
 // Returns nullptr for any other status.
-TabBody* createDevicePage(sim::PageStatus status, const std::string& deviceId,
+TabBody* createDevicePage(sim::PageStatus status, const model::DeviceId& deviceId,
                           const InspectorContext& context, QWidget* parent);
 
 } // namespace zyp::app

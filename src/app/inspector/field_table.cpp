@@ -1,7 +1,7 @@
 #include "inspector/field_table.h"
 
-#include "inspector/text_label.h"
 #include "style/palette.h"
+#include "widgets/text_label.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "inspector/file_role_tab.h"
 
 #include "icons/line_icons.h"
-#include "inspector/fields.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
 
 #include <QGuiApplication>
 #include <QLabel>

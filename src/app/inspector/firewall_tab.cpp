@@ -3,8 +3,8 @@
 #include "host/qt_text.h"
 #include "inspector/draft_holder.h"
 #include "inspector/field_table.h"
-#include "inspector/fields.h"
 #include "inspector/keep_place.h"
+#include "widgets/fields.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -7,14 +7,14 @@
 #include "inspector/inspector_tab_strip.h"
 #include "inspector/power_button.h"
 #include "inspector/save_button.h"
-#include "inspector/tab_body.h"
+#include "inspector/tab_factory.h"
 #include "inspector/window_header.h"
 #include "inspector/window_shadow.h"
 #include "model/device_ports.h"
 #include "model/shown_text.h"
-#include "shell/dialog_card.h"
 #include "shell/floating_dialog.h"
 #include "style/palette.h"
+#include "widgets/dialog_card.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -140,8 +140,8 @@ const model::Device* InspectorWindow::device() const {
 }
 
 InspectorContext InspectorWindow::context(const model::Device& device) const {
-    auto context =
-        liveContext(m_controller.workspace(), m_controller.settings(), &m_scheduler, device.id);
+    auto context = liveContext(m_controller.workspace(), m_controller.settings(), &m_scheduler,
+                               model::DeviceId(device.id));
     context.device = &device;
     return context;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "inspector/bound_fields.h"
-#include "inspector/fields.h"
 #include "inspector/tab_body.h"
+#include "widgets/fields.h"
 
 class QLabel;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "inspector/fields.h"
 #include "model/network.h"
+#include "widgets/fields.h"
 
 namespace zyp::app {
 

@@ -3,8 +3,8 @@
 #include "editor/workspace.h"
 #include "host/app_fonts.h"
 #include "host/qt_text.h"
-#include "inspector/packet_table.h"
 #include "model/device_ports.h"
+#include "widgets/packet_table.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "inspector/fields.h"
 #include "packets/packet_events.h"
+#include "widgets/fields.h"
 
 #include <string>
 #include <vector>

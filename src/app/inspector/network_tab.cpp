@@ -1,10 +1,10 @@
 #include "inspector/network_tab.h"
 
 #include "host/qt_text.h"
-#include "inspector/fields.h"
 #include "inspector/ip_config_section.h"
 #include "inspector/mac_section.h"
 #include "inspector/wan_sections.h"
+#include "widgets/fields.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

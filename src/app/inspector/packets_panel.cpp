@@ -3,9 +3,9 @@
 #include "editor/workspace.h"
 #include "host/qt_text.h"
 #include "icons/line_icons.h"
-#include "inspector/fields.h"
-#include "inspector/packet_table.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
+#include "widgets/packet_table.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

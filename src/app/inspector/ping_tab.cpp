@@ -3,15 +3,15 @@
 #include "editor/workspace.h"
 #include "host/qt_text.h"
 #include "inspector/console_view.h"
-#include "inspector/fields.h"
 #include "inspector/packets_panel.h"
 #include "inspector/send_row.h"
 #include "inspector/shortcut_buttons.h"
 #include "inspector/typed_target.h"
-#include "inspector/why_box.h"
 #include "inspector/why_finding.h"
 #include "model/device_ports.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
+#include "widgets/why_box.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,7 +58,7 @@ PingTab::PingTab(const InspectorContext& context, QWidget* parent)
     connect(m_why, &WhyBox::articleRequested, this, &TabBody::helpArticleRequested);
     section->add(m_why);
 
-    m_packets = new PacketsPanel(m_workspace, m_deviceId, section);
+    m_packets = new PacketsPanel(m_workspace, m_deviceId.str(), section);
     section->add(m_packets);
 
     refresh(context);
@@ -68,7 +68,7 @@ void PingTab::refresh(const InspectorContext& context) {
     if (!m_console)
         return;
     showShortcuts(inspector::pingShortcuts(*context.network, context.derived->status.assignments,
-                                           m_deviceId));
+                                           m_deviceId.str()));
     if (context.workspace)
         showSession(*context.workspace);
 }
@@ -88,7 +88,7 @@ void PingTab::ping(const QString& target) {
 void PingTab::start(const QString& target) {
     if (target.isEmpty() || !m_workspace)
         return;
-    m_workspace->startPing(model::DeviceId(m_deviceId), target.toStdString());
+    m_workspace->startPing(m_deviceId, target.toStdString());
 }
 
 void PingTab::showShortcuts(std::vector<inspector::PingShortcut> shortcuts) {
@@ -103,7 +103,7 @@ void PingTab::showShortcuts(std::vector<inspector::PingShortcut> shortcuts) {
 
 void PingTab::showSession(const editor::Workspace& workspace) {
     m_why->showFinding(
-        inspector::whyFinding(workspace, editor::ShownDiagnosis::Test::Ping, m_deviceId));
+        inspector::whyFinding(workspace, editor::ShownDiagnosis::Test::Ping, m_deviceId.str()));
     m_packets->refresh(workspace);
     const auto& session = workspace.pingSession();
     if (!session || session->sourceDeviceId != m_deviceId) {

@@ -2,6 +2,7 @@
 
 #include "inspector/ping_shortcuts.h"
 #include "inspector/tab_body.h"
+#include "model/ids.h"
 
 #include <optional>
 #include <string>
@@ -38,7 +39,7 @@ private:
     void showSession(const editor::Workspace& workspace);
 
     editor::Workspace* m_workspace;
-    std::string m_deviceId;
+    model::DeviceId m_deviceId;
     SendRow* m_send = nullptr;
     ShortcutButtons* m_shortcutRow = nullptr;
     std::vector<inspector::PingShortcut> m_shortcuts;

@@ -3,7 +3,7 @@
 #include "host/qt_text.h"
 #include "inspector/draft_holder.h"
 #include "inspector/field_table.h"
-#include "inspector/fields.h"
+#include "widgets/fields.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "inspector/port_vlan_cell.h"
 
-#include "inspector/fields.h"
+#include "widgets/fields.h"
 #include "inspector/keep_place.h"
 #include "inspector/peer_label.h"
-#include "inspector/text_label.h"
+#include "widgets/text_label.h"
 #include "style/palette.h"
 
 #include <QGridLayout>

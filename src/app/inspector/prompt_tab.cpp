@@ -4,12 +4,12 @@
 #include "host/app_fonts.h"
 #include "host/qt_text.h"
 #include "inspector/console_view.h"
-#include "inspector/fields.h"
 #include "inspector/packets_panel.h"
 #include "inspector/send_row.h"
-#include "inspector/why_box.h"
 #include "inspector/why_finding.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
+#include "widgets/why_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -61,15 +61,15 @@ PromptTab::PromptTab(const InspectorContext& context, QWidget* parent)
     section->add(m_why);
 
     // A ping typed here is the workspace's ping: its messages show as under the Ping tab.
-    m_packets = new PacketsPanel(m_workspace, m_deviceId, section);
+    m_packets = new PacketsPanel(m_workspace, m_deviceId.str(), section);
     section->add(m_packets);
 
     // Without the window's clock (a tab drawn on its own) no command ever waits for it.
     auto* scheduler = context.scheduler ? context.scheduler : &m_idleClock;
     console::PromptSession::PingPort port{
         [this](const console::PromptPing& ping) -> std::optional<int> {
-            if (!m_workspace || !m_workspace->startPing(model::DeviceId(m_deviceId), ping.target,
-                                                        sim::randomReplyTime, ping.count))
+            if (!m_workspace ||
+                !m_workspace->startPing(m_deviceId, ping.target, sim::randomReplyTime, ping.count))
                 return std::nullopt;
             return m_workspace->pingSession()->id;
         },
@@ -103,7 +103,7 @@ void PromptTab::submit(const QString& line) {
     const auto& live = m_workspace->live();
     const auto& derived = m_workspace->derived();
     const sim::NetworkView view(live.devices, derived.usableCables, derived.status.assignments);
-    const auto* device = view.device(m_deviceId);
+    const auto* device = view.device(m_deviceId.str());
     if (!device)
         return;
     const console::PromptInputs inputs{view, *device, live.cables,
@@ -137,7 +137,7 @@ void PromptTab::showState() {
         trace && !m_traceHanded && m_workspace) {
         m_traceHanded = true;
         // Told back as a ping change, which shows the box.
-        m_workspace->showTraceDiagnosis(model::DeviceId(m_deviceId), *trace);
+        m_workspace->showTraceDiagnosis(m_deviceId, *trace);
         return;
     }
     showWhy();
@@ -150,7 +150,7 @@ void PromptTab::showWhy() {
     if (m_session->traceWhy()) {
         m_why->showFinding(m_workspace ? inspector::whyFinding(*m_workspace,
                                                                editor::ShownDiagnosis::Test::Trace,
-                                                               m_deviceId)
+                                                               m_deviceId.str())
                                        : nullptr);
         return;
     }
@@ -159,8 +159,8 @@ void PromptTab::showWhy() {
         const auto* shown = m_workspace->shownDiagnosis();
         // Only the prompt's own ping: one started on the Ping tab is explained there.
         if (shown && shown->pingId == *m_session->pingId())
-            finding =
-                inspector::whyFinding(*m_workspace, editor::ShownDiagnosis::Test::Ping, m_deviceId);
+            finding = inspector::whyFinding(*m_workspace, editor::ShownDiagnosis::Test::Ping,
+                                            m_deviceId.str());
     }
     m_why->showFinding(finding);
 }

@@ -4,6 +4,7 @@
 #include "editor/manual_scheduler.h"
 #include "inspector/line_recall.h"
 #include "inspector/tab_body.h"
+#include "model/ids.h"
 
 #include <memory>
 #include <optional>
@@ -52,7 +53,7 @@ private:
     void showWhy();
 
     editor::Workspace* m_workspace;
-    std::string m_deviceId;
+    model::DeviceId m_deviceId;
     editor::ManualScheduler m_idleClock;
     std::unique_ptr<console::PromptSession> m_session;
     LineRecall m_recall;

@@ -1,7 +1,7 @@
 #include "inspector/router_dhcp_tab.h"
 
 #include "inspector/draft_holder.h"
-#include "inspector/fields.h"
+#include "widgets/fields.h"
 
 #include <QVBoxLayout>
 

@@ -3,10 +3,10 @@
 #include "host/qt_text.h"
 #include "inspector/draft_holder.h"
 #include "inspector/field_table.h"
-#include "inspector/fields.h"
 #include "inspector/port_settings.h"
-#include "inspector/text_label.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
+#include "widgets/text_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
 #include "inspector/send_row.h"
 
 #include "icons/line_icons.h"
-#include "inspector/fields.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

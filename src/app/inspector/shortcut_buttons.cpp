@@ -1,8 +1,8 @@
 #include "inspector/shortcut_buttons.h"
 
-#include "inspector/fields.h"
-#include "inspector/flow_layout.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
+#include "widgets/flow_layout.h"
 
 #include <QPushButton>
 

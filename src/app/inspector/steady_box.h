@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inspector/fields.h"
+#include "widgets/fields.h"
 
 #include <QObject>
 #include <QString>

@@ -2,10 +2,10 @@
 
 #include "host/qt_text.h"
 #include "inspector/draft_holder.h"
-#include "inspector/fields.h"
 #include "inspector/mac_table_section.h"
 #include "inspector/port_settings.h"
 #include "model/device_ports.h"
+#include "widgets/fields.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -2,10 +2,10 @@
 
 #include "host/qt_text.h"
 #include "inspector/draft_holder.h"
-#include "inspector/fields.h"
 #include "inspector/port_cell_layout.h"
 #include "inspector/port_settings.h"
 #include "inspector/port_vlan_cell.h"
+#include "widgets/fields.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -2,8 +2,8 @@
 
 #include "editor/derive.h"
 #include "inspector/field_checks.h"
-#include "inspector/tab_set.h"
 #include "model/global_settings.h"
+#include "model/ids.h"
 
 #include <QWidget>
 #include <string_view>
@@ -33,7 +33,7 @@ struct InspectorContext {
 // The context of a device of the workspace's live network as it is now; its device is none when
 // no device has that id any more.
 InspectorContext liveContext(editor::Workspace& workspace, const model::GlobalSettings& settings,
-                             editor::Scheduler* scheduler, std::string_view deviceId);
+                             editor::Scheduler* scheduler, const model::DeviceId& deviceId);
 
 // The content of one tab. A body builds its widgets once and writes each edit into the draft
 // holder. The window calls `refresh` after every draft change and every change of the saved
@@ -53,10 +53,5 @@ signals:
     // The student asked for the help article with this slug.
     void helpArticleRequested(const QString& slug);
 };
-
-// The body of one tab of one device window. `placeholders` are the window's IP placeholders.
-TabBody* createTabBody(inspector::TabKey key, const InspectorContext& context,
-                       const inspector::IpPlaceholders& placeholders, DraftHolder& draft,
-                       QWidget* parent);
 
 } // namespace zyp::app

@@ -2,9 +2,9 @@
 
 #include "host/qt_text.h"
 #include "inspector/draft_holder.h"
-#include "inspector/fields.h"
 #include "inspector/server_roles.h"
 #include "model/device_config.h"
+#include "widgets/fields.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "inspector/window_shadow.h"
 
 #include "style/palette.h"
-#include "toolbox/panel_shadow.h"
+#include "widgets/panel_shadow.h"
 
 #include <QEvent>
 #include <QPainter>

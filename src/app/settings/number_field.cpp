@@ -2,8 +2,8 @@
 
 #include "editor/settings_form.h"
 #include "icons/line_icons.h"
-#include "inspector/fields.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "editor/settings_form.h"
 #include "host/qt_text.h"
-#include "inspector/fields.h"
 #include "settings/number_field.h"
 #include "settings/settings_pages.h"
+#include "widgets/fields.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -2,10 +2,10 @@
 #include "host/app_fonts.h"
 #include "host/qt_text.h"
 #include "icons/line_icons.h"
-#include "inspector/fields.h"
-#include "inspector/flow_layout.h"
 #include "settings/settings_pages.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
+#include "widgets/flow_layout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

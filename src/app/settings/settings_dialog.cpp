@@ -3,11 +3,11 @@
 #include "host/qt_text.h"
 #include "host/workspace_controller.h"
 #include "icons/line_icons.h"
-#include "inspector/fields.h"
 #include "settings/settings_pages.h"
-#include "shell/dialog_parts.h"
 #include "shell/floating_dialog.h"
 #include "style/palette.h"
+#include "widgets/dialog_parts.h"
+#include "widgets/fields.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

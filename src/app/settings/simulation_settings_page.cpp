@@ -1,7 +1,7 @@
 #include "editor/settings_form.h"
 #include "host/qt_text.h"
-#include "inspector/fields.h"
 #include "settings/settings_pages.h"
+#include "widgets/fields.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

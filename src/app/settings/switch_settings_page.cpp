@@ -1,9 +1,9 @@
 #include "editor/settings_form.h"
 #include "host/qt_text.h"
-#include "inspector/fields.h"
-#include "inspector/flow_layout.h"
 #include "settings/settings_pages.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
+#include "widgets/flow_layout.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "shell/card_overlay.h"
 
 #include "icons/line_icons.h"
-#include "shell/dialog_card.h"
 #include "shell/floating_dialog.h"
 #include "shell/toast_area.h"
 #include "style/palette.h"
+#include "widgets/dialog_card.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

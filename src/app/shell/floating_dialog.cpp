@@ -1,9 +1,9 @@
 #include "shell/floating_dialog.h"
 
 #include "icons/line_icons.h"
-#include "shell/dialog_card.h"
 #include "shell/toast_area.h"
 #include "style/palette.h"
+#include "widgets/dialog_card.h"
 
 #include <QAbstractScrollArea>
 #include <QCloseEvent>

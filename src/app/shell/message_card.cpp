@@ -1,7 +1,7 @@
 #include "shell/message_card.h"
 
-#include "shell/dialog_card.h"
 #include "style/palette.h"
+#include "widgets/dialog_card.h"
 
 #include <QApplication>
 #include <QEventLoop>

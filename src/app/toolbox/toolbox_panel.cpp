@@ -6,7 +6,7 @@
 #include "icons/line_icons.h"
 #include "model/device_kinds.h"
 #include "model/placement.h"
-#include "sim/network_status.h"
+#include "scene/status_look.h"
 #include "style/palette.h"
 
 #include <QAbstractButton>
@@ -406,10 +406,10 @@ QWidget* ToolboxPanel::buildLegend() {
     rows->setSpacing(6);
     for (const sim::Status status :
          {sim::Status::None, sim::Status::Warning, sim::Status::Active}) {
-        const sim::StatusLook look = sim::statusLook(status);
+        const scene::StatusLook look = scene::statusLook(status);
         rows->addWidget(legendEntry(look.color, look.label, legend));
     }
-    m_outOfBandEntry = legendEntry(sim::kOutOfBandColor, sim::kOutOfBandLabel, legend);
+    m_outOfBandEntry = legendEntry(scene::kOutOfBandColor, scene::kOutOfBandLabel, legend);
     rows->addWidget(m_outOfBandEntry);
     return legend;
 }

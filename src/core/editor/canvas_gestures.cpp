@@ -16,15 +16,6 @@ template <class Id> bool contains(const std::vector<Id>& ids, std::string_view i
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-bool hasPort(const model::Network& network, const PortRef& port) {
-    const auto* device = model::deviceById(network, port.deviceId);
-    return device && port.port >= 0 && port.port < model::portCountOf(*device);
-}
-
-bool endIs(const model::CableEnd& end, const PortRef& port) {
-    return model::deviceIdOf(end) == port.deviceId && model::portIndexOf(end) == port.port;
-}
-
 } // namespace
 
 // --- device drag --------------------------------------------------------------------------------
@@ -34,7 +25,7 @@ DeviceDrag DeviceDrag::press(Workspace& workspace, const DeviceId& deviceId, Pos
     drag.m_pressed = deviceId;
     drag.m_press = pointer;
     auto group = workspace.selection().devices;
-    if (!contains(group, deviceId)) {
+    if (!contains(group, deviceId.str())) {
         group = {deviceId};
         workspace.select(group, {});
     }
@@ -169,17 +160,6 @@ void SegmentDrag::release(Workspace& workspace) {
 
 // --- cable drawing ------------------------------------------------------------------------------
 
-bool canConnect(const model::Network& network, const PortRef& a, const PortRef& b) {
-    if (a.deviceId == b.deviceId || !hasPort(network, a) || !hasPort(network, b))
-        return false;
-    for (const auto& cable : network.cables) {
-        if (endIs(cable.from, a) || endIs(cable.to, a) || endIs(cable.from, b) ||
-            endIs(cable.to, b))
-            return false; // one cable per port, which also rules out a second cable between them
-    }
-    return true;
-}
-
 CableDrawing::CableDrawing(PortRef from, Position portPosition, bool topPort)
     : m_from(std::move(from)), m_start(portPosition), m_pointer(portPosition), m_top(topPort) {}
 
@@ -191,10 +171,9 @@ std::vector<Position> CableDrawing::preview() const {
 
 std::optional<CableId> CableDrawing::release(Workspace& workspace,
                                              const std::optional<PortRef>& target) {
-    if (!target || !canConnect(workspace.live(), m_from, *target))
+    if (!target)
         return std::nullopt;
-    return workspace.addCable({m_from.deviceId.str(), m_from.port, {}},
-                              {target->deviceId.str(), target->port, {}});
+    return workspace.addCable(m_from, *target);
 }
 
 // --- marquee ------------------------------------------------------------------------------------

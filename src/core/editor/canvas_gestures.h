@@ -2,6 +2,7 @@
 
 #include "editor/canvas_view.h"
 #include "editor/clipboard.h"
+#include "editor/network_edits.h"
 #include "editor/workspace.h"
 
 #include <cstdint>
@@ -67,18 +68,14 @@ private:
     std::uint64_t m_drag = 0;
 };
 
-struct PortRef {
-    DeviceId deviceId;
-    std::int64_t port = 0;
-};
-
 class CableDrawing {
 public:
     CableDrawing(PortRef from, Position portPosition, bool topPort);
     void move(Position pointer) { m_pointer = pointer; }
     // The dashed preview from the port to the pointer.
     std::vector<Position> preview() const;
-    // Adds the cable when the release is on a free port of another device; returns its id.
+    // Adds the cable when the release is on a free port of another device (`canConnect`);
+    // returns its id.
     std::optional<CableId> release(Workspace& workspace, const std::optional<PortRef>& target);
 
 private:
@@ -87,10 +84,6 @@ private:
     Position m_pointer;
     bool m_top = false;
 };
-
-// Whether a cable may join these two ports: both exist, on different devices, not already joined,
-// both free.
-bool canConnect(const model::Network& network, const PortRef& a, const PortRef& b);
 
 class Marquee {
 public:

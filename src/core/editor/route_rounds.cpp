@@ -221,6 +221,7 @@ std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& de
     scratch.seenInQuery.assign(scratch.boxes.size(), 0);
     scratch.windowsFilled = 0;
     scratch.searchesRun = 0;
+    scratch.searchesSpared = 0;
     scratch.gaveUp = false;
     std::uint32_t query = 0;
     auto gatherNearbyBoxes = [&](const GridRect& area) {
@@ -235,6 +236,17 @@ std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& de
             scratch.seenInQuery[entry] = query;
             scratch.nearbyBoxes.push_back(scratch.boxes[entry]);
         });
+    };
+
+    // Levels are kept for searches run again, those a change met before and will likely meet
+    // again, within the budget, first come first kept.
+    std::size_t levelBytes = 0;
+    auto withinBudget = [&](KeptLevels& levels) {
+        const std::size_t bytes = levels.closedAt.size() * sizeof(levels.closedAt[0]);
+        if (levelBytes + bytes > scratch.keptLevelsBudget)
+            levels = KeptLevels{};
+        else
+            levelBytes += bytes;
     };
 
     // Grid edges of the cables routed so far this round, added only once a search needs them.
@@ -269,6 +281,7 @@ std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& de
             if (tookRecord[i]) {
                 before[match[i]].route = std::move(records[i].route);
                 before[match[i]].flags = std::move(records[i].flags);
+                before[match[i]].levels = std::move(records[i].levels);
             }
         }
         scratch.cables = std::move(before);
@@ -307,11 +320,22 @@ std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& de
         } else {
             const auto at = searchEndsOf(rec.ends);
             rec.searched = searchWindow(at.start, at.goal, rec.window) == SearchFailure::None;
-            if (sameEnds && (!rec.searched || !changed.anyMeets(rec.window.area()))) {
+            auto keepSearch = [&] {
                 rec.route = std::move(prev->route);
                 rec.flags = std::move(prev->flags);
+                rec.levels = std::move(prev->levels);
                 rec.byQueue = prev->byQueue;
+                rec.flagsBehind = prev->flagsBehind;
+                withinBudget(rec.levels);
+                if (rec.flagsBehind && rec.levels.closedAt.empty()) {
+                    // Without its levels the route can no longer be shown to stand.
+                    rec.flags.clear();
+                    rec.flagsBehind = false;
+                }
                 kept = true;
+            };
+            if (sameEnds && (!rec.searched || !changed.anyMeets(rec.window.area()))) {
+                keepSearch();
             } else if (!rec.searched) {
                 rec.route = automaticRoute(rec.ends, {});
             } else {
@@ -328,12 +352,20 @@ std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& de
                         ++scratch.windowsFilled;
                         filled = true;
                     };
-                    if (sameEnds && prev->searched &&
-                        sameFlagsReadNow(rec.window, prev->flags, fill)) {
-                        rec.route = std::move(prev->route);
-                        rec.flags = std::move(prev->flags);
-                        rec.byQueue = prev->byQueue;
-                        kept = true;
+                    bool same = sameEnds && prev->searched && !prev->flagsBehind &&
+                                sameFlagsReadNow(rec.window, prev->flags, fill);
+                    bool behind = false;
+                    if (!same && sameEnds && prev->searched && !prev->levels.closedAt.empty()) {
+                        if (!filled)
+                            fill();
+                        same = behind = sameOutcomeDespiteChanges(rec.window, at.startDirection,
+                                                                  at.goalDirection, prev->flags,
+                                                                  prev->levels, scratch.flags);
+                        scratch.searchesSpared += same ? 1 : 0;
+                    }
+                    if (same) {
+                        keepSearch();
+                        rec.flagsBehind = rec.flagsBehind || behind;
                     } else {
                         if (scratch.searchesRun == searchBudget) {
                             giveUp(j);
@@ -346,6 +378,10 @@ std::optional<RoutingResult> routeAllWithin(const std::vector<model::Device>& de
                                                 scratch, prev && prev->byQueue);
                         rec.byQueue = scratch.lastDecidedByQueue;
                         keepFlagsRead(rec.window, scratch, rec.flags);
+                        if (sameEnds && prev->searched) {
+                            keepLevels(rec.window, scratch, rec.levels);
+                            withinBudget(rec.levels);
+                        }
                     }
                 } catch (const std::exception& e) {
                     result.log.push_back(routingFailedLine(e.what()));

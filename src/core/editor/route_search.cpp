@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <queue>
+#include <unordered_set>
 #include <utility>
 
 namespace zyp::editor {
@@ -266,21 +269,33 @@ struct PreparedStates {
     HalfSteps arrival[4] = {}; // extra cost of arriving at the goal in direction n
 };
 
+// The window's layout as a search steps through it.
+PreparedStates statesOf(const SearchWindow& window, int startDirection, int goalDirection) {
+    PreparedStates p;
+    p.stride = window.width + 2;
+    const std::int64_t stride = p.stride;
+    p.startPoint = static_cast<std::int32_t>((window.startY + 1) * stride + window.startX + 1);
+    p.goalPoint = static_cast<std::int32_t>((window.goalY + 1) * stride + window.goalX + 1);
+    p.startState = p.startPoint * 4 + (startDirection & 3);
+    p.offset[kRight] = 1;
+    p.offset[kDown] = static_cast<std::int32_t>(stride);
+    p.offset[kLeft] = -1;
+    p.offset[kUp] = -static_cast<std::int32_t>(stride);
+    for (int n = 0; n < 4; ++n)
+        p.arrival[n] = n == (goalDirection & 3) ? 0 : halfSteps(kWrongArrivalCost);
+    return p;
+}
+
 PreparedStates prepareStates(const SearchWindow& window, int startDirection, int goalDirection,
                              SearchArrays& arrays) {
-    PreparedStates p;
+    const PreparedStates p = statesOf(window, startDirection, goalDirection);
     const std::int64_t width = window.width;
     const std::int64_t height = window.height;
-    p.stride = width + 2;
     const std::int64_t stride = p.stride;
     const auto points = static_cast<std::size_t>(stride * (height + 2));
     auto at = [stride](std::int64_t x, std::int64_t y) {
         return static_cast<std::int32_t>((y + 1) * stride + x + 1);
     };
-    p.startPoint = at(window.startX, window.startY);
-    p.goalPoint = at(window.goalX, window.goalY);
-    p.startState = p.startPoint * 4 + (startDirection & 3);
-    goalDirection &= 3;
 
     auto& heuristic = arrays.heuristic;
     heuristic.resize(points);
@@ -309,12 +324,6 @@ PreparedStates prepareStates(const SearchWindow& window, int startDirection, int
         arrays.cost.resize(states, kNoCost);
         arrays.closed.resize(states, 0);
     }
-    p.offset[kRight] = 1;
-    p.offset[kDown] = static_cast<std::int32_t>(stride);
-    p.offset[kLeft] = -1;
-    p.offset[kUp] = -static_cast<std::int32_t>(stride);
-    for (int n = 0; n < 4; ++n)
-        p.arrival[n] = n == goalDirection ? 0 : halfSteps(kWrongArrivalCost);
     arrays.touched.push_back(p.startState);
     arrays.cost[static_cast<std::size_t>(p.startState)] = 0;
     return p;
@@ -404,6 +413,8 @@ Decided searchByLevels(const SearchWindow& window, int startDirection, int goalD
         level.clear();
 
     HalfSteps level = h[p.startPoint];
+    arrays.lastLevelsFound = false;
+    arrays.lastLevelsLimited = false;
     levels[static_cast<std::size_t>(level & kLevelMask)].push_back(p.startState);
     std::size_t waiting = 1;
     std::int64_t closedCount = 0;
@@ -417,8 +428,12 @@ Decided searchByLevels(const SearchWindow& window, int startDirection, int goalD
                 break;
             ++level;
             // Every state below this level leaves the queue before the goal.
-            if (closedCount >= kMaxExpansions)
+            if (closedCount >= kMaxExpansions) {
+                arrays.lastLevel = level - 1;
+                arrays.lastClosedCount = closedCount;
+                arrays.lastLevelsLimited = true;
                 return Decided::Failed;
+            }
             continue;
         }
         const std::int32_t state = here.back();
@@ -477,6 +492,9 @@ Decided searchByLevels(const SearchWindow& window, int startDirection, int goalD
         chainOfPoints.push_back(from);
         s = previous;
     }
+    arrays.lastLevel = level;
+    arrays.lastClosedCount = closedCount;
+    arrays.lastLevelsFound = true;
     return Decided::Found;
 }
 
@@ -528,6 +546,8 @@ SearchOutcome searchFilledWindow(const SearchWindow& window, int startDirection,
 std::vector<Position> searchFilledPath(const SearchWindow& window, int startDirection,
                                        int goalDirection, SearchArrays& arrays, bool queueFirst) {
     arrays.lastDecidedByQueue = false;
+    arrays.lastLevelsFound = false;
+    arrays.lastLevelsLimited = false;
     if (!queueFirst) {
         switch (searchByLevels(window, startDirection, goalDirection, arrays, arrays.chain)) {
         case Decided::Found:
@@ -542,6 +562,8 @@ std::vector<Position> searchFilledPath(const SearchWindow& window, int startDire
     }
     ++arrays.decidedByQueue;
     arrays.lastDecidedByQueue = true;
+    arrays.lastLevelsFound = false;
+    arrays.lastLevelsLimited = false;
     return searchFilledWindow(window, startDirection, goalDirection, arrays).points;
 }
 
@@ -568,6 +590,241 @@ bool sameFlagsRead(const std::vector<std::uint8_t>& kept, const std::vector<std:
     for (std::size_t i = 0; i < kept.size(); ++i)
         same &= (kept[i] & kUnread) != 0 || kept[i] == flags[i];
     return same;
+}
+
+void keepLevels(const SearchWindow& window, const SearchArrays& arrays, KeptLevels& kept) {
+    kept.closedAt.clear();
+    kept.routePoints.clear();
+    if (!(arrays.lastLevelsFound || arrays.lastLevelsLimited) ||
+        arrays.lastClosedCount < arrays.keepLevelsFrom)
+        return;
+    const HalfSteps level = arrays.lastLevel;
+    const HalfSteps* const h = arrays.heuristic.data();
+    // Priorities of closed states lie between the start's and the level.
+    const auto startPoint = (window.startY + 1) * (window.width + 2) + window.startX + 1;
+    if (level - h[startPoint] >= std::numeric_limits<std::uint16_t>::max())
+        return;
+    kept.found = arrays.lastLevelsFound;
+    kept.level = level;
+    kept.closedCount = arrays.lastClosedCount;
+    kept.closedAt.assign(arrays.lastStates, 0);
+    for (const auto state : arrays.touched) {
+        const auto s = static_cast<std::size_t>(state);
+        if (arrays.closed[s])
+            kept.closedAt[s] = static_cast<std::uint16_t>(level - arrays.cost[s] - h[s >> 2] + 1);
+    }
+    if (kept.found) {
+        kept.routePoints = arrays.chain;
+    } else {
+        kept.routePoints.push_back(
+            static_cast<std::int32_t>((window.goalY + 1) * (window.width + 2) + window.goalX + 1));
+    }
+    std::sort(kept.routePoints.begin(), kept.routePoints.end());
+}
+
+namespace {
+
+// For a search that reached the expansion limit: whether fewer of its closed states than it
+// closed beyond the limit may cost more now that the points `gained` gained a bit. A state's cost
+// stays when one of its cheapest steps in starts at a state whose cost stays and costs no more
+// than it did; states are decided by rising cost, so their predecessors are decided first.
+bool fewRise(const PreparedStates& p, const std::vector<std::uint8_t>& keptFlags,
+             const KeptLevels& kept, const std::vector<std::uint8_t>& flags,
+             const std::vector<std::int32_t>& gained) {
+    const std::int64_t spare = kept.closedCount - kMaxExpansions;
+    const auto stride = static_cast<std::int32_t>(p.stride);
+    auto keptCost = [&](std::int32_t state) {
+        const std::uint16_t at = kept.closedAt[static_cast<std::size_t>(state)];
+        if (at == 0)
+            return kNoCost;
+        const std::int32_t point = state >> 2;
+        const std::int64_t x = point % stride;
+        const std::int64_t y = point / stride;
+        const std::int64_t gx = p.goalPoint % stride;
+        const std::int64_t gy = p.goalPoint / stride;
+        return static_cast<HalfSteps>(kept.level - (at - 1) -
+                                      2 * (std::abs(x - gx) + std::abs(y - gy)));
+    };
+    using Candidate = std::pair<HalfSteps, std::int32_t>;
+    std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> candidates;
+    std::unordered_set<std::int32_t> offered;
+    std::unordered_set<std::int32_t> risen;
+    auto offer = [&](std::int32_t state) {
+        const HalfSteps cost = keptCost(state);
+        if (cost != kNoCost && offered.insert(state).second)
+            candidates.emplace(cost, state);
+    };
+    for (const std::int32_t q : gained) {
+        for (const std::int32_t u : {q, q - 1, q + 1, q - stride, q + stride}) {
+            for (int d = 0; d < 4; ++d)
+                offer(u * 4 + d);
+        }
+    }
+    while (!candidates.empty()) {
+        const auto [cost, state] = candidates.top();
+        candidates.pop();
+        const std::int32_t point = state >> 2;
+        const int n = state & 3;
+        const auto at = static_cast<std::size_t>(point);
+        bool stays = state == p.startState;
+        if (!stays && !(flags[at] & kBlocked)) {
+            const std::int32_t from = point - p.offset[n];
+            const auto was = static_cast<std::size_t>(from);
+            for (int d = 0; d < 4 && !stays; ++d) {
+                const std::int32_t previous = from * 4 + d;
+                const HalfSteps before = keptCost(previous);
+                if (d == ((n + 2) & 3) || before == kNoCost || from == p.goalPoint ||
+                    (flags[was] & kBlocked) || risen.contains(previous))
+                    continue;
+                const bool toGoal = point == p.goalPoint;
+                const HalfSteps oldStep = stepCost(d, n, keptFlags[was], keptFlags[at], toGoal, p);
+                stays = before + oldStep == cost &&
+                        stepCost(d, n, flags[was], flags[at], toGoal, p) <= oldStep;
+            }
+        }
+        if (stays)
+            continue;
+        risen.insert(state);
+        if (static_cast<std::int64_t>(risen.size()) >= spare)
+            return false;
+        if (point == p.goalPoint)
+            continue;
+        for (int m = 0; m < 4; ++m) {
+            if (m != ((n + 2) & 3))
+                offer((point + p.offset[m]) * 4 + m);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// The kept search closed every state of priority `level` or less, and nothing else; given the
+// flags, every choice it made among them follows from their costs. A changed flag can change
+// its outcome only through states whose cost falls, or that come within the level anew, so
+// those are followed from every step that became cheaper (a point no longer blocked, an edge no
+// longer used). Where flags only gained bits, costs only rose: the route costs what it did and
+// stays the cheapest, its ties stay broken the same way, and fewer states come within the level.
+//   Found the goal: the outcome stays when no route point changed, no state at a route point is
+// reached anew, more cheaply or as cheaply in another way, and the states coming within the
+// level anew keep the count below the expansion limit.
+//   Reached the limit: the outcome stays when the goal does not come within the level and the
+// closed states whose cost may rise where flags gained a bit are fewer than those closed beyond
+// the limit: the rest stay within the level, so the limit is still reached before the goal.
+bool sameOutcomeDespiteChanges(const SearchWindow& window, int startDirection, int goalDirection,
+                               const std::vector<std::uint8_t>& keptFlags, const KeptLevels& kept,
+                               const std::vector<std::uint8_t>& flags) {
+    const std::size_t points = flags.size();
+    if (kept.closedAt.empty() || keptFlags.size() != points || kept.closedAt.size() != points * 4)
+        return false;
+    const PreparedStates p = statesOf(window, startDirection, goalDirection);
+    const auto stride = static_cast<std::int32_t>(p.stride);
+    const auto& route = kept.routePoints;
+    auto onRoute = [&](std::int32_t point) {
+        return std::binary_search(route.begin(), route.end(), point);
+    };
+    auto h = [&](std::int32_t point) {
+        const std::int64_t x = point % stride - 1;
+        const std::int64_t y = point / stride - 1;
+        return static_cast<HalfSteps>(2 *
+                                      (std::abs(x - window.goalX) + std::abs(y - window.goalY)));
+    };
+    // The kept cost of a closed state, or kNoCost.
+    auto keptCost = [&](std::int32_t state) {
+        const std::uint16_t at = kept.closedAt[static_cast<std::size_t>(state)];
+        return at == 0 ? kNoCost : static_cast<HalfSteps>(kept.level - (at - 1) - h(state >> 2));
+    };
+
+    std::vector<std::int32_t> lost;   // points whose flags lost a bit
+    std::vector<std::int32_t> gained; // and gained one, for a failed search
+    for (std::size_t i = 0; i < points; ++i) {
+        const std::uint8_t was = keptFlags[i];
+        if ((was & kUnread) || was == flags[i])
+            continue;
+        if (onRoute(static_cast<std::int32_t>(i)))
+            return false;
+        if (was & ~flags[i])
+            lost.push_back(static_cast<std::int32_t>(i));
+        if (!kept.found && (flags[i] & ~was))
+            gained.push_back(static_cast<std::int32_t>(i));
+    }
+    if (lost.empty() && gained.empty())
+        return true;
+
+    // States reached more cheaply than before, or anew, within the level.
+    std::unordered_map<std::int32_t, HalfSteps> reached;
+    std::vector<std::pair<std::int32_t, HalfSteps>> work;
+    std::int64_t closedCount = kept.closedCount;
+    bool same = true;
+    auto reach = [&](std::int32_t state, HalfSteps cost) {
+        const std::int32_t point = state >> 2;
+        if (cost + h(point) > kept.level)
+            return;
+        const HalfSteps before = keptCost(state);
+        if (cost > before)
+            return;
+        if (onRoute(point)) {
+            same = false;
+            return;
+        }
+        if (cost == before)
+            return;
+        const auto [it, fresh] = reached.try_emplace(state, cost);
+        if (!fresh) {
+            if (cost >= it->second)
+                return;
+            it->second = cost;
+        } else if (kept.found && before == kNoCost && ++closedCount >= kMaxExpansions) {
+            same = false;
+            return;
+        }
+        work.emplace_back(state, cost);
+    };
+    // Steps from `state` at `cost`; with `keptFlags`, only those cheaper than they were.
+    auto expandState = [&](std::int32_t state, HalfSteps cost, const std::uint8_t* was) {
+        const std::int32_t point = state >> 2;
+        if (point == p.goalPoint)
+            return; // the goal is never expanded
+        const int direction = state & 3;
+        const auto at = static_cast<std::size_t>(point);
+        for (int n = 0; n < 4 && same; ++n) {
+            if (n == ((direction + 2) & 3))
+                continue;
+            const std::int32_t next = point + p.offset[n];
+            const auto to = static_cast<std::size_t>(next);
+            if (flags[to] & kBlocked)
+                continue;
+            const bool toGoal = next == p.goalPoint;
+            const HalfSteps step = stepCost(direction, n, flags[at], flags[to], toGoal, p);
+            if (was && !(was[to] & kBlocked) &&
+                stepCost(direction, n, was[at], was[to], toGoal, p) <= step)
+                continue;
+            reach(next * 4 + n, cost + step);
+        }
+    };
+    // A cheaper step starts at a closed state on or beside a point that lost a bit; that state
+    // costs no less than it did.
+    for (const std::int32_t q : lost) {
+        for (const std::int32_t u : {q, q - 1, q + 1, q - stride, q + stride}) {
+            if (flags[static_cast<std::size_t>(u)] & kBlocked)
+                continue;
+            for (int d = 0; d < 4 && same; ++d) {
+                const HalfSteps cost = keptCost(u * 4 + d);
+                if (cost != kNoCost)
+                    expandState(u * 4 + d, cost, keptFlags.data());
+            }
+        }
+    }
+    constexpr std::size_t kMostSteps = 4096; // beyond this a search is as cheap
+    for (std::size_t steps = 0; same && !work.empty(); ++steps) {
+        if (steps == kMostSteps)
+            return false;
+        const auto [state, cost] = work.back();
+        work.pop_back();
+        if (reached[state] == cost)
+            expandState(state, cost, nullptr);
+    }
+    return same && (gained.empty() || fewRise(p, keptFlags, kept, flags, gained));
 }
 
 SearchOutcome searchRoute(const SearchRequest& request) {

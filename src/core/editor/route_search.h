@@ -194,6 +194,18 @@ struct SearchArrays {
     // The states the last search gave a cost; every other state has none and is open.
     std::vector<std::int32_t> touched;
     std::size_t lastStates = 0; // of the last search's window
+    // How the last search by priority levels ended: the level up to which it closed every state,
+    // how many it closed, and whether it found the goal or reached the expansion limit.
+    HalfSteps lastLevel = 0;
+    std::int64_t lastClosedCount = 0;
+    bool lastLevelsFound = false;
+    bool lastLevelsLimited = false;
+    // Searches that closed fewer states keep no levels for the next round (tests keep all).
+    std::int64_t keepLevelsFrom = 1024;
+    // The most bytes the levels kept for the next round may take: on a large network the searches
+    // of a round close tens of millions of states, of which a drag meets only those near the
+    // pointer.
+    std::size_t keptLevelsBudget = std::size_t{24} << 20;
     // Searches decided without the queue's order, and those the queue had to decide.
     std::size_t decidedByLevels = 0;
     std::size_t decidedByQueue = 0;
@@ -225,6 +237,29 @@ bool sameFlagsReadWithin(const SearchWindow& window, const GridRect& area,
                          std::span<const Box> obstacles, const UsedEdges* used,
                          const std::vector<std::uint8_t>& kept, std::vector<std::uint8_t>& buffer);
 
+// What a search decided by priority levels leaves for the next round, so that a change of its
+// window's flags can be shown not to change the outcome without searching again. Such a search
+// closes every state of priority `level` or less; it depends on nothing else but the flags, so
+// the outcome stays when no cheaper way reaches a closed state or the route, none of the route's
+// points changed, and the states that come within the level are few enough.
+struct KeptLevels {
+    bool found = false; // the goal was reached; else the expansion limit was
+    HalfSteps level = 0;
+    std::int64_t closedCount = 0;
+    std::vector<std::uint16_t> closedAt;   // per state: 0 when open, else level - priority + 1
+    std::vector<std::int32_t> routePoints; // sorted; the goal alone when the search failed
+};
+
+// What the last search over `arrays` leaves for `kept`; empty when it was not decided by levels,
+// found no path, or closed fewer than `arrays.keepLevelsFrom` states: those are cheaper to run
+// again than to keep.
+void keepLevels(const SearchWindow& window, const SearchArrays& arrays, KeptLevels& kept);
+// Whether a search over `flags` in the same window gives the outcome of the kept search, which
+// read `keptFlags` (of keepFlagsRead). False when that cannot be shown cheaply.
+bool sameOutcomeDespiteChanges(const SearchWindow& window, int startDirection, int goalDirection,
+                               const std::vector<std::uint8_t>& keptFlags, const KeptLevels& kept,
+                               const std::vector<std::uint8_t>& flags);
+
 // Where a cable starts and ends: its two ports, the anchors beyond its devices' boxes, and the
 // sides the ports face.
 struct CableEnds {
@@ -250,6 +285,10 @@ struct CableRecord {
     bool byQueue = false;  // that search needed the queue's order
     SearchWindow window;
     std::vector<std::uint8_t> flags;
+    KeptLevels levels;
+    // The window's flags changed since that search in ways shown not to matter, so the flags
+    // above no longer stand for the last round's and are compared whole.
+    bool flagsBehind = false;
     Route route;
 };
 
@@ -267,7 +306,8 @@ struct SearchScratch : SearchArrays {
     // How the last round went: windows whose flags were filled again, and searches run.
     std::size_t windowsFilled = 0;
     std::size_t searchesRun = 0;
-    bool gaveUp = false; // the last round ran out of its budget of searches
+    std::size_t searchesSpared = 0; // changes in the window shown not to change the outcome
+    bool gaveUp = false;            // the last round ran out of its budget of searches
 };
 
 SearchOutcome searchRoute(const SearchRequest& request, SearchArrays& arrays);

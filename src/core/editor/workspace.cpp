@@ -7,9 +7,7 @@
 #include "sim/text_index.h"
 
 #include <algorithm>
-#include <mutex>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -22,22 +20,9 @@ const std::string& emptyFingerprint() {
     return empty;
 }
 
-bool touches(const model::Cable& cable, const std::unordered_set<std::string>& deviceIds) {
-    return deviceIds.contains(model::deviceIdOf(cable.from)) ||
-           deviceIds.contains(model::deviceIdOf(cable.to));
-}
-
 template <class Id, class T> void keepOnly(std::vector<Id>& ids, const T& keep) {
     ids.erase(std::remove_if(ids.begin(), ids.end(), [&](const auto& id) { return !keep(id); }),
               ids.end());
-}
-
-std::vector<model::Point> finitePoints(std::vector<model::Point> points) {
-    for (auto& point : points) {
-        point.x = finiteCoordinate(point.x);
-        point.y = finiteCoordinate(point.y);
-    }
-    return points;
 }
 
 } // namespace
@@ -50,10 +35,6 @@ Workspace::Workspace(model::GlobalSettings settings, Scheduler& scheduler)
     m_activeTabId = "tab1";
     m_liveSnapshot = emptyFingerprint();
     m_baseline = {m_activeTabId, {{}, emptyFingerprint()}};
-    m_slots[0].floatX = 420;
-    m_slots[0].floatY = 90;
-    m_slots[1].floatX = 420;
-    m_slots[1].floatY = 420;
     rederive();
 }
 
@@ -145,10 +126,7 @@ void Workspace::closeTab(std::string_view id) {
     const bool wasActive = it->id == m_activeTabId;
     const auto index = static_cast<std::size_t>(it - m_tabs.begin());
     m_histories.erase(it->id);
-    if (m_closePromptTab == it->id)
-        m_closePromptTab.reset();
-    if (m_renamingTab == it->id)
-        m_renamingTab.reset();
+    m_window = withoutTab(std::move(m_window), it->id);
     m_tabs.erase(it);
     if (wasActive) {
         loadLive(m_tabs[index == 0 ? 0 : index - 1]);
@@ -163,7 +141,7 @@ bool Workspace::requestCloseTab(std::string_view id) {
     if (!tab(id))
         return false;
     if (isDirty(id)) {
-        m_closePromptTab = std::string(id);
+        m_window.closePromptTab = std::string(id);
         notify(Change::Dialogs);
         return false;
     }
@@ -183,7 +161,7 @@ void Workspace::renameTab(std::string_view id, std::string_view text) {
 bool Workspace::allowWindowClose() {
     if (!anyDirty())
         return true;
-    m_exitPrompt = true;
+    m_window.exitPrompt = true;
     notify(Change::Dialogs);
     return false;
 }
@@ -241,45 +219,13 @@ void Workspace::commitGeometry(model::Network next) {
         return;
     }
     recordUnlessDragging();
-    ++m_layoutGeneration;
-    if (m_dragRunning && m_routeRequester) {
-        // Routes that fit in the frame follow the pointer at once; the rest go to the worker, as
-        // does everything while the worker is still busy with an earlier move. A round that did
-        // not fit is most likely followed by another one: that goes to the worker at once rather
-        // than after the budget was spent here in vain.
-        std::unique_lock lock(m_routing->mutex, std::try_to_lock);
-        std::optional<RoutingResult> routing;
-        const auto& last = m_routing->scratch;
-        if (lock.owns_lock() && !last.gaveUp && last.searchesRun <= m_dragSearchBudget)
-            routing = routeAllWithin(m_live.devices, m_live.cables, m_routing->scratch,
-                                     m_dragSearchBudget, &m_derived.routes);
-        if (routing) {
-            m_derived.routes = std::move(routing->routes);
-            m_derived.routingLog = std::move(routing->log);
-            m_routesGeneration = m_layoutGeneration;
-        } else {
-            if (lock.owns_lock())
-                lock.unlock();
-            m_routeRequester({m_layoutGeneration, m_live.devices, m_live.cables, m_routing});
-        }
-    } else {
-        const std::lock_guard lock(m_routing->mutex);
-        auto routing =
-            routeAll(m_live.devices, m_live.cables, m_routing->scratch, &m_derived.routes);
-        m_derived.routes = std::move(routing.routes);
-        m_derived.routingLog = std::move(routing.log);
-        m_routesGeneration = m_layoutGeneration;
-    }
+    m_routes.relayout(m_live, m_dragRunning, m_derived);
     notify(Change::Geometry | Change::Routes | Change::Tabs);
 }
 
 void Workspace::acceptRoutes(std::uint64_t generation, RoutingResult result) {
-    if (generation <= m_routesGeneration || generation > m_layoutGeneration)
-        return;
-    m_derived.routes = std::move(result.routes);
-    m_derived.routingLog = std::move(result.log);
-    m_routesGeneration = generation;
-    notify(Change::Routes);
+    if (m_routes.accept(generation, std::move(result), m_derived))
+        notify(Change::Routes);
 }
 
 void Workspace::recordUnlessDragging() {
@@ -307,31 +253,8 @@ void Workspace::settle(ChangeSet alsoChanged) {
 }
 
 void Workspace::rederive() {
-    const bool loaded = std::exchange(m_networkLoaded, false);
-    if (loaded && m_routeRequester && m_live.cables.size() > m_loadRoutingLimit) {
-        // Every cable of a large network searched afresh would hold the window for seconds.
-        m_derived = deriveSimulation(m_live, m_settings, m_nameLess);
-        ++m_layoutGeneration;
-        m_routeRequester({m_layoutGeneration, m_live.devices, m_live.cables, m_routing});
-        return;
-    }
-    const std::lock_guard lock(m_routing->mutex);
-    // No route was laid since the last derive, and nothing the routes are laid from changed.
-    const bool routesLaidHere =
-        m_routesReadsGeneration == m_layoutGeneration && m_routesGeneration == m_layoutGeneration;
-    if (routesLaidHere && m_routesReads.sameAs(m_live)) {
-        auto routes = std::move(m_derived.routes);
-        auto routingLog = std::move(m_derived.routingLog);
-        m_derived = deriveSimulation(m_live, m_settings, m_nameLess);
-        m_derived.routes = std::move(routes);
-        m_derived.routingLog = std::move(routingLog);
-    } else {
-        m_derived = derive(m_live, m_settings, m_nameLess, &m_routing->scratch, &m_derived.routes);
-        m_routesReads = RoutingReads(m_live);
-    }
-    // Whatever was asked of a worker before is out of date now.
-    m_routesGeneration = ++m_layoutGeneration;
-    m_routesReadsGeneration = m_layoutGeneration;
+    m_routes.derive(m_live, m_settings, m_nameLess, std::exchange(m_networkLoaded, false),
+                    m_derived);
 }
 
 void Workspace::setNameOrder(sim::NameLess less) {
@@ -358,19 +281,19 @@ void Workspace::setAllowAdvancedServerRoles(bool on) {
 }
 
 void Workspace::setOpen(Dialog dialog, bool open) {
-    m_openDialogs[static_cast<std::size_t>(dialog)] = open;
+    m_window.openDialogs[static_cast<std::size_t>(dialog)] = open;
     notify(Change::Dialogs);
 }
 
 void Workspace::beginRename(std::string_view tabId) {
     if (!tab(tabId))
         return;
-    m_renamingTab = std::string(tabId);
+    m_window.renamingTab = std::string(tabId);
     notify(Change::Tabs);
 }
 
 void Workspace::endRename() {
-    m_renamingTab.reset();
+    m_window.renamingTab.reset();
     notify(Change::Tabs);
 }
 
@@ -383,97 +306,63 @@ void Workspace::notify(ChangeSet changes) {
         m_onChange(changes);
 }
 
-template <class Edit> void Workspace::changeDevice(std::string_view id, Edit edit) {
-    const auto at = std::find_if(m_live.devices.begin(), m_live.devices.end(),
-                                 [&](const model::Device& d) { return d.id == id; });
-    if (at == m_live.devices.end())
+void Workspace::commitIf(std::optional<model::Network> next) {
+    if (next)
+        commit(std::move(*next));
+}
+
+template <class Edit> void Workspace::commitDeviceEdit(const DeviceId& id, Edit edit) {
+    // The live network is handed to the edit rather than copied: copying every other device of a
+    // large network would cost more than the edit, and the history keeps its own copy of the old
+    // one. A device edit fails only for a device that is not there, which is asked first.
+    if (!model::deviceById(m_live, id))
         return;
-    // The new network is the live one with one device replaced: copying every other device of a
-    // large network would cost more than the edit. The history keeps its own copy of the old one.
-    auto changed = *at;
-    const auto position = at - m_live.devices.begin();
-    auto next = std::move(m_live);
-    edit(changed, next);
-    next.devices[static_cast<std::size_t>(position)] = std::move(changed);
-    commit(std::move(next));
+    commitIf(edit(std::move(m_live)));
 }
 
 DeviceId Workspace::createDevice(const model::ToolboxItem& item, double x, double y) {
-    auto next = m_live;
-    next.devices.push_back(placeNewDevice(item, x, y, m_settings, m_live, m_ids));
-    DeviceId id(next.devices.back().id);
-    commit(std::move(next));
+    auto device = placeNewDevice(item, x, y, m_settings, m_live, m_ids);
+    DeviceId id(device.id);
+    commit(withDevice(m_live, std::move(device)));
     return id;
 }
 
 void Workspace::replaceDevice(model::Device device) {
-    const std::string id = device.id;
-    changeDevice(id, [&](model::Device& current, model::Network& next) {
-        const bool countChanged = current.portCount != device.portCount;
-        current = std::move(device);
-        if (m_settings.snappingEnabled() && countChanged) {
-            const auto snapped =
-                snapPosition(current.type, model::portCountOf(current), current.x, current.y);
-            current.x = snapped.x;
-            current.y = snapped.y;
-        }
-        if (current.portCount) {
-            const auto count = *current.portCount;
-            std::erase_if(next.cables, [&](const model::Cable& cable) {
-                for (const auto* end : {&cable.from, &cable.to}) {
-                    if (model::deviceIdOf(*end) == current.id && model::portIndexOf(*end) >= count)
-                        return true;
-                }
-                return false;
-            });
-        }
+    const DeviceId id(device.id);
+    commitDeviceEdit(id, [&](model::Network live) {
+        return withDeviceReplaced(std::move(live), std::move(device), m_settings.snappingEnabled());
     });
 }
 
 void Workspace::togglePower(const DeviceId& deviceId) {
-    changeDevice(deviceId, [](model::Device& device, model::Network&) {
-        if (model::isPoweredOn(device) || !device.powerState)
-            device.powerState = "off";
-        else if (device.powerState == "off")
-            device.powerState = "booting";
-        else
-            device.powerState = "off";
-    });
+    commitDeviceEdit(
+        deviceId, [&](model::Network live) { return withPowerToggled(std::move(live), deviceId); });
 }
 
 void Workspace::applyEnterpriseRouter(const DeviceId& deviceId,
                                       model::EnterpriseRouterConfig router) {
-    changeDevice(deviceId, [&](model::Device& device, model::Network&) {
-        device.enterpriseRouter = std::move(router);
+    commitDeviceEdit(deviceId, [&](model::Network live) {
+        return withEnterpriseRouter(std::move(live), deviceId, std::move(router));
     });
 }
 
-std::optional<CableId> Workspace::addCable(model::CableEnd from, model::CableEnd to) {
-    auto next = m_live;
+std::optional<CableId> Workspace::addCable(const PortRef& from, const PortRef& to) {
     model::Cable cable;
     cable.id = m_ids.next();
-    cable.from = std::move(from);
-    cable.to = std::move(to);
+    cable.from = {from.deviceId.str(), from.port, {}};
+    cable.to = {to.deviceId.str(), to.port, {}};
     CableId id(cable.id);
-    next.cables.push_back(std::move(cable));
-    commit(std::move(next));
+    auto next = withCable(m_live, std::move(cable));
+    if (!next)
+        return std::nullopt;
+    commit(std::move(*next));
     return id;
 }
 
 void Workspace::setCableWaypoints(const CableId& cableId,
                                   std::optional<std::vector<model::Point>> waypoints) {
-    auto next = m_live;
-    for (auto& cable : next.cables) {
-        if (cable.id == cableId) {
-            if (waypoints)
-                waypoints = finitePoints(std::move(*waypoints));
-            if (cable.waypoints == waypoints)
-                return;
-            cable.waypoints = std::move(waypoints);
-            commitGeometry(std::move(next));
-            return;
-        }
-    }
+    if (auto next = withCableWaypoints(m_live, cableId, std::move(waypoints)))
+        commitGeometry(std::move(*next));
 }
 
 void Workspace::moveDevices(const DevicePlaces& positions) {
@@ -481,54 +370,17 @@ void Workspace::moveDevices(const DevicePlaces& positions) {
 }
 
 void Workspace::moveDevices(const DevicePlaces& positions, const CableWaypoints& waypoints) {
-    // By id, as a group drag moves many devices on every pointer move; the last entry for an id
-    // wins.
-    std::unordered_map<std::string_view, const model::Point*> placeOf;
-    for (const auto& [id, point] : positions)
-        placeOf[id] = &point;
-    std::unordered_map<std::string_view, const std::vector<model::Point>*> waypointsOf;
-    for (const auto& [id, points] : waypoints)
-        waypointsOf[id] = &points;
-
-    auto next = m_live;
-    bool changed = false;
-    for (auto& device : next.devices) {
-        const auto it = placeOf.find(device.id);
-        if (it == placeOf.end() || (device.x == it->second->x && device.y == it->second->y))
-            continue;
-        device.x = finiteCoordinate(it->second->x);
-        device.y = finiteCoordinate(it->second->y);
-        changed = true;
-    }
-    for (auto& cable : next.cables) {
-        const auto it = waypointsOf.find(cable.id);
-        if (it == waypointsOf.end() || cable.waypoints == *it->second)
-            continue;
-        cable.waypoints = finitePoints(*it->second);
-        changed = true;
-    }
     // A pointer move within the same grid step changes nothing and costs nothing.
-    if (changed)
-        commitGeometry(std::move(next));
+    if (auto next = withDevicesMoved(m_live, positions, waypoints))
+        commitGeometry(std::move(*next));
 }
 
 void Workspace::deleteDevices(const std::vector<DeviceId>& ids) {
-    std::unordered_set<std::string> gone;
-    for (const auto& id : ids)
-        gone.insert(id.str());
-    auto next = m_live;
-    std::erase_if(next.devices, [&](const model::Device& d) { return gone.contains(d.id); });
-    std::erase_if(next.cables, [&](const model::Cable& c) { return touches(c, gone); });
-    commit(std::move(next));
+    commit(withoutDevices(m_live, ids));
 }
 
 void Workspace::deleteCables(const std::vector<CableId>& ids) {
-    std::unordered_set<std::string> gone;
-    for (const auto& id : ids)
-        gone.insert(id.str());
-    auto next = m_live;
-    std::erase_if(next.cables, [&](const model::Cable& c) { return gone.contains(c.id); });
-    commit(std::move(next));
+    commit(withoutCables(m_live, ids));
 }
 
 void Workspace::deleteSelection() {
@@ -546,14 +398,9 @@ void Workspace::dropStaleReferences() {
     // Every edit asks, so these are flat indexes rather than sets of copied strings.
     const sim::IdIndex devices(m_live.devices);
     const sim::IdIndex cables(m_live.cables);
-    for (auto& slot : m_slots) {
-        if (slot.deviceId && !devices.contains(slot.deviceId->str()))
-            slot.deviceId.reset();
-    }
+    m_window = withoutStaleReferences(std::move(m_window), devices, cables);
     keepOnly(m_selection.devices, [&](const DeviceId& id) { return devices.contains(id.str()); });
     keepOnly(m_selection.cables, [&](const CableId& id) { return cables.contains(id.str()); });
-    if (m_cableInfo && !cables.contains(m_cableInfo->str()))
-        m_cableInfo.reset();
     // A ping whose devices or cables are gone no longer shows anything true.
     if (const auto& session = m_ping.current()) {
         bool gone = !devices.contains(session->sourceDeviceId) ||
@@ -590,7 +437,7 @@ bool Workspace::startPing(const DeviceId& sourceId, std::string_view target,
         m_diagnosis = ShownDiagnosis{ShownDiagnosis::Test::Ping, source->id, m_ping.counter() + 1,
                                      diagnosis::explainPing(inputs, *source, target)};
     }
-    if (!m_ping.start(view, sourceId, target, replyTime, count)) {
+    if (!m_ping.start(view, sourceId.str(), target, replyTime, count)) {
         m_diagnosis.reset();
         return false;
     }
@@ -657,9 +504,8 @@ void Workspace::syncBootTimers() {
             continue;
         m_bootTimers[id] = m_scheduler.after(delay, [this, id] {
             m_bootTimers.erase(id);
-            changeDevice(id, [](model::Device& device, model::Network&) {
-                if (model::isBooting(device))
-                    device.powerState = "on";
+            commitDeviceEdit(DeviceId(id), [&](model::Network live) {
+                return withBootFinished(std::move(live), DeviceId(id));
             });
         });
     }
@@ -696,8 +542,8 @@ void Workspace::replaceAllTabs(std::vector<files::NamedNetwork> tabs) {
         m_tabs.push_back(
             {nextTabId(), std::move(t.name), std::move(t.network), snapshot, snapshot});
     }
-    m_closePromptTab.reset();
-    m_renamingTab.reset();
+    m_window.closePromptTab.reset();
+    m_window.renamingTab.reset();
     loadLive(m_tabs.front());
     m_baseline = {m_activeTabId, {m_live, m_liveSnapshot}};
     resetTransientState();
@@ -830,62 +676,45 @@ void Workspace::paste(std::optional<Position> at) {
 
 // --- Inspector slots ----------------------------------------------------------------------------
 
-const InspectorSlot& Workspace::slot(SlotKey key) const {
-    return m_slots[key == SlotKey::Slot1 ? 0 : 1];
-}
-
 void Workspace::openDevice(const DeviceId& deviceId) {
     if (!model::deviceById(m_live, deviceId))
         return;
-    if (m_slots[0].deviceId == deviceId) {
-        m_activeSlot = SlotKey::Slot1;
-    } else if (m_slots[1].deviceId == deviceId) {
-        m_activeSlot = SlotKey::Slot2;
-    } else {
-        auto& slot = m_slots[m_activeSlot == SlotKey::Slot1 ? 0 : 1];
-        slot.deviceId = deviceId;
-        slot.docked = false;
-    }
+    m_window = withDeviceOpened(std::move(m_window), deviceId);
     notify(Change::Dialogs);
 }
 
 void Workspace::closeSlot(SlotKey key) {
-    m_slots[key == SlotKey::Slot1 ? 0 : 1].deviceId.reset();
+    m_window.slot(key).deviceId.reset();
     notify(Change::Dialogs);
 }
 
 void Workspace::dockSlot(SlotKey key) {
-    m_slots[key == SlotKey::Slot1 ? 0 : 1].docked = true;
+    m_window.slot(key).docked = true;
     notify(Change::Dialogs);
 }
 
 void Workspace::floatSlot(SlotKey key, double x, double y) {
-    auto& slot = m_slots[key == SlotKey::Slot1 ? 0 : 1];
-    slot.docked = false;
-    slot.floatX = x;
-    slot.floatY = y;
+    m_window = withSlotFloating(std::move(m_window), key, x, y);
     notify(Change::Dialogs);
 }
 
 void Workspace::activateSlot(SlotKey key) {
-    m_activeSlot = key;
+    m_window.activeSlot = key;
     notify(Change::Dialogs);
 }
 
 void Workspace::showCableInfo(std::optional<CableId> cableId) {
-    m_cableInfo = std::move(cableId);
+    m_window.cableInfo = std::move(cableId);
     dropStaleReferences();
     notify(Change::Selection);
 }
 
 void Workspace::resetTransientState() {
-    for (auto& slot : m_slots)
-        slot.deviceId.reset();
+    m_window = withoutNetworkViews(std::move(m_window));
     m_ping.end();
     m_packets.end();
     m_diagnosis.reset();
     m_selection = {};
-    m_cableInfo.reset();
     m_dragRunning = false;
 }
 

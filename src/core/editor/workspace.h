@@ -6,10 +6,12 @@
 #include "editor/clipboard.h"
 #include "editor/derive.h"
 #include "editor/edit_history.h"
+#include "editor/live_routes.h"
+#include "editor/network_edits.h"
 #include "editor/packet_replay.h"
 #include "editor/ping_session.h"
-#include "editor/route_worker.h"
 #include "editor/scheduler.h"
+#include "editor/window_state.h"
 #include "files/document_text.h"
 #include "files/fingerprint_memo.h"
 #include "model/global_settings.h"
@@ -17,9 +19,7 @@
 #include "model/ids.h"
 #include "model/placement.h"
 
-#include <array>
 #include <functional>
-#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,18 +42,6 @@ struct Tab {
     std::string snapshot;
 };
 
-enum class SlotKey { Slot1, Slot2 };
-
-using model::CableId;
-using model::DeviceId;
-
-struct InspectorSlot {
-    std::optional<DeviceId> deviceId;
-    bool docked = true;
-    double floatX = 0;
-    double floatY = 0;
-};
-
 struct Selection {
     std::vector<DeviceId> devices;
     std::vector<CableId> cables;
@@ -70,9 +58,6 @@ struct ShownDiagnosis {
     int pingId = 0; // a ping's: the session it explains
     diagnosis::Diagnosis diagnosis;
 };
-
-// The dialogs of the window; each is open or not.
-enum class Dialog { IpTable, Settings, Help, About };
 
 // The single owner of editor state. Every operation builds new device or cable lists, records an
 // undo step by the baseline rule, recomputes the derived results and tells the one listener.
@@ -110,17 +95,17 @@ public:
     // Closes a clean tab at once; for a dirty one shows the close prompt and returns false.
     bool requestCloseTab(std::string_view id);
     void renameTab(std::string_view id, std::string_view text);
-    const std::optional<std::string>& closePromptTab() const { return m_closePromptTab; }
+    const std::optional<std::string>& closePromptTab() const { return m_window.closePromptTab; }
     void hideClosePrompt() {
-        m_closePromptTab.reset();
+        m_window.closePromptTab.reset();
         notify(Change::Dialogs);
     }
 
     // The window asks whether it may close; with unsaved work the exit prompt shows instead.
     bool allowWindowClose();
-    bool exitPromptShown() const { return m_exitPrompt; }
+    bool exitPromptShown() const { return m_window.exitPrompt; }
     void hideExitPrompt() {
-        m_exitPrompt = false;
+        m_window.exitPrompt = false;
         notify(Change::Dialogs);
     }
 
@@ -134,7 +119,7 @@ public:
     const sim::NameLess& nameOrder() const { return m_nameLess; }
     model::IdCounter& ids() { return m_ids; }
 
-    // Operations on the live network.
+    // Operations on the live network: each applies one edit of network_edits and commits it.
     DeviceId createDevice(const model::ToolboxItem& item, double x, double y);
     // Puts `device` in the place of the device with its id, as one step: what a device window's
     // Save and a device page's save button write. A changed port count re-snaps the device and
@@ -142,11 +127,12 @@ public:
     void replaceDevice(model::Device device);
     void togglePower(const DeviceId& deviceId);
     void applyEnterpriseRouter(const DeviceId& deviceId, model::EnterpriseRouterConfig router);
-    std::optional<CableId> addCable(model::CableEnd from, model::CableEnd to);
+    // None, and nothing changes, when `canConnect` refuses the two ends.
+    std::optional<CableId> addCable(const PortRef& from, const PortRef& to);
     void setCableWaypoints(const CableId& cableId,
                            std::optional<std::vector<model::Point>> waypoints);
-    using DevicePlaces = std::vector<std::pair<DeviceId, model::Point>>;
-    using CableWaypoints = std::vector<std::pair<CableId, std::vector<model::Point>>>;
+    using DevicePlaces = editor::DevicePlaces;
+    using CableWaypoints = editor::CableWaypoints;
     void moveDevices(const DevicePlaces& positions);
     // Devices and the waypoints of cables moving with them, as one change.
     void moveDevices(const DevicePlaces& positions, const CableWaypoints& waypoints);
@@ -176,22 +162,18 @@ public:
     void endDrag();
     bool dragRunning() const { return m_dragRunning; }
 
-    // Routes of a drag computed elsewhere (on a worker thread): while a requester is set, a
-    // pointer move of a drag that needs more route searches than fit in a frame hands the new
-    // layout to it, and the canvas draws the last routes it has until `acceptRoutes` brings
-    // newer ones. A network loaded (opened, restored, a tab shown) with more cables than the load
-    // limit is likewise routed by the requester, its cables drawn once the answer comes. Any other
-    // change, and the end of the drag, computes routes here; the searches are shared with the
-    // requester, so that either side continues from the last round of the other.
-    // How many route searches a pointer move may run here; tests set it to see both ways.
-    void setDragSearchBudget(std::size_t searches) { m_dragSearchBudget = searches; }
-    void setLoadRoutingLimit(std::size_t cables) { m_loadRoutingLimit = cables; }
-    using RouteRequester = std::function<void(RouteRequest)>;
-    void setRouteRequester(RouteRequester requester) { m_routeRequester = std::move(requester); }
+    // Routes of a drag or of a large loaded network computed elsewhere (on a worker thread), as
+    // LiveRoutes says; any other change, and the end of the drag, computes routes here.
+    void setDragSearchBudget(std::size_t searches) { m_routes.setDragSearchBudget(searches); }
+    void setLoadRoutingLimit(std::size_t cables) { m_routes.setLoadRoutingLimit(cables); }
+    using RouteRequester = LiveRoutes::Requester;
+    void setRouteRequester(RouteRequester requester) {
+        m_routes.setRequester(std::move(requester));
+    }
     // An answer for a request; ignored when routes of a later layout are already shown.
     void acceptRoutes(std::uint64_t generation, RoutingResult result);
     // Whether the routes shown are those of an earlier layout than the live one.
-    bool routesPending() const { return m_routesGeneration != m_layoutGeneration; }
+    bool routesPending() const { return m_routes.pending(); }
     bool dragIsCurrent(std::uint64_t drag) const { return m_dragRunning && drag == m_dragNumber; }
 
     // Selection and clipboard.
@@ -205,9 +187,12 @@ public:
     void cut();
     void paste(std::optional<Position> at = std::nullopt);
 
+    // What the window shows besides the network.
+    const WindowState& window() const { return m_window; }
+
     // Inspector slots.
-    const InspectorSlot& slot(SlotKey key) const;
-    SlotKey activeSlot() const { return m_activeSlot; }
+    const InspectorSlot& slot(SlotKey key) const { return m_window.slot(key); }
+    SlotKey activeSlot() const { return m_window.activeSlot; }
     void openDevice(const DeviceId& deviceId);
     void closeSlot(SlotKey key);
     void dockSlot(SlotKey key);
@@ -249,16 +234,16 @@ public:
     bool allowAdvancedServerRoles() const { return m_allowAdvancedServerRoles; }
     void setAllowAdvancedServerRoles(bool on);
 
-    bool isOpen(Dialog dialog) const { return m_openDialogs[static_cast<std::size_t>(dialog)]; }
+    bool isOpen(Dialog dialog) const { return m_window.isOpen(dialog); }
     void setOpen(Dialog dialog, bool open);
 
     // The tab whose name is being edited in the tab bar.
-    const std::optional<std::string>& renamingTab() const { return m_renamingTab; }
+    const std::optional<std::string>& renamingTab() const { return m_window.renamingTab; }
     void beginRename(std::string_view tabId);
     void endRename();
 
     // Cable info panel.
-    const std::optional<CableId>& cableInfo() const { return m_cableInfo; }
+    const std::optional<CableId>& cableInfo() const { return m_window.cableInfo; }
     void showCableInfo(std::optional<CableId> cableId);
 
     // Boot timers running now, by device id (for tests and the status line).
@@ -279,7 +264,9 @@ private:
     void syncBootTimers();
     Tab* mutableTab(std::string_view id);
     std::string nextTabId();
-    template <class Edit> void changeDevice(std::string_view id, Edit edit);
+    // Commits `next` when the edit applied.
+    void commitIf(std::optional<model::Network> next);
+    template <class Edit> void commitDeviceEdit(const DeviceId& id, Edit edit);
 
     model::GlobalSettings m_settings;
     Scheduler& m_scheduler;
@@ -295,16 +282,10 @@ private:
     Baseline m_baseline;
     Selection m_selection;
     Clipboard m_clipboard;
-    std::array<InspectorSlot, 2> m_slots;
-    SlotKey m_activeSlot = SlotKey::Slot1;
-    std::optional<CableId> m_cableInfo;
+    WindowState m_window;
     CanvasView m_view;
     bool m_showDeviceInfo = true;
     bool m_allowAdvancedServerRoles = false;
-    std::array<bool, 4> m_openDialogs{};
-    std::optional<std::string> m_renamingTab;
-    std::optional<std::string> m_closePromptTab;
-    bool m_exitPrompt = false;
     bool m_dragRunning = false;
     std::uint64_t m_dragNumber = 0;
     std::unordered_map<std::string, TimerId> m_bootTimers;
@@ -313,16 +294,8 @@ private:
     bool m_pingTargetIsDevice = false;
     std::optional<ShownDiagnosis> m_diagnosis;
     sim::NameLess m_nameLess = sim::plainNameLess;
-    std::shared_ptr<SharedSearchScratch> m_routing = std::make_shared<SharedSearchScratch>();
-    RouteRequester m_routeRequester;
-    std::size_t m_dragSearchBudget = 24;
-    std::size_t m_loadRoutingLimit = std::numeric_limits<std::size_t>::max();
+    LiveRoutes m_routes;
     bool m_networkLoaded = false; // the live network was replaced as a whole since the last derive
-    std::uint64_t m_layoutGeneration = 0; // counts layouts of the live network
-    std::uint64_t m_routesGeneration = 0; // the layout the routes shown belong to
-    // What the routes of the last derive were laid from, and the layout that derive gave.
-    RoutingReads m_routesReads;
-    std::uint64_t m_routesReadsGeneration = 0;
     Derived m_derived;
     std::uint64_t m_networkGeneration = 0;
     model::Json m_documentMembers = model::Json::object();

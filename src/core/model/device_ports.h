@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ids.h"
 #include "model/network.h"
 
 #include <cstdint>
@@ -15,6 +16,9 @@ namespace zyp::model {
 inline constexpr std::int64_t kMaxPortCount = 64;
 
 const Device* deviceById(const Network& network, std::string_view id);
+inline const Device* deviceById(const Network& network, const DeviceId& id) {
+    return deviceById(network, id.str());
+}
 
 bool isPoweredOn(const Device& device);
 bool isBooting(const Device& device);

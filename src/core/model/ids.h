@@ -11,8 +11,8 @@
 namespace zyp::model {
 
 // The id of a device or of a cable as the editor passes it around. The two are distinct types,
-// so a list of cable ids can never be handed to an operation on devices. They read as their text
-// wherever text is wanted; making one from text is always written out.
+// so a list of cable ids can never be handed to an operation on devices. Turning text into an id
+// and an id into text is always written out (`DeviceId(text)`, `id.str()`).
 template <class Tag> class Id {
 public:
     Id() = default;
@@ -21,8 +21,6 @@ public:
     explicit Id(const char* text) : m_text(text) {}
 
     const std::string& str() const { return m_text; }
-    operator const std::string&() const { return m_text; }
-    operator std::string_view() const { return m_text; }
     bool empty() const { return m_text.empty(); }
 
     friend bool operator==(const Id&, const Id&) = default;

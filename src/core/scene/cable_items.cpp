@@ -5,6 +5,7 @@
 #include "editor/canvas_gestures.h"
 #include "model/device_ports.h"
 #include "scene/scene_builder.h"
+#include "scene/status_look.h"
 #include "scene/traffic_dots.h"
 
 #include <algorithm>
@@ -28,13 +29,13 @@ std::string_view cableColor(CableStatus status) {
     case CableStatus::Conflict:
         return look::kDanger;
     case CableStatus::Management:
-        return sim::kOutOfBandColor;
+        return kOutOfBandColor;
     case CableStatus::Active:
-        return sim::statusLook(Status::Active).color;
+        return statusLook(Status::Active).color;
     case CableStatus::Warning:
         break;
     }
-    return sim::statusLook(Status::Warning).color;
+    return statusLook(Status::Warning).color;
 }
 
 // Thick while traffic flows over the cable, or while a routed port or a management port at one

@@ -7,6 +7,7 @@
 #include "model/device_ports.h"
 #include "model/shown_text.h"
 #include "scene/scene_builder.h"
+#include "scene/status_look.h"
 #include "scene/text_layout.h"
 #include "sim/address_assignment.h"
 
@@ -127,7 +128,7 @@ void addSwitchBody(SceneBuilder& b, const model::Device& device, const Box& box)
 }
 
 void addStatusDot(SceneBuilder& b, const model::Device& device, const Box& box) {
-    const auto power = sim::powerLook(device);
+    const auto power = powerLook(device);
     const Position centre{box.left, box.top}; // 12 px, 6 px beyond both edges
     b.world(Layer::Devices, Role::StatusDot, bordered(centre, 6, power.color, look::kWhite, 2),
             device.id);

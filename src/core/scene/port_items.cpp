@@ -5,6 +5,7 @@
 #include "model/device_config.h"
 #include "model/device_ports.h"
 #include "scene/scene_builder.h"
+#include "scene/status_look.h"
 
 #include <optional>
 #include <vector>
@@ -43,7 +44,7 @@ bool isManagementPort(const model::Device& device, std::int64_t port) {
 }
 
 std::string portTooltip(const model::Device& device, std::int64_t port, Status status) {
-    std::string text(sim::statusLook(status).label);
+    std::string text(statusLook(status).label);
     const auto detail = [&text](const std::string& what) {
         text.append(" (").append(what).append(")");
     };
@@ -216,7 +217,7 @@ void addPort(SceneBuilder& b, const model::Device& device, std::int64_t port, co
         return;
     const auto position = editor::portPosition(device, port);
     const auto status = b.portStatus(device, port);
-    const auto fill = management ? sim::kOutOfBandColor : sim::statusLook(status).color;
+    const auto fill = management ? kOutOfBandColor : statusLook(status).color;
     std::string_view ring = look::kSlate;
     double ringWidth = 1;
     if (management) {

@@ -142,26 +142,6 @@ NetworkStatus networkStatus(const Devices& devices, const Cables& usable,
     return status;
 }
 
-StatusLook statusLook(Status status) {
-    switch (status) {
-    case Status::None:
-        return {"#dc2626", "Geen kabel aangesloten"};
-    case Status::Warning:
-        return {"#f59e0b", "Kabel actief, nog geen geldig IP of route"};
-    case Status::Active:
-        return {"#16a34a", "Verbonden met geldig IP-adres"};
-    }
-    return {"#dc2626", "Geen kabel aangesloten"};
-}
-
-StatusLook powerLook(const Device& device) {
-    if (model::isPoweredOn(device))
-        return {"#16a34a", "Ingeschakeld"};
-    if (model::isBooting(device))
-        return {"#f59e0b", "Opstarten…"};
-    return {"#dc2626", "Uitgeschakeld"};
-}
-
 Status deviceStatus(const Device& device, const Devices& devices, const Cables& allCables,
                     const Cables& usable, const SegmentGraph& graph, const NetworkStatus& status) {
     if (!hasCableAt(device.id, std::nullopt, allCables))

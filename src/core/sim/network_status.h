@@ -31,16 +31,6 @@ NetworkStatus networkStatus(const Devices& devices, const Cables& usable,
 enum class Status { None, Warning, Active };
 enum class CableStatus { Warning, Active, Management, Conflict };
 
-struct StatusLook {
-    std::string_view color;
-    std::string_view label;
-};
-StatusLook statusLook(Status status);
-inline constexpr std::string_view kOutOfBandColor = "#2563eb";
-inline constexpr std::string_view kOutOfBandLabel = "Out-of-Band (OOB) beheernetwerk (mgmt0)";
-// Colour and tooltip of a power state ("on", "off", "booting").
-StatusLook powerLook(const Device& device);
-
 // `allCables` are all cables of the network: a port counts as cabled whether or not its cable
 // carries a signal. `usable` and `graph` are those the status was computed over.
 Status deviceStatus(const Device& device, const Devices& devices, const Cables& allCables,

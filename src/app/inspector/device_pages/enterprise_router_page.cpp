@@ -2,10 +2,10 @@
 
 #include "inspector/device_pages/page_frame.h"
 #include "inspector/device_pages/status_table.h"
-#include "inspector/fields.h"
 #include "model/device_config.h"
 #include "model/device_ports.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,9 +1,9 @@
 #include "inspector/device_pages/page_frame.h"
 
 #include "icons/line_icons.h"
-#include "inspector/fields.h"
-#include "inspector/text_label.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
+#include "widgets/text_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "inspector/device_pages/router_page.h"
 
 #include "inspector/device_pages/page_frame.h"
-#include "inspector/fields.h"
 #include "model/device_config.h"
 #include "model/device_ports.h"
+#include "widgets/fields.h"
 
 #include <QLabel>
 #include <QPushButton>

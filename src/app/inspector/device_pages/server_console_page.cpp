@@ -2,11 +2,11 @@
 
 #include "icons/line_icons.h"
 #include "inspector/device_pages/page_frame.h"
-#include "inspector/fields.h"
 #include "inspector/port_cell_layout.h"
-#include "inspector/text_label.h"
 #include "model/device_config.h"
 #include "style/palette.h"
+#include "widgets/fields.h"
+#include "widgets/text_label.h"
 
 #include <QFrame>
 #include <QGraphicsOpacityEffect>

@@ -1,4 +1,4 @@
-#include "shell/dialog_parts.h"
+#include "widgets/dialog_parts.h"
 
 #include "style/palette.h"
 

@@ -1,4 +1,4 @@
-#include "inspector/fields.h"
+#include "widgets/fields.h"
 
 #include "host/app_fonts.h"
 #include "icons/line_icons.h"

@@ -1,4 +1,4 @@
-#include "shell/dialog_card.h"
+#include "widgets/dialog_card.h"
 
 #include "style/palette.h"
 

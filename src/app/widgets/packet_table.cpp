@@ -1,4 +1,4 @@
-#include "inspector/packet_table.h"
+#include "widgets/packet_table.h"
 
 #include "host/app_fonts.h"
 #include "host/qt_text.h"

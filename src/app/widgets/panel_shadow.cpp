@@ -1,4 +1,4 @@
-#include "toolbox/panel_shadow.h"
+#include "widgets/panel_shadow.h"
 
 #include "style/palette.h"
 

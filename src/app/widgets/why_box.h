@@ -1,7 +1,7 @@
 #pragma once
 
 #include "diagnosis/diagnosis.h"
-#include "inspector/fields.h"
+#include "widgets/fields.h"
 
 class QLabel;
 class QPushButton;

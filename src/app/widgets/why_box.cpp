@@ -1,4 +1,4 @@
-#include "inspector/why_box.h"
+#include "widgets/why_box.h"
 
 #include "host/qt_text.h"
 #include "inspector/why_finding.h"
