@@ -60,7 +60,9 @@ model::Device savedByWindow(const model::Device& saved, const Draft& draft) {
         device.portCount = count;
         device.portVlans = firstEntries(edited.portVlans, count);
         device.portModes = firstEntries(edited.portModes, count);
-        const auto address = model::trimWhiteSpace(draftManagementIp(draft));
+        // The trimmed view points into the draft's text, which must outlive it.
+        const std::string typed = draftManagementIp(draft);
+        const auto address = model::trimWhiteSpace(typed);
         device.managementIp =
             address.empty() ? std::string(kDefaultManagementIp) : std::string(address);
         break;
