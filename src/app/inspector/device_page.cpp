@@ -4,9 +4,9 @@
 #include "inspector/device_pages/router_page.h"
 #include "inspector/device_pages/server_console_page.h"
 #include "inspector/device_pages/switch_page.h"
+#include "model/device_ports.h"
 
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace zyp::app {
 
@@ -24,19 +24,13 @@ public:
     void refresh(const InspectorContext&) override {}
 };
 
-const model::Device* findDevice(const model::Network& network, const std::string& id) {
-    const auto found = std::find_if(network.devices.begin(), network.devices.end(),
-                                    [&](const model::Device& device) { return device.id == id; });
-    return found == network.devices.end() ? nullptr : &*found;
-}
-
 } // namespace
 
 TabBody* createDevicePage(sim::PageStatus status, const model::DeviceId& deviceId,
                           const InspectorContext& context, QWidget* parent) {
     if (!context.network || !context.workspace || !context.scheduler)
         return nullptr;
-    const model::Device* device = findDevice(*context.network, deviceId.str());
+    const model::Device* device = model::deviceById(*context.network, deviceId);
     if (!device)
         return nullptr;
     editor::Workspace& workspace = *context.workspace;

@@ -16,7 +16,7 @@
 
 namespace zyp::scene {
 
-// Colours of the canvas beyond the status colours, which come from the engine.
+// Colours of the canvas beyond the status colours (status_look.h).
 namespace look {
 inline constexpr std::string_view kSelectionBlue = "#2563eb";
 inline constexpr std::string_view kWanAmber = "#f59e0b";

@@ -7,21 +7,21 @@ namespace zyp::scene {
 StatusLook statusLook(sim::Status status) {
     switch (status) {
     case sim::Status::None:
-        return {"#dc2626", "Geen kabel aangesloten"};
+        return {look::kStatusRed, "Geen kabel aangesloten"};
     case sim::Status::Warning:
-        return {"#f59e0b", "Kabel actief, nog geen geldig IP of route"};
+        return {look::kStatusAmber, "Kabel actief, nog geen geldig IP of route"};
     case sim::Status::Active:
-        return {"#16a34a", "Verbonden met geldig IP-adres"};
+        return {look::kStatusGreen, "Verbonden met geldig IP-adres"};
     }
-    return {"#dc2626", "Geen kabel aangesloten"};
+    return {look::kStatusRed, "Geen kabel aangesloten"};
 }
 
 StatusLook powerLook(const model::Device& device) {
     if (model::isPoweredOn(device))
-        return {"#16a34a", "Ingeschakeld"};
+        return {look::kStatusGreen, "Ingeschakeld"};
     if (model::isBooting(device))
-        return {"#f59e0b", "Opstarten…"};
-    return {"#dc2626", "Uitgeschakeld"};
+        return {look::kStatusAmber, "Opstarten…"};
+    return {look::kStatusRed, "Uitgeschakeld"};
 }
 
 } // namespace zyp::scene

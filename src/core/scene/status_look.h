@@ -6,6 +6,13 @@
 
 namespace zyp::scene {
 
+// The three colours of a status dot and of the power button.
+namespace look {
+inline constexpr std::string_view kStatusRed = "#dc2626";
+inline constexpr std::string_view kStatusAmber = "#f59e0b";
+inline constexpr std::string_view kStatusGreen = "#16a34a";
+} // namespace look
+
 // How a status and a power state look on the canvas and in the legend: a colour and its tooltip.
 struct StatusLook {
     std::string_view color;
